@@ -1,0 +1,66 @@
+// TBitmap: a device-independent picture held as the BMP file image it was read from.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+#include "Stream.h"
+
+// The picture keeps the bytes of a complete, uncompressed BMP file image (file header,
+// info header, masks, colour table, pixel rows) and decodes pixels only when they are
+// asked for, so reading and writing a store costs little more than copying its bytes.
+//
+// Two ways in:
+//  - LoadFromStream: one image inside a graphics store stream. Uncompressed only. The image
+//    is delimited by its headers alone (info header size, bit-field masks for 16/32 bits,
+//    colour table of the used-colour count or 2^bits for 1/4/8 bits, pixel array of the
+//    image-size field or row size x |height|); exactly those bytes are consumed, and saving
+//    writes them back unchanged.
+//  - LoadFromFile / LoadFromFileImage: a BMP file from a folder. Also OS/2 headers, V4/V5
+//    headers, RLE4/RLE8, top-down rows, a gap before the pixels (the pixel offset is
+//    honoured). Images that are not already in the store's form are re-encoded as an
+//    uncompressed 32-bit image, so that SaveToStream always writes a valid store image.
+//
+// Errors: EReadError when a stream ends inside an image; EInvalidGraphic for anything that
+// is not an acceptable BMP; EFOpenError when a file cannot be opened. Sizes read from the
+// input never cause an allocation before the bytes exist.
+class TBitmap {
+ public:
+  TBitmap() = default;
+
+  // A 24-bit picture of the given pixels (row-major, top row first, TColor values).
+  static TBitmap FromColors(int width, int height, const std::vector<TColor>& pixels);
+
+  bool Empty() const { return Width() == 0 || Height() == 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int BitCount() const { return bitCount_; }
+
+  void LoadFromStream(TStream& stream);
+  void LoadFromFile(const std::string& path);
+  void LoadFromFileImage(const uint8_t* data, size_t size);
+  // Writes the complete BMP file image; an empty picture writes nothing.
+  void SaveToStream(TStream& stream) const;
+  void SaveToFile(const std::string& path) const;
+  void Clear();
+
+  // The file image exactly as SaveToStream writes it.
+  const std::vector<uint8_t>& Image() const { return image_; }
+
+  // The pixel at (x, y), top row 0, as a TColor (red in the low byte).
+  TColor Pixel(int x, int y) const;
+  // All pixels, top row first, each 0x00RRGGBB (the layout of a 32-bit top-down DIB).
+  const std::vector<uint32_t>& Pixels() const;
+
+ private:
+  void Adopt(std::vector<uint8_t> image);
+
+  std::vector<uint8_t> image_;
+  int width_ = 0;
+  int height_ = 0;
+  int bitCount_ = 0;
+  mutable std::shared_ptr<const std::vector<uint32_t>> pixels_;  // decoded on demand
+};

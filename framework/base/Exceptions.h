@@ -1,0 +1,64 @@
+// The one exception hierarchy of the program; messages are the platform's own texts.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Base of every error the program raises; what() is the text shown to the user.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Text that is not a number where one is required.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+  static EConvertError NotAnInteger(const std::string& text) {
+    return EConvertError("'" + text + "' is not a valid integer value");
+  }
+};
+
+// A file could not be opened for reading (or created for writing).
+class EFOpenError : public Exception {
+ public:
+  using Exception::Exception;
+  static EFOpenError CannotOpen(const std::string& path) { return EFOpenError("Cannot open file " + path); }
+  static EFOpenError CannotCreate(const std::string& path) { return EFOpenError("Cannot create file " + path); }
+};
+
+// A stream ended before the bytes a reader needed.
+class EReadError : public Exception {
+ public:
+  EReadError() : Exception("Stream read error") {}
+};
+
+// A stream or file refused a write.
+class EWriteError : public Exception {
+ public:
+  EWriteError() : Exception("Stream write error") {}
+};
+
+// Bytes that do not form a picture the codec accepts.
+class EInvalidGraphic : public Exception {
+ public:
+  EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+};
+
+// A list asked for an element it does not have.
+class EListError : public Exception {
+ public:
+  explicit EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+};
+
+// A settings file the system refused to write.
+class EIniFileException : public Exception {
+ public:
+  explicit EIniFileException(const std::string& fileName) : Exception("Unable to write to " + fileName) {}
+};
+
+// A zip archive that cannot be read safely or at all.
+class EZipError : public Exception {
+ public:
+  using Exception::Exception;
+};

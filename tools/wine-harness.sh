@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The one place every Windows test and the run command go through:
+#   tools/wine-harness.sh COMMAND...
+# runs COMMAND with a private Wine prefix (build/wineprefix, created once), a persistent
+# wineserver for the duration, an X display (an Xvfb of its own when DISPLAY is unset),
+# and the virtual sound device, then ends the wineserver and the Xvfb it started.
+#
+# Environment it reads:
+#   WINE_SOUND=file (default)  ALSA's file plugin records what is played into $WINE_SOUND_FILE
+#   WINE_SOUND=none            no sound device at all
+# Environment it exports to COMMAND: WINEPREFIX, DISPLAY, WINE_SOUND_FILE, WINEDEBUG.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+mkdir -p "$build"
+
+export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
+export WINEARCH=win32
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko prompts: the program needs neither.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINE_SOUND="${WINE_SOUND:-file}"
+export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$build/sound-device.raw}"
+
+# The sound device: ALSA's default PCM writes raw frames to a file and discards them.
+asound="$build/asound.conf"
+cat >"$asound" <<ASOUND
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$WINE_SOUND_FILE"
+  format "raw"
+  truncate false
+}
+ctl.!default { type hw card 0 }
+ASOUND
+export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$asound"
+
+started_xvfb=""
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    started_xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    break
+  done
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "wine-harness: creating the Wine prefix $WINEPREFIX" >&2
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+
+wineserver -p 2>/dev/null || true  # persistent for the run: every Windows program reuses it
+
+# The audio driver is chosen per process at start, so each run may pick its own mode.
+if [ "$WINE_SOUND" = none ]; then audio=""; else audio="alsa"; fi
+wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "$audio" /f >/dev/null 2>&1
+
+"$@"
