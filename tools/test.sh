@@ -7,7 +7,7 @@ cd "$root"
 bash tools/setup.sh
 bash tools/build.sh
 jobs=$(nproc)
-ctest --test-dir build/native --output-on-failure -j "$jobs"
+ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on-failure -j "$jobs"
 # Wine programs share one wineserver and display; run them one after another.
 unset DISPLAY
-tools/wine-harness.sh ctest --test-dir build/win32 --output-on-failure
+tools/wine-harness.sh ctest --test-dir "${BUILD_WIN32:-build/win32}" --output-on-failure

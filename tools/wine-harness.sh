@@ -20,10 +20,10 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko prompts: the program needs neither.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINE_SOUND="${WINE_SOUND:-file}"
-export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$build/sound-device.raw}"
+export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$WINEPREFIX-sound.raw}"
 
 # The sound device: ALSA's default PCM writes raw frames to a file and discards them.
-asound="$build/asound.conf"
+asound="$WINEPREFIX-asound.conf"
 cat >"$asound" <<ASOUND
 pcm.!default {
   type file
