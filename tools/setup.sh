@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ googletest clang libclang-rt-14-dev
+  cmake ninja-build g++ googletest libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
   zlib1g-dev
   wine wine32:i386 xvfb x11-utils x11-apps xdotool imagemagick
