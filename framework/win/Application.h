@@ -1,0 +1,61 @@
+// TApplication: the program's title, main form, application window (the taskbar entry),
+// message loop and the standard error box.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+class TForm;
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  // The first form created becomes the main form.
+  TForm* MainForm() const { return mainForm_; }
+  // When false as the message loop starts, the main form is not shown.
+  bool ShowMainForm = true;
+
+  // The application window: the owner of every form; shown (a taskbar entry with the title)
+  // while at least one form is visible through the framework.
+  HWND Handle() const { return handle_; }
+
+  void Run();
+  // Posts the quit request; the message loop ends when it reaches it.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles the messages waiting now and returns.
+  void ProcessMessages();
+
+  // The standard error box: error icon, the text with a full stop added when it has none,
+  // the title as caption. The program goes on.
+  void ShowException(const std::exception& error);
+
+  void FormCreated(TForm* form);
+  void FormDestroyed(TForm* form);
+  void UpdateTaskbarEntry();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  bool HandleMessage(MSG& msg);
+
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> forms_;
+  HWND handle_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+// The error box text: the message with a full stop appended when it does not end with one.
+std::string ErrorBoxText(const std::string& message);

@@ -1,0 +1,183 @@
+// Forms: top-level windows of the application.
+#include "Form.h"
+
+#include "Application.h"
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  TControl::SetVisible(false);
+  Application->FormCreated(this);
+}
+
+TForm::~TForm() { Application->FormDestroyed(this); }
+
+DWORD TForm::Style() const {
+  switch (borderStyle_) {
+    case TFormBorderStyle::bsNone:
+      return WS_POPUP;
+    case TFormBorderStyle::bsDialog:
+      return WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    case TFormBorderStyle::bsSizeToolWin:
+      return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    case TFormBorderStyle::bsSingle:
+      break;
+  }
+  return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+}
+
+DWORD TForm::ExStyle() const {
+  DWORD ex = 0;
+  if (FormStyle == TFormStyle::fsStayOnTop) ex |= WS_EX_TOPMOST;
+  if (borderStyle_ == TFormBorderStyle::bsSizeToolWin) ex |= WS_EX_TOOLWINDOW;
+  if (borderStyle_ == TFormBorderStyle::bsDialog) ex |= WS_EX_DLGMODALFRAME;
+  if (alphaBlend_) ex |= WS_EX_LAYERED;
+  return ex;
+}
+
+void TForm::FillCreateParams(TCreateParams& params) {
+  params.Style = Style() | WS_CLIPCHILDREN;
+  params.ExStyle = ExStyle();
+  params.Parent = Application->Handle();  // the owner: forms get no taskbar entry of their own
+  params.X = Left(), params.Y = Top(), params.Width = Width(), params.Height = Height();
+}
+
+void TForm::CreateHandle() {
+  TWinControl::CreateHandle();
+  ApplyAlpha();
+  if (icon_) {
+    (void)SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    (void)SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) return;
+  const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+  borderStyle_ = style;
+  if (HandleAllocated()) {
+    SetWindowLongPtrW(Handle(), GWL_STYLE, Style() | WS_CLIPCHILDREN);
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ExStyle());
+    (void)SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  SetClientSize(clientWidth, clientHeight);
+}
+
+int TForm::ClientWidth() const {
+  RECT frame{0, 0, 0, 0};
+  (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
+  return Width() - (frame.right - frame.left);
+}
+
+int TForm::ClientHeight() const {
+  RECT frame{0, 0, 0, 0};
+  (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
+  return Height() - (frame.bottom - frame.top);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  RECT frame{0, 0, width, height};
+  (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
+  SetBounds(Left(), Top(), frame.right - frame.left, frame.bottom - frame.top);
+}
+
+void TForm::SetAlphaBlend(bool on) {
+  if (on == alphaBlend_) return;
+  alphaBlend_ = on;
+  ApplyAlpha();
+}
+
+void TForm::SetAlphaBlendValue(uint8_t value) {
+  if (value == alphaBlendValue_) return;
+  alphaBlendValue_ = value;
+  if (alphaBlend_) ApplyAlpha();
+}
+
+void TForm::ApplyAlpha() {
+  if (!HandleAllocated()) return;
+  HWND window = Handle();
+  const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (alphaBlend_) {
+    if (!(ex & WS_EX_LAYERED)) SetWindowLongPtrW(window, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+    (void)SetLayeredWindowAttributes(window, 0, alphaBlendValue_, LWA_ALPHA);
+  } else if (ex & WS_EX_LAYERED) {
+    SetWindowLongPtrW(window, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+    (void)RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+}
+
+void TForm::SetWindowRegion(HRGN region, bool redraw) { (void)SetWindowRgn(Handle(), region, redraw); }
+
+void TForm::SetIcon(HICON icon) {
+  icon_ = icon;
+  if (HandleAllocated()) {
+    (void)SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    (void)SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  TControl::SetVisible(visible);
+  if (visible) {
+    (void)ShowWindow(Handle(), SW_SHOW);
+    (void)SetForegroundWindow(Handle());
+  } else if (HandleAllocated()) {
+    (void)ShowWindow(Handle(), SW_HIDE);
+  }
+  Application->UpdateTaskbarEntry();
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  (void)BringWindowToTop(Handle());
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (!CloseQuery()) return;
+  TCloseAction action = Application->MainForm() == this ? TCloseAction::caFree : TCloseAction::caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == TCloseAction::caNone) return;
+  if (Application->MainForm() == this)
+    Application->Terminate();
+  else if (action == TCloseAction::caHide)
+    Hide();
+}
+
+void TForm::BindMessage(UINT msg, std::function<void(TMessage&)> handler) {
+  messageHandlers_[msg] = std::move(handler);
+}
+
+bool TForm::HandleMessage(TMessage& m) {
+  if (auto bound = messageHandlers_.find(m.Msg); bound != messageHandlers_.end()) {
+    bound->second(m);
+    return true;
+  }
+  switch (m.Msg) {
+    case WM_CLOSE:
+      Close();
+      return true;
+    case WM_ACTIVATE:
+      if (LOWORD(m.WParam) != WA_INACTIVE && OnActivate) OnActivate(this);
+      return false;
+    case WM_QUERYENDSESSION:
+      m.Result = CloseQuery() ? TRUE : FALSE;
+      return true;
+    case WM_WINDOWPOSCHANGED: {
+      // Keep the stored bounds in step with moves made by the user or the system.
+      RECT r;
+      GetWindowRect(Handle(), &r);
+      TControl::SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      return false;
+    }
+    default:
+      return TWinControl::HandleMessage(m);
+  }
+}

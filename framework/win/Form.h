@@ -1,0 +1,70 @@
+// TForm: a top-level window owned by the application window: border, stay-on-top,
+// layered alpha, region, close with its query, and message handlers bound to numbers.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "WinControl.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin };
+enum class TFormStyle { fsNormal, fsStayOnTop };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TFormStyle FormStyle = TFormStyle::fsNormal;
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  // Alpha blending through the layered-window alpha; the value applies at once while on.
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool on);
+  uint8_t AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(uint8_t value);
+
+  // The window's shape; the window owns the region from then on (nullptr: rectangular).
+  void SetWindowRegion(HRGN region, bool redraw);
+
+  void SetIcon(HICON icon);
+
+  // The framework's visibility: showing and hiding through it also decides the application's
+  // taskbar entry. Windows shown directly with ShowWindow keep it false.
+  void SetVisible(bool visible) override;
+  void Show();
+  void Hide();
+
+  // Asks to close: the close query, then the close handler; closing the main form ends the program.
+  void Close();
+  bool CloseQuery();
+
+  // A handler for a message number; the message is not passed on to the default handling.
+  void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
+
+  TNotifyEvent OnActivate;
+  TCloseQueryEvent OnCloseQuery;
+  std::function<void(TObject* sender, TCloseAction& action)> OnClose;
+
+ protected:
+  void FillCreateParams(TCreateParams& params) override;
+  void CreateHandle() override;
+  bool HandleMessage(TMessage& message) override;
+
+ private:
+  void ApplyAlpha();
+  DWORD Style() const;
+  DWORD ExStyle() const;
+
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
+  bool alphaBlend_ = false;
+  uint8_t alphaBlendValue_ = 255;
+  HICON icon_ = nullptr;
+  std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
+};

@@ -1,0 +1,284 @@
+// Windowed controls: window creation, message dispatch, double-buffered painting of the
+// windowless children in child order, and mouse routing with capture and leave notices.
+#include "WinControl.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "AnsiText.h"
+
+namespace {
+
+const wchar_t kControlClass[] = L"TimerLumevaControl";
+
+void RegisterControlClass(WNDPROC windowProc) {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = windowProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kControlClass;
+  (void)RegisterClassExW(&wc);
+  registered = true;
+}
+
+TShiftState ShiftFrom(WPARAM keys) {
+  TShiftState s = 0;
+  if (keys & MK_SHIFT) s |= ssShift;
+  if (keys & MK_CONTROL) s |= ssCtrl;
+  if (keys & MK_LBUTTON) s |= ssLeft;
+  if (keys & MK_RBUTTON) s |= ssRight;
+  if (keys & MK_MBUTTON) s |= ssMiddle;
+  return s;
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+  DestroyHandle();
+}
+
+HWND TWinControl::Handle() {
+  if (!handle_) CreateHandle();
+  return handle_;
+}
+
+void TWinControl::FillCreateParams(TCreateParams& params) {
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
+  params.Parent = Parent() ? Parent()->Handle() : nullptr;
+  params.X = Left(), params.Y = Top(), params.Width = Width(), params.Height = Height();
+}
+
+void TWinControl::CreateHandle() {
+  RegisterControlClass(WindowProc);
+  TCreateParams params;
+  FillCreateParams(params);
+  const std::wstring caption = Widen(Caption());
+  (void)CreateWindowExW(params.ExStyle, kControlClass, caption.c_str(), params.Style, params.X, params.Y,
+                        params.Width, params.Height, params.Parent, nullptr, GetModuleHandleW(nullptr), this);
+  for (TControl* child : controls_)
+    if (child->IsWindowed()) static_cast<TWinControl*>(child)->Handle();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!handle_) return;
+  HWND window = std::exchange(handle_, nullptr);
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  (void)DestroyWindow(window);
+}
+
+// The object comes with the creation data at WM_NCCREATE and is forgotten at WM_NCDESTROY.
+LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* created = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    created->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  } else if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  }
+  auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, msg, wParam, lParam);
+  try {
+    return self->Dispatch(msg, wParam, lParam);
+  } catch (const std::exception& error) {
+    // No exception may cross into Windows: the handler's remaining steps are skipped.
+    ReportHandlerError(error);
+    return 0;
+  }
+}
+
+LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  if (HandleMessage(message)) return message.Result;
+  return DefWindowProcW(handle_, msg, wParam, lParam);
+}
+
+bool TWinControl::HandleMessage(TMessage& m) {
+  switch (m.Msg) {
+    case WM_ERASEBKGND:
+      m.Result = 1;  // everything is painted through the off-screen buffer
+      return true;
+    case WM_PAINT:
+      OnPaint();
+      return true;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSELEAVE:
+    case WM_CAPTURECHANGED:
+      return OnMouse(m.Msg, m.WParam, m.LParam);
+    default:
+      return false;
+  }
+}
+
+void TWinControl::PaintWindow(TCanvas& canvas) {
+  UniqueBrush brush(CreateSolidBrush(ColorToColorRef(Color)));
+  const RECT client = ClientRect();
+  (void)FillRect(canvas.Handle(), &client, brush.get());
+}
+
+void TWinControl::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC screen = BeginPaint(handle_, &ps);
+  const RECT area = ps.rcPaint;
+  if (area.right > area.left && area.bottom > area.top) {
+    PaintArea(paintBuffer_, area);
+    (void)BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 paintBuffer_.Dc(), 0, 0, SRCCOPY);
+  }
+  EndPaint(handle_, &ps);
+}
+
+void TWinControl::PaintArea(TDib& dib, const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  dib.Resize(width, height);
+  {
+    TCanvas canvas(dib, POINT{-area.left, -area.top}, RECT{0, 0, width, height});
+    PaintWindow(canvas);
+  }
+  for (TControl* child : controls_) {
+    if (child->IsWindowed() || !child->Visible()) continue;
+    RECT bounds = child->BoundsRect(), clip;
+    if (!IntersectRect(&clip, &bounds, &area)) continue;
+    OffsetRect(&clip, -area.left, -area.top);
+    TCanvas canvas(dib, POINT{bounds.left - area.left, bounds.top - area.top}, clip);
+    child->Paint(canvas);
+  }
+  GdiFlush();
+}
+
+TControl* TWinControl::ControlAtPos(POINT p) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->IsWindowed() || !c->Visible() || !c->Enabled()) continue;
+    const RECT r = c->BoundsRect();
+    if (PtInRect(&r, p)) return c;
+  }
+  return nullptr;
+}
+
+bool TWinControl::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
+  const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const TShiftState shift = ShiftFrom(wParam);
+  auto deliverTo = [&](TControl* target, auto&& action) {
+    if (target)
+      action(target, p.x - target->Left(), p.y - target->Top());
+    else
+      action(static_cast<TControl*>(this), p.x, p.y);
+  };
+  auto press = [&](TMouseButton button) {
+    TControl* target = ControlAtPos(p);
+    captureControl_ = target;
+    capturing_ = true;
+    SetCapture(handle_);
+    deliverTo(target, [&](TControl* c, int x, int y) { c->MouseDown(button, shift, x, y); });
+  };
+  auto release = [&](TMouseButton button) {
+    TControl* target = capturing_ ? captureControl_ : ControlAtPos(p);
+    if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+      capturing_ = false;
+      captureControl_ = nullptr;
+      if (GetCapture() == handle_) ReleaseCapture();
+    }
+    deliverTo(target, [&](TControl* c, int x, int y) { c->MouseUp(button, shift, x, y); });
+  };
+  switch (msg) {
+    case WM_MOUSEMOVE: {
+      if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, handle_, 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+      }
+      RECT client;
+      GetClientRect(handle_, &client);
+      TControl* under = PtInRect(&client, p) ? ControlAtPos(p) : nullptr;
+      if (under != mouseControl_) {
+        TControl* left = std::exchange(mouseControl_, under);
+        if (left) left->MouseLeave();
+      }
+      deliverTo(capturing_ ? captureControl_ : under,
+                [&](TControl* c, int x, int y) { c->MouseMove(shift, x, y); });
+      return true;
+    }
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      if (TControl* left = std::exchange(mouseControl_, nullptr)) left->MouseLeave();
+      return true;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != handle_) {
+        capturing_ = false;
+        captureControl_ = nullptr;
+      }
+      return true;
+    case WM_LBUTTONDOWN:
+      press(TMouseButton::mbLeft);
+      return true;
+    case WM_RBUTTONDOWN:
+      press(TMouseButton::mbRight);
+      return true;
+    case WM_MBUTTONDOWN:
+      press(TMouseButton::mbMiddle);
+      return true;
+    case WM_LBUTTONUP:
+      release(TMouseButton::mbLeft);
+      return true;
+    case WM_RBUTTONUP:
+      release(TMouseButton::mbRight);
+      return true;
+    case WM_MBUTTONUP:
+      release(TMouseButton::mbMiddle);
+      return true;
+  }
+  return false;
+}
+
+void TWinControl::InsertChild(TControl* control) {
+  controls_.push_back(control);
+  if (control->IsWindowed()) {
+    if (handle_) static_cast<TWinControl*>(control)->Handle();
+  } else {
+    control->Invalidate();
+  }
+}
+
+void TWinControl::RemoveChild(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  if (mouseControl_ == control) mouseControl_ = nullptr;
+  if (captureControl_ == control) captureControl_ = nullptr;
+  if (!control->IsWindowed()) InvalidateArea(control->BoundsRect());
+}
+
+void TWinControl::InvalidateArea(const RECT& area) {
+  if (handle_) (void)InvalidateRect(handle_, &area, FALSE);
+}
+
+void TWinControl::Invalidate() {
+  if (handle_) (void)InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void TWinControl::UpdateNow() {
+  if (handle_) (void)UpdateWindow(handle_);
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (handle_) (void)MoveWindow(handle_, Left(), Top(), Width(), Height(), TRUE);
+}
+
+void TWinControl::VisibleChanged() {
+  if (handle_) (void)ShowWindow(handle_, Visible() ? SW_SHOW : SW_HIDE);
+}
+
+void TWinControl::TextChanged() {
+  if (handle_) (void)SetWindowTextW(handle_, Widen(Caption()).c_str());
+}

@@ -1,0 +1,84 @@
+// TWinControl: a control with a window of its own, which paints its windowless children
+// and routes the mouse to them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+// A window message as handlers see it.
+struct TMessage {
+  UINT Msg;
+  WPARAM WParam;
+  LPARAM LParam;
+  LRESULT Result;
+};
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  bool IsWindowed() const override { return true; }
+  // The window, created on first use (with the parent's window first).
+  HWND Handle();
+  bool HandleAllocated() const { return handle_ != nullptr; }
+
+  // Children in child order: the painting order (later ones on top).
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  void InsertChild(TControl* control);
+  void RemoveChild(TControl* control);
+
+  // Marks a client-area rectangle for repainting; UpdateNow paints what is marked.
+  void InvalidateArea(const RECT& area);
+  void UpdateNow();
+  void Invalidate() override;
+
+  // Paints a client-area rectangle into dib (sized to it): the control itself, then its
+  // visible windowless children in child order, each clipped to its bounds.
+  void PaintArea(TDib& dib, const RECT& area);
+
+  // The topmost visible, enabled windowless child under a client point, or none.
+  TControl* ControlAtPos(POINT point) const;
+
+  void SetBounds(int left, int top, int width, int height) override;
+
+  TColor Color = clBtnFace;
+
+ protected:
+  struct TCreateParams {
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    HWND Parent = nullptr;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  virtual void FillCreateParams(TCreateParams& params);
+  virtual void CreateHandle();
+  void DestroyHandle();
+  // Paints the control's own background before the windowless children.
+  virtual void PaintWindow(TCanvas& canvas);
+  // Every message of the window; true when handled (result set), false for the default.
+  virtual bool HandleMessage(TMessage& message);
+  void VisibleChanged() override;
+  void TextChanged() override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+
+  HWND handle_ = nullptr;
+  std::vector<TControl*> controls_;
+  TControl* mouseControl_ = nullptr;    // the child the pointer is over
+  TControl* captureControl_ = nullptr;  // the child that got the press, until the release
+  bool capturing_ = false;
+  bool trackingLeave_ = false;
+  TDib paintBuffer_;
+};
+
+// Shows an error that escaped a handler; installed by the application object.
+void ReportHandlerError(const std::exception& error);
