@@ -1,0 +1,73 @@
+// File and registry procedures of the installer and uninstaller.
+#include "MyModule.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "framework/base/Utf8Path.h"
+
+namespace {
+
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+}  // namespace
+
+Registry OpenInstallRegistry() { return Registry(HKEY_LOCAL_MACHINE); }
+
+void DeleteFromFolder(const std::string& folder, const std::string& fileName) {
+  (void)DeleteFileW(Utf8ToWide(folder + "\\" + fileName).c_str());
+}
+
+void MoveIntoFolder(const std::string& sourceName, const std::string& folder, const std::string& targetName) {
+  (void)MoveFileW(Utf8ToWide(sourceName).c_str(), Utf8ToWide(folder + "\\" + targetName).c_str());
+}
+
+bool CopyFileNoOverwrite(const std::string& source, const std::string& target) {
+  return CopyFileW(Utf8ToWide(source).c_str(), Utf8ToWide(target).c_str(), TRUE) != FALSE;
+}
+
+void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sourceName,
+                        const std::string& targetFolder, const std::string& targetName) {
+  (void)CopyFileNoOverwrite(sourceFolder + "\\" + sourceName, targetFolder + "\\" + targetName);
+}
+
+void WriteUninstallEntry(const Registry& registry, const std::string& entryName, const std::string& command) {
+  if (auto key = registry.OpenKey(kUninstallKey + entryName)) {
+    key->WriteString("DisplayName", entryName);
+    key->WriteString("UninstallString", command);
+  }
+}
+
+void RemoveUninstallEntry(const Registry& registry, const std::string& entryName) {
+  const std::string path = kUninstallKey + entryName;
+  // Opening first keeps the rule of every registry step: a key out of reach makes the step do nothing.
+  if (auto key = registry.OpenKey(path)) {
+    key.reset();
+    registry.DeleteKeyTree(path);
+  }
+}
+
+void RemoveRunValue(const Registry& registry, const std::string& valueName) {
+  if (auto key = registry.OpenKey(kRunKey)) key->DeleteValue(valueName);
+}
+
+void SetRunOnceValue(const Registry& registry, const std::string& valueName, const std::string& command) {
+  if (auto key = registry.OpenKey(kRunOnceKey)) key->WriteString(valueName, command);
+}
+
+void RemoveRunOnceValue(const Registry& registry, const std::string& valueName) {
+  if (auto key = registry.OpenKey(kRunOnceKey)) key->DeleteValue(valueName);
+}
+
+std::string ExecutablePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    // A full buffer means the path was cut short.
+    if (length < buffer.size()) return WideToUtf8(std::wstring(buffer.data(), length));
+    buffer.resize(buffer.size() * 2);
+  }
+}

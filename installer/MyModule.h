@@ -1,0 +1,25 @@
+// File and registry procedures of the installer and uninstaller; every system result is ignored
+// unless a procedure returns it.
+#pragma once
+
+#include <string>
+
+#include "Registry.h"
+
+// The accessor on HKEY_LOCAL_MACHINE that every registry step goes through.
+Registry OpenInstallRegistry();
+
+void DeleteFromFolder(const std::string& folder, const std::string& fileName);
+// sourceName is used as passed, so a bare name is relative to the current directory.
+void MoveIntoFolder(const std::string& sourceName, const std::string& folder, const std::string& targetName);
+bool CopyFileNoOverwrite(const std::string& source, const std::string& target);
+void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sourceName,
+                        const std::string& targetFolder, const std::string& targetName);
+
+void WriteUninstallEntry(const Registry& registry, const std::string& entryName, const std::string& command);
+void RemoveUninstallEntry(const Registry& registry, const std::string& entryName);
+void RemoveRunValue(const Registry& registry, const std::string& valueName);
+void SetRunOnceValue(const Registry& registry, const std::string& valueName, const std::string& command);
+void RemoveRunOnceValue(const Registry& registry, const std::string& valueName);
+
+std::string ExecutablePath();

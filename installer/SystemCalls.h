@@ -1,0 +1,20 @@
+// The plain system calls the install and uninstall sequences make directly.
+#pragma once
+
+#include <string>
+
+// The variable's value, or "" when it is absent.
+std::string EnvironmentValue(const std::string& name);
+// True only for an existing file, not for a folder.
+bool FileExists(const std::string& path);
+void CreateFolder(const std::string& path);
+// Removes the folder when it is empty; otherwise it stays.
+void RemoveEmptyFolder(const std::string& path);
+// Opens the program with the shell, shown normally, without waiting for it.
+void StartProgram(const std::string& path, const std::string& workingFolder);
+
+// Message boxes with no owner window and the caption "Timer Lumeva".
+void ShowMessage(const std::string& text);
+// True when the user answers Yes.
+bool AskYesNo(const std::string& question);
+void ShowErrorMessage(const std::string& text);
