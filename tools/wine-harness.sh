@@ -22,15 +22,17 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINE_SOUND="${WINE_SOUND:-file}"
 export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$WINEPREFIX-sound.raw}"
 
-# The sound device: ALSA's default PCM writes raw frames to a file and discards them.
+# The sound device: ALSA's default PCM writes raw frames to a file and discards them. The frames go
+# through a pipe that appends, because every play opens the device anew, and the file plugin would
+# otherwise write each opening to a fresh numbered file beside $WINE_SOUND_FILE. The null slave takes
+# frames as fast as they come: sound is recorded faster than it would be heard.
 asound="$WINEPREFIX-asound.conf"
 cat >"$asound" <<ASOUND
 pcm.!default {
   type file
   slave.pcm "null"
-  file "$WINE_SOUND_FILE"
+  file "| cat >>'$WINE_SOUND_FILE'"
   format "raw"
-  truncate false
 }
 ctl.!default { type hw card 0 }
 ASOUND

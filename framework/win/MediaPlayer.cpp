@@ -1,0 +1,68 @@
+// Plays a sound file through the system's media control interface (MCI).
+#include "MediaPlayer.h"
+
+#include <mmsystem.h>
+
+#include "AnsiText.h"
+
+namespace {
+
+std::string MciErrorText(MCIERROR code) {
+  wchar_t text[MAXERRORLENGTH] = L"";
+  (void)mciGetErrorStringW(code, text, MAXERRORLENGTH);
+  return Narrow(text);
+}
+
+}  // namespace
+
+// A message-only window of the predefined static class: it only has to exist to receive notices.
+TMediaPlayer::TMediaPlayer()
+    : notifyWindow_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr)) {}
+
+TMediaPlayer::~TMediaPlayer() { Close(); }
+
+void TMediaPlayer::Close() {
+  if (device_ == 0) return;
+  MCI_GENERIC_PARMS parameters{};
+  (void)mciSendCommandW(device_, MCI_CLOSE, MCI_WAIT, reinterpret_cast<DWORD_PTR>(&parameters));
+  device_ = 0;
+}
+
+void TMediaPlayer::Open() {
+  Close();
+  const std::wstring element = Widen(FileName);
+  MCI_OPEN_PARMSW parameters{};
+  parameters.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
+  parameters.lpstrElementName = element.c_str();
+  const MCIERROR result =
+      mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&parameters));
+  if (result != 0) throw EMCIDeviceError(MciErrorText(result));
+  device_ = parameters.wDeviceID;
+}
+
+MCIERROR TMediaPlayer::Status(DWORD item, DWORD_PTR& value) const {
+  MCI_STATUS_PARMS parameters{};
+  parameters.dwItem = item;
+  const MCIERROR result = mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
+                                          reinterpret_cast<DWORD_PTR>(&parameters));
+  value = parameters.dwReturn;
+  return result;
+}
+
+// Plays from where the sound is to its end and returns at once. A sound that has reached its end starts
+// again from the beginning; one still playing goes on.
+void TMediaPlayer::Play() {
+  if (device_ == 0) throw EMCIDeviceError("No MCI device open");
+  DWORD_PTR position = 0;
+  DWORD_PTR length = 0;
+  if (Status(MCI_STATUS_POSITION, position) == 0 && Status(MCI_STATUS_LENGTH, length) == 0 &&
+      position == length) {
+    MCI_SEEK_PARMS seek{};
+    (void)mciSendCommandW(device_, MCI_SEEK, MCI_SEEK_TO_START | MCI_WAIT,
+                          reinterpret_cast<DWORD_PTR>(&seek));
+  }
+  MCI_PLAY_PARMS play{};
+  play.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
+  error_ = mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&play));
+}
