@@ -29,6 +29,8 @@ std::string CorporaDir() {
 
 std::string SourceDir() { return HostPath(std::getenv("TIMER_SOURCE_DIR")); }
 
+std::string DefaultStorePath() { return HostPath(std::getenv("TIMER_DEFAULT_STORE")); }
+
 std::string ScratchDir(const std::string& name) {
   std::string base = HostPath(std::getenv("TIMER_BINARY_DIR"));
   if (base.empty()) base = fs::temp_directory_path().string();

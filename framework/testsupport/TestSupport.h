@@ -8,6 +8,8 @@
 std::string CorporaDir();
 // The project's source folder (fixtures committed with the tests).
 std::string SourceDir();
+// The built-in skin's graphics store that the build generates.
+std::string DefaultStorePath();
 // A fresh empty folder for one test, removed again by the next call with the same name.
 std::string ScratchDir(const std::string& name);
 // Files directly in a folder, sorted by name (full paths).

@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+"""Draws the built-in monochrome skin and writes it as a graphics store stream (and, optionally, as BMP files).
+
+    make_default_store.py OUT.vsf [BMP_FOLDER]
+
+The output is byte-for-byte the same on every run: several build trees write the same file.
+"""
+import os
+import struct
+import sys
+
+STORE_MAGIC = 0x04B2FDB6
+BLACK, WHITE = 0, 1
+
+
+class Canvas:
+    """A black-and-white picture; pixels hold BLACK or WHITE, top row first."""
+
+    def __init__(self, width, height, colour=BLACK):
+        self.width, self.height = width, height
+        self.rows = [[colour] * width for _ in range(height)]
+
+    def set(self, x, y, colour=WHITE):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.rows[y][x] = colour
+
+    def get(self, x, y):
+        return self.rows[y][x]
+
+    def hline(self, x0, x1, y, colour=WHITE, step=1):
+        for x in range(x0, x1 + 1, step):
+            self.set(x, y, colour)
+
+    def vline(self, x, y0, y1, colour=WHITE, step=1):
+        for y in range(y0, y1 + 1, step):
+            self.set(x, y, colour)
+
+    def fill(self, x0, y0, x1, y1, colour=WHITE):
+        for y in range(y0, y1 + 1):
+            self.hline(x0, x1, y, colour)
+
+    def frame(self, x0, y0, x1, y1, colour=WHITE, step=1):
+        """A rectangle outline with its corner pixels left out, which reads as slightly rounded."""
+        self.hline(x0 + 1, x1 - 1, y0, colour, step)
+        self.hline(x0 + 1, x1 - 1, y1, colour, step)
+        self.vline(x0, y0 + 1, y1 - 1, colour, step)
+        self.vline(x1, y0 + 1, y1 - 1, colour, step)
+
+    def art(self, x0, y0, lines, colour=WHITE):
+        """Pixel art: '#' marks a pixel of the colour, anything else leaves the pixel alone."""
+        for dy, line in enumerate(lines):
+            for dx, mark in enumerate(line):
+                if mark == "#":
+                    self.set(x0 + dx, y0 + dy, colour)
+
+    def paste(self, other, x0, y0):
+        for y in range(other.height):
+            for x in range(other.width):
+                self.set(x0 + x, y0 + y, other.get(x, y))
+
+
+def triangle(canvas, cx, top, height, pointing_up, colour=WHITE):
+    """A filled isosceles triangle, one pixel wider on each side per row."""
+    for i in range(height):
+        y = top + i if pointing_up else top + height - 1 - i
+        canvas.hline(cx - i, cx + i, y, colour)
+
+
+# --- Button strips: five frames (normal, pressed, disabled, disabled and down, hot) ---------------------------
+
+
+def pressed(face):
+    """The pushed look: the face inverted and sunk by one pixel."""
+    out = Canvas(face.width, face.height, WHITE)
+    for y in range(face.height):
+        for x in range(face.width):
+            if 0 < x and 0 < y:
+                out.set(x, y, WHITE - face.get(x - 1, y - 1))
+    return out
+
+
+def greyed(face):
+    """The disabled look: every other lit pixel, a checkerboard that reads as grey."""
+    out = Canvas(face.width, face.height)
+    for y in range(face.height):
+        for x in range(face.width):
+            if face.get(x, y) == WHITE and (x + y) % 2 == 0:
+                out.set(x, y)
+    return out
+
+
+def strip(draw_face, width, height, total_width=None, draw_down=None):
+    """Lays out the five frames left to right; draw_face(canvas, hot) draws one face. A switch passes
+    draw_down for its on state, which then stands in for the pushed look."""
+    normal = Canvas(width, height)
+    draw_face(normal, False)
+    hot = Canvas(width, height)
+    draw_face(hot, True)
+    if draw_down:
+        down = Canvas(width, height)
+        draw_down(down)
+    else:
+        down = pressed(normal)
+    frames = [normal, down, greyed(normal), greyed(down), hot]
+    out = Canvas(total_width or 5 * width, height)
+    for k, face in enumerate(frames):
+        out.paste(face, k * width, 0)
+    return out
+
+
+def arrow_face(pointing_up):
+    def draw(c, hot):
+        c.frame(0, 0, c.width - 1, c.height - 1)
+        if hot:
+            c.frame(1, 1, c.width - 2, c.height - 2)
+        height = 7 if hot else 6
+        triangle(c, c.width // 2, (c.height - height) // 2, height, pointing_up)
+
+    return draw
+
+
+def help_face(c, hot):
+    c.frame(0, 0, c.width - 1, c.height - 1)
+    if hot:
+        c.frame(1, 1, c.width - 2, c.height - 2)
+    question = [
+        "..######..",
+        ".########.",
+        "###....###",
+        "##......##",
+        "........##",
+        ".......###",
+        ".....####.",
+        "....####..",
+        "....###...",
+        "....##....",
+        "....##....",
+        "..........",
+        "....##....",
+        "....##....",
+        "....##....",
+    ]
+    c.art(13, 7, question)
+
+
+def switch_track(c, thick):
+    c.frame(0, 0, c.width - 1, c.height - 1)
+    if thick:
+        c.frame(1, 1, c.width - 2, c.height - 2)
+    c.frame(4, 7, c.width - 5, 12)
+
+
+def switch_knob(c, left):
+    c.fill(left, 4, left + 9, 15)
+    for x in (left + 3, left + 6):
+        c.vline(x, 6, 13, BLACK)
+
+
+def switch_off(c, hot):
+    """A slide switch, off: the knob at the left and a ring at the free end of the track."""
+    switch_track(c, hot)
+    switch_knob(c, 5)
+    c.fill(24, 6, 29, 13, BLACK)
+    c.art(24, 6, ["..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."])
+
+
+def switch_on(c):
+    """On: the knob at the right and the track filled in behind it."""
+    switch_track(c, True)
+    c.fill(5, 8, c.width - 6, 11)
+    switch_knob(c, c.width - 15)
+
+
+def menu_face(c, hot):
+    for y in (1, 3, 5):
+        c.hline(1, c.width - 2, y)
+    if hot:
+        c.vline(0, 1, 5)
+        c.vline(c.width - 1, 1, 5)
+
+
+def minimize_face(c, hot):
+    c.hline(1, c.width - 2, 5)
+    if hot:
+        c.hline(1, c.width - 2, 4)
+        c.vline(0, 3, 5)
+        c.vline(c.width - 1, 3, 5)
+
+
+# --- The window background -----------------------------------------------------------------------------------
+
+
+def skin():
+    """191 x 124: a black body with rounded corners and a rim, a title bar between the Menu (4, 4) and
+    Minimize (180, 4) buttons, a panel under the hour and minute digits (15..122 x 19..62) next to the
+    Up/Down buttons (124, 19 and 124, 42), a panel under the running time (16..166 x 68..111), the Switch
+    (145, 21) and Help (145, 40) buttons on the right, and a speaker grille in the bottom right corner."""
+    c = Canvas(191, 124)
+    # Rounded corners: the outside is white.
+    corner = ["#####", "###", "##", "#", "#"]
+    for dy, line in enumerate(corner):
+        for dx in range(len(line)):
+            for x, y in ((dx, dy), (190 - dx, dy), (dx, 123 - dy), (190 - dx, 123 - dy)):
+                c.set(x, y)
+    # Rim one pixel inside the edge.
+    c.hline(5, 185, 1)
+    c.hline(5, 185, 122)
+    c.vline(1, 5, 118)
+    c.vline(189, 5, 118)
+    for x, y in ((2, 4), (3, 3), (4, 2)):
+        for px, py in ((x, y), (190 - x, y), (x, 123 - y), (190 - x, 123 - y)):
+            c.set(px, py)
+    # Title bar grip: dotted lines between the two small buttons.
+    for y in (5, 7, 9):
+        c.hline(16 + (y // 2) % 2, 175, y, step=2)
+    c.hline(3, 187, 14)
+    # Hours and minutes panel.
+    c.frame(15, 19, 122, 62)
+    # Running-time panel with a dotted baseline.
+    c.frame(15, 70, 167, 112)
+    c.hline(17, 165, 110, step=2)
+    # Speaker grille below Help.
+    for x in range(172, 187, 3):
+        c.vline(x, 76, 110)
+    return c
+
+
+def single_dot():
+    return Canvas(1, 1, BLACK)
+
+
+# --- Encoding ------------------------------------------------------------------------------------------------
+
+
+def bmp_1bpp(canvas, white_first=False):
+    """A monochrome BMP file image: file header, 40-byte info header, two-colour table, rows bottom-up."""
+    row_size = (canvas.width + 31) // 32 * 4
+    pixels = bytearray()
+    for row in reversed(canvas.rows):
+        bits = bytearray(row_size)
+        for x, colour in enumerate(row):
+            index = (1 - colour) if white_first else colour
+            if index:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        pixels += bits
+    black, white = b"\x00\x00\x00\x00", b"\xff\xff\xff\x00"
+    table = white + black if white_first else black + white
+    offset = 14 + 40 + len(table)
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 1, 0, len(pixels), 0, 0, 2, 2)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info + table + pixels
+
+
+def store_stream(entries):
+    out = bytearray(struct.pack("<Ii", STORE_MAGIC, len(entries)))
+    for name, image in entries:
+        encoded = name.encode("ascii")
+        out += struct.pack("<i", len(encoded)) + encoded + b"\x00" + image
+    return bytes(out)
+
+
+def default_entries():
+    return [
+        ("Down.bmp", bmp_1bpp(strip(arrow_face(False), 19, 23))),
+        ("Help.bmp", bmp_1bpp(strip(help_face, 36, 29), white_first=True)),
+        ("Menu.bmp", bmp_1bpp(strip(menu_face, 8, 7))),
+        ("Minimize.bmp", bmp_1bpp(strip(minimize_face, 7, 7))),
+        ("Skin.bmp", bmp_1bpp(skin())),
+        ("Switch.bmp", bmp_1bpp(strip(switch_off, 37, 20, total_width=186, draw_down=switch_on))),
+        ("Up.bmp", bmp_1bpp(strip(arrow_face(True), 19, 23))),
+        ("M1.bmp", bmp_1bpp(single_dot())),
+        ("M2.bmp", bmp_1bpp(single_dot())),
+    ]
+
+
+def write_atomically(path, data):
+    """Writes beside the target and renames, so a build tree never reads a half-written file."""
+    temporary = "%s.%d.tmp" % (path, os.getpid())
+    with open(temporary, "wb") as f:
+        f.write(data)
+    os.replace(temporary, path)
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        sys.exit("usage: make_default_store.py OUT.vsf [BMP_FOLDER]")
+    entries = default_entries()
+    write_atomically(argv[1], store_stream(entries))
+    if len(argv) == 3:
+        os.makedirs(argv[2], exist_ok=True)
+        for name, image in entries:
+            write_atomically(os.path.join(argv[2], name), image)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
