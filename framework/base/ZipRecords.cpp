@@ -126,13 +126,14 @@ TZipDirectoryEnd ReadZipDirectoryEnd(TStream& source) {
     const uint16_t commentLength = end.U16();
     if (tailSize - i - kEndSize < commentLength)
       throw ZipDamaged("its comment runs past the end of the file");
-    if (disk != 0 || directoryDisk != 0 || entriesHere != result.entryCount) throw ZipSpansDisks();
+    // With zip64 records every field here may be a placeholder (0xFFFF even for the disk numbers).
     const uint64_t endPosition = tailStart + i;
     if (endPosition >= kZip64LocatorSize) {
       const auto locator = ReadZipBytes(source, endPosition - kZip64LocatorSize, 4);
       if (Peek32(locator.data()) == kZip64LocatorSignature)
         return ReadZip64DirectoryEnd(source, endPosition - kZip64LocatorSize);
     }
+    if (disk != 0 || directoryDisk != 0 || entriesHere != result.entryCount) throw ZipSpansDisks();
     return result;
   }
   throw ZipNotAnArchive();
