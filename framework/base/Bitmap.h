@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BmpFormat.h"
+#include "BmpPixels.h"
 #include "Colors.h"
 #include "Stream.h"
 
@@ -26,7 +28,11 @@
 //
 // Errors: EReadError when a stream ends inside an image; EInvalidGraphic for anything that
 // is not an acceptable BMP; EFOpenError when a file cannot be opened. Sizes read from the
-// input never cause an allocation before the bytes exist.
+// input never cause an allocation before the bytes exist. Pictures of more than kMaxPixels
+// pixels are refused. A failed load leaves the picture as it was.
+//
+// Colour indices beyond the colour table: a folder file that has any is refused; inside a
+// store (whose pixels are not looked at when loading) they read as black.
 class TBitmap {
  public:
   TBitmap() = default;
@@ -50,15 +56,19 @@ class TBitmap {
   // The file image exactly as SaveToStream writes it.
   const std::vector<uint8_t>& Image() const { return image_; }
 
-  // The pixel at (x, y), top row 0, as a TColor (red in the low byte).
+  // The pixel at (x, y), top row 0, as a TColor (red in the low byte); clNone outside the picture.
   TColor Pixel(int x, int y) const;
   // All pixels, top row first, each 0x00RRGGBB (the layout of a 32-bit top-down DIB).
   const std::vector<uint32_t>& Pixels() const;
 
  private:
-  void Adopt(std::vector<uint8_t> image);
+  // Takes a checked store image; pixels are its decoded pixels when the caller has them already.
+  void Adopt(std::vector<uint8_t> image, const BmpLayout& layout, std::vector<uint32_t> pixels = {});
+  PixelFormat Format() const;
+  const uint8_t* StoredRow(int y) const;
 
   std::vector<uint8_t> image_;
+  BmpLayout layout_;
   int width_ = 0;
   int height_ = 0;
   int bitCount_ = 0;
