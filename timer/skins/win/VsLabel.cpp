@@ -1,0 +1,106 @@
+// Skin labels: transparent text, auto size, and the window drag.
+#include "VsLabel.h"
+
+#include "framework/win/AnsiText.h"
+#include "timer/skins/VsSysUtils.h"
+
+TVsLabel::TVsLabel(TComponent* owner) : TVsSkinGraphicControl(owner) {
+  TVsSkinGraphicControl::SetBounds(0, 0, 65, 17);
+}
+
+void TVsLabel::SetAlignment(TVsAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Redraw();
+}
+
+void TVsLabel::SetAutoSize(bool autoSize) {
+  if (autoSize == autoSize_) return;
+  autoSize_ = autoSize;
+  AdjustBounds();
+}
+
+void TVsLabel::SetLayout(TVsTextLayout layout) {
+  if (layout == layout_) return;
+  layout_ = layout;
+  Redraw();
+}
+
+void TVsLabel::SetWordWrap(bool wordWrap) {
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  AdjustBounds();
+  Redraw();
+}
+
+void TVsLabel::TextChanged() {
+  AdjustBounds();
+  Redraw();
+}
+
+void TVsLabel::FontChanged() {
+  Invalidate();
+  AdjustBounds();
+}
+
+UINT TVsLabel::TextFlags() const {
+  UINT flags = DT_EXPANDTABS;
+  if (alignment_ == TVsAlignment::vaRightJustify) flags |= DT_RIGHT;
+  if (alignment_ == TVsAlignment::vaCenter) flags |= DT_CENTER;
+  if (wordWrap_) flags |= DT_WORDBREAK;
+  return flags;
+}
+
+void TVsLabel::AdjustBounds() {
+  if (Loading() || !autoSize_) return;
+  WindowDc screen(nullptr);
+  ScopedSelect font(screen.get(), Font().Handle());
+  RECT rect = ClientRect();
+  // An empty caption still measures one line, so the label keeps the font's height.
+  const std::wstring text = Widen(Caption().empty() ? std::string(" ") : Caption());
+  (void)DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &rect,
+                  DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0));
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  const int left = alignment_ == TVsAlignment::vaRightJustify ? Left() + Width() - width : Left();
+  SetBounds(left, Top(), width, height);
+}
+
+void TVsLabel::DrawCaption(TCanvas& canvas, RECT rect, UINT flags) {
+  if (Enabled()) {
+    canvas.DrawText(Caption(), rect, flags, Font(), Font().Color());
+    return;
+  }
+  OffsetRect(&rect, 1, 1);
+  canvas.DrawText(Caption(), rect, flags, Font(), clBtnHighlight);
+  OffsetRect(&rect, -1, -1);
+  canvas.DrawText(Caption(), rect, flags, Font(), clBtnShadow);
+}
+
+void TVsLabel::Paint(TCanvas& canvas) {
+  RECT rect = ClientRect();
+  const UINT flags = TextFlags();
+  if (layout_ != TVsTextLayout::vlTop) {
+    RECT measured = rect;
+    canvas.DrawText(Caption(), measured, flags | DT_CALCRECT, Font(), Font().Color());
+    int offset = Height() - (measured.bottom - measured.top);
+    if (layout_ == TVsTextLayout::vlCenter) offset /= 2;
+    OffsetRect(&rect, 0, offset);
+  }
+  DrawCaption(canvas, rect, flags);
+}
+
+void TVsLabel::ReadFromIni(const TVsIni& ini) {
+  TFontDesc font = Font().Desc();
+  font.Color = ReadColor(ini, Name, "FontColor", clBlack);
+  SetFont(font);
+  SetFont(ReadFont(ini, Name, "Font", font));
+  TVsSkinGraphicControl::ReadFromIni(ini);
+}
+
+void TVsLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TVsSkinGraphicControl::MouseDown(button, shift, x, y);
+  if (button == TMouseButton::mbLeft && FormDrag && SkinSurface() && SkinSurface()->HostForm()) {
+    ReleaseCapture();
+    (void)SendMessageW(SkinSurface()->HostForm()->Handle(), WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
+  }
+}

@@ -1,0 +1,122 @@
+// The skin surface: picture, window region, sizing of the form, and the change link to the store.
+#include "VsSkin.h"
+
+#include "framework/base/Exceptions.h"
+
+TVsSkin::TVsSkin(TComponent* owner) : TWinControl(owner) {
+  TWinControl::SetBounds(0, 0, 300, 200);
+  changeLink_.OnChange = [this](TVsSharedComponent*) { UpdateSkin(); };
+}
+
+// The change link leaves the composer's list by itself.
+TVsSkin::~TVsSkin() = default;
+
+void TVsSkin::SetParent(TWinControl* parent) {
+  if (parent) {
+    auto* form = dynamic_cast<TForm*>(parent);
+    if (!form) throw Exception("TVsSkin needs to be placed on a form.");
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    hostForm_ = form;
+  }
+  TWinControl::SetParent(parent);
+}
+
+void TVsSkin::SetBounds(int, int, int width, int height) {
+  if (currentGraphic_ && !currentGraphic_->Bitmap.Empty()) {
+    width = currentGraphic_->Bitmap.Width();
+    height = currentGraphic_->Bitmap.Height();
+  }
+  TWinControl::SetBounds(0, 0, width, height);
+}
+
+void TVsSkin::SetMaskColor(TColor color) {
+  if (color == maskColor_) return;
+  maskColor_ = color;
+  UpdateSkin();
+}
+
+void TVsSkin::SetGraphicName(const TVsGraphicName& name) {
+  if (name == graphicName_) return;
+  graphicName_ = name;
+  UpdateSkin();
+}
+
+void TVsSkin::SetComposer(TVsComposer* composer) {
+  if (composer_) composer_->UnregisterChanges(&changeLink_);
+  composer_ = composer;
+  if (composer_) composer_->RegisterChanges(&changeLink_);
+  UpdateSkin();
+}
+
+TVsGraphic* TVsSkin::FindGraphic(const std::string& name) const {
+  if (!composer_) return nullptr;
+  const int index = composer_->Graphics().IndexOf(name);
+  return index < 0 ? nullptr : &composer_->Graphics().Items(index);
+}
+
+void TVsSkin::EndUpdate() {
+  if (updateCount_ > 0) --updateCount_;
+  if (updateCount_ == 0) UpdateSkin();
+}
+
+void TVsSkin::Loaded() { UpdateSkin(); }
+
+void TVsSkin::UpdateSkin() {
+  if (Loading() || updateCount_ > 0) return;
+  currentGraphic_ = FindGraphic(graphicName_);
+  rgnData_.SetSize(0);
+  if (currentGraphic_ && maskColor_ != clNone)
+    BuildMaskRegion(Left(), Top(), currentGraphic_->Bitmap, rgnData_, maskColor_);
+  ApplyRegion();
+  for (TControl* child : Controls())
+    if (auto* control = dynamic_cast<TVsSkinGraphicControl*>(child)) control->UpdateGraphic(false);
+  AdjustSurfaceSize();
+}
+
+void TVsSkin::ApplyRegion() {
+  if (!hostForm_) return;
+  // Removing the old region releases it: the window owned it.
+  hostForm_->SetWindowRegion(nullptr, false);
+  if (rgnData_.Size() > 0) {
+    HRGN region =
+        ExtCreateRegion(nullptr, rgnData_.Size(), reinterpret_cast<const RGNDATA*>(rgnData_.Data()));
+    if (region) hostForm_->SetWindowRegion(region, hostForm_->Visible());
+  }
+}
+
+void TVsSkin::AdjustSurfaceSize() {
+  const RECT before = ClientRect();
+  SetBounds(Left(), Top(), Width(), Height());
+  if (hostForm_) hostForm_->SetClientSize(Width(), Height());
+  const RECT after = ClientRect();
+  if (EqualRect(&before, &after)) Invalidate();
+}
+
+void TVsSkin::PaintWindow(TCanvas& canvas) {
+  if (currentGraphic_) {
+    canvas.Draw(0, 0, currentGraphic_->Bitmap);
+    return;
+  }
+  UniqueBrush background(CreateSolidBrush(ColorToColorRef(clWindow)));
+  const RECT client = ClientRect();
+  (void)FillRect(canvas.Handle(), &client, background.get());
+  canvas.FrameDotted(client, clBlack);
+}
+
+void TVsSkin::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TWinControl::MouseDown(button, shift, x, y);
+  if (button == TMouseButton::mbLeft && FormDrag && hostForm_) {
+    ReleaseCapture();
+    // The system's move loop, exactly as a drag on a title bar would start it.
+    (void)SendMessageW(hostForm_->Handle(), WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
+  }
+}
+
+void BuildMaskRegion(int x0, int y0, const TBitmap& picture, TRgnData& rgnData, TColor maskColor) {
+  HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  struct RestoreCursor {
+    HCURSOR cursor;
+    ~RestoreCursor() { SetCursor(cursor); }
+  } restore{previous};
+  rgnData.Assign(ScanMaskRuns(picture, maskColor, x0, y0));
+}

@@ -1,0 +1,178 @@
+// Reading skin descriptions: what each file applies, what fails, and the one rebuild at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "SkinFixture.h"
+#include "framework/testsupport/TestSupport.h"
+
+namespace {
+
+// A button that counts the rebuilds of its surface.
+class CountingButton : public TVsButton {
+ public:
+  using TVsButton::TVsButton;
+  void UpdateGraphic(bool resetClip) override {
+    if (!resetClip) ++rebuilds;
+    TVsButton::UpdateGraphic(resetClip);
+  }
+  int rebuilds = 0;
+};
+
+std::string WindowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+class ReadSkinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = WindowsPath(ScratchDir("readskin"));
+    up = new CountingButton(fixture.form);
+    up->Name = "Up";
+    up->SetParent(fixture.skin);
+    up->SetGraphicName("Up.bmp");
+    hours = fixture.AddLabel("Hours", 1, 1, "00");
+    TFontDesc font = hours->Font().Desc();
+    font.Pitch = fpFixed;
+    font.Charset = 2;
+    hours->SetFont(font);
+    up->rebuilds = 0;
+  }
+
+  // Writes Skin.ini (and, unless told otherwise, Skin.vsf with the fixture's pictures), then reads it.
+  std::string Read(const std::string& description, bool withGraphicsFile = true) {
+    std::ofstream(folder + "\\Skin.ini") << description;
+    if (withGraphicsFile) fixture.composer.Graphics().SaveToFile(folder + "\\Skin.vsf");
+    try {
+      fixture.skin->ReadSkin(folder + "\\Skin.ini");
+      return "";
+    } catch (const Exception& e) {
+      return e.what();
+    }
+  }
+
+  SkinFixture fixture;
+  std::string folder;
+  CountingButton* up = nullptr;
+  TVsLabel* hours = nullptr;
+};
+
+TEST_F(ReadSkinTest, MissingFileAppliesNothingAndRebuildsOnce) {
+  EXPECT_EQ(fixture.skin->MaskColor(), clNone);
+  try {
+    fixture.skin->ReadSkin(folder + "\\Nothing.ini");
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "No skin description file found.");
+  }
+  EXPECT_EQ(fixture.skin->MaskColor(), clNone);
+  EXPECT_EQ(up->rebuilds, 1);
+}
+
+TEST_F(ReadSkinTest, AnySignatureIsRefusedBeforeAnythingIsApplied) {
+  EXPECT_EQ(Read("[Defaults]\nSignature=Lumeva\n[Skin]\nMaskColor=0,0,0\n"),
+            "Invalid or unknown file signature.");
+  EXPECT_EQ(fixture.skin->MaskColor(), clNone);
+  EXPECT_EQ(up->rebuilds, 1);
+}
+
+TEST_F(ReadSkinTest, DescriptionsAsTable) {
+  struct Case {
+    const char* name;
+    std::string description;
+    std::string error;
+    TColor surfaceMask;
+    TColor buttonMask;
+    TRect buttonBounds;
+  } cases[] = {
+      {"absent mask colours are white", "[Up]\nClipRect=0,0,30,4\n", "", clWhite, clWhite, {0, 0, 6, 4}},
+      {"an empty surface mask means none",
+       "[Skin]\nMaskColor=\n[Up]\nClipRect=0,0,30,4\n",
+       "",
+       clNone,
+       clWhite,
+       {0, 0, 6, 4}},
+      {"511 reads as 255",
+       "[Up]\nMaskColor=511,0,255\nClipRect=0,0,30,4\nRect=5,6,100,100\n",
+       "",
+       clWhite,
+       clFuchsia,
+       {5, 6, 11, 10}},
+      {"a lower-case section still applies",
+       "[skin]\nMaskColor=0,0,0\n[up]\nClipRect=0,0,15,2\n",
+       "",
+       clBlack,
+       clWhite,
+       {0, 0, 3, 2}},
+      {"no clip rectangle shrinks a pictured button to nothing",
+       "[Up]\nRect=2,3,6,4\n",
+       "",
+       clWhite,
+       clWhite,
+       {2, 3, 2, 3}},
+      {"a three-field rectangle fails after the surface",
+       "[Skin]\nMaskColor=0,0,0\n[Up]\nClipRect=0,0,30\n",
+       "'' is not a valid integer value",
+       clBlack,
+       clNone,
+       {0, 0, 6, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture.skin->SetMaskColor(clNone);
+    up->SetMaskColor(clNone);
+    up->SetClipRect(TRect{0, 0, 30, 4});
+    up->SetBounds(0, 0, 6, 4);
+    up->rebuilds = 0;
+    EXPECT_EQ(Read(c.description), c.error);
+    EXPECT_EQ(fixture.skin->MaskColor(), c.surfaceMask);
+    EXPECT_EQ(up->MaskColor(), c.buttonMask);
+    EXPECT_EQ((TRect{up->Left(), up->Top(), up->Left() + up->Width(), up->Top() + up->Height()}),
+              c.buttonBounds);
+    EXPECT_EQ(up->rebuilds, 1);
+  }
+}
+
+TEST_F(ReadSkinTest, LabelFontFieldsAndDefaultColour) {
+  EXPECT_EQ(Read("[Hours]\nFont=Arial,14,bi\n"), "");
+  const TFontDesc& font = hours->Font().Desc();
+  EXPECT_EQ(font.Name, "Arial");
+  EXPECT_EQ(font.Size(), 14);
+  EXPECT_EQ(font.Styles, fsBold | fsItalic);
+  EXPECT_EQ(font.Pitch, fpFixed);
+  EXPECT_EQ(font.Charset, 2);
+  EXPECT_EQ(font.Color, clBlack);
+}
+
+TEST_F(ReadSkinTest, WithoutModeThePicturesComeFromTheGraphicsFile) {
+  TVsGraphics replacement;
+  TVsGraphic skin;
+  skin.Name = "Skin.bmp";
+  skin.Bitmap = TBitmap::FromColors(7, 5, std::vector<TColor>(35, clBlack));
+  replacement.Add(skin);
+  replacement.SaveToFile(folder + "\\Skin.vsf");
+  EXPECT_EQ(Read("[Skin]\nMaskColor=1,2,3\n", false), "");
+  EXPECT_EQ(fixture.composer.Graphics().Count(), 1);
+  EXPECT_EQ(fixture.form->ClientWidth(), 7);
+}
+
+TEST_F(ReadSkinTest, MissingGraphicsFileFailsAfterEverySection) {
+  (void)std::remove((folder + "\\Skin.vsf").c_str());
+  const std::string error = Read("[Skin]\nMaskColor=1,2,3\n", false);
+  EXPECT_NE(error.find("Cannot open file"), std::string::npos) << error;
+  EXPECT_EQ(fixture.skin->MaskColor(), RGBColor(1, 2, 3));
+  EXPECT_EQ(fixture.composer.Graphics().Count(), 2);  // the store is unchanged
+  EXPECT_EQ(up->rebuilds, 1);
+}
+
+TEST_F(ReadSkinTest, ModeZeroReloadsEachPictureFromTheFolder) {
+  TBitmap::FromColors(9, 4, std::vector<TColor>(36, clBlack)).SaveToFile(folder + "\\Skin.bmp");
+  StripPicture().SaveToFile(folder + "\\Up.bmp");
+  EXPECT_EQ(Read("[Defaults]\nMode=0\n", false), "");
+  EXPECT_EQ(fixture.form->ClientWidth(), 9);
+  EXPECT_EQ(up->rebuilds, 1);
+}
+
+}  // namespace
