@@ -1,6 +1,5 @@
 // The sound player against the system's media control interface and the harness's recording sound device.
 #include <gtest/gtest.h>
-#include <mmsystem.h>
 #include <windows.h>
 
 #include <cmath>
