@@ -134,10 +134,12 @@ std::vector<uint8_t> TZipArchive::ReadStored(const TZipEntry& entry) {
   return ReadZipBytes(*source_, entry.dataOffset_, entry.Size());
 }
 
-// Output stops one byte past the recorded size, so a stream that would unpack to more than its entry
-// admits is caught without ever holding more than that.
+// Output may grow to one byte past the recorded size, so a stream that would unpack to more than its entry
+// admits is caught without ever holding more than that. It grows with the data rather than being
+// allocated up front, so a few bytes claiming a huge size cost no memory.
 std::vector<uint8_t> TZipArchive::Inflate(const TZipEntry& entry) {
-  std::vector<uint8_t> output(entry.Size() + 1);
+  const uint64_t limit = entry.Size() + 1;
+  std::vector<uint8_t> output(static_cast<size_t>(std::min<uint64_t>(limit, kInflateChunkSize)));
   std::vector<uint8_t> chunk(kInflateChunkSize);
   TInflater inflater;
   z_stream& stream = inflater.Stream();
@@ -159,7 +161,13 @@ std::vector<uint8_t> TZipArchive::Inflate(const TZipEntry& entry) {
     if (status == Z_MEM_ERROR) throw std::bad_alloc();
     if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && stream.avail_in == 0))
       throw ZipEntryError(entry.Name(), "is damaged (bad compressed data)");
-    if (stream.avail_out == 0) throw ZipEntryError(entry.Name(), "is larger than its recorded size");
+    if (stream.avail_out == 0) {
+      if (output.size() == limit) throw ZipEntryError(entry.Name(), "is larger than its recorded size");
+      const size_t produced = output.size();
+      output.resize(static_cast<size_t>(std::min<uint64_t>(limit, 2 * produced)));
+      stream.next_out = output.data() + produced;
+      stream.avail_out = static_cast<uInt>(output.size() - produced);
+    }
   }
   if (stream.total_out != entry.Size()) throw ZipEntryError(entry.Name(), "is damaged (size mismatch)");
   output.resize(entry.Size());

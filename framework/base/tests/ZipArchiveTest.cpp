@@ -202,7 +202,7 @@ constexpr size_t kCentralLocalOffset = 42;
 
 const std::vector<TestEntry> kTwoEntries = {
     {.name = "Skin.ini", .data = "[Skin]\r\nMaskColor=clFuchsia\r\n", .method = 0},
-    {.name = "pictures/Main.bmp", .data = Repeated("BM pixels ", 5000)},
+    {.name = "pictures/Main.bmp", .data = Repeated("BM pixels ", 30000)},
 };
 
 }  // namespace
@@ -497,7 +497,9 @@ TEST(ZipArchive, RefusesBadEntriesOnReading) {
     std::function<void(TestZip&)> bend;
     const char* message;
   };
-  const std::string text = Repeated("0123456789", 1000);
+  // Large enough that inflating grows its output several times.
+  const std::string text = Repeated("0123456789", 20000);
+  const uint32_t textSize = static_cast<uint32_t>(text.size());
   auto patch32 = [](size_t field, uint32_t value) {
     return [=](TestZip& z) { Patch32(z.bytes, z.central[0] + field, value); };
   };
@@ -510,15 +512,15 @@ TEST(ZipArchive, RefusesBadEntriesOnReading) {
       {"wrong CRC", {.name = "a.bmp", .data = text}, patch32(kCentralCrc, 0x12345678), "CRC-32 mismatch"},
       {"deflated, recorded size too small",
        {.name = "a.bmp", .data = text},
-       patch32(kCentralSize, 100),
+       patch32(kCentralSize, textSize - 1),
        "larger than its recorded size"},
       {"deflated, recorded size too large",
        {.name = "a.bmp", .data = text},
-       patch32(kCentralSize, 10001),
+       patch32(kCentralSize, textSize + 1),
        "size mismatch"},
       {"stored, sizes disagree",
        {.name = "a.bmp", .data = text, .method = 0},
-       patch32(kCentralSize, 9000),
+       patch32(kCentralSize, textSize - 1),
        "size mismatch"},
       {"data running past the end of the file",
        {.name = "a.bmp", .data = text},
