@@ -1,0 +1,318 @@
+#!/usr/bin/env bash
+# End-to-end tests of Versadil under Wine: each case in a throw-away copy of the harness's prefix, with a copy
+# of the distribution folder, message boxes answered by press_box, files and registry checked afterwards.
+# Usage (through tools/wine-harness.sh, which provides WINEPREFIX and DISPLAY):
+#   e2e.sh DIST_DIR press_box.exe marker_timer.exe [CASE...]
+set -uo pipefail
+
+dist=$1
+press_box=$2
+marker_timer=$3
+shift 3
+base_prefix=$WINEPREFIX
+scratch=$(mktemp -d "$(dirname "$base_prefix")/installer-e2e.XXXXXX")
+failures=0
+case_name=""
+
+set_names=("Winamp v2.xx.zip" "Classic v2002.08.19.zip" "ReadMe.chm" "my.ttf" "Sound.wav" "Timer.exe.manifest"
+  "Timer.exe" "Mono.zip")
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Timer Lumeva'
+run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+run_once_key='HKLM\Software\Microsoft\Windows\CurrentVersion\RunOnce'
+install_box=$'text: Обратите внимание на папку C:\\Program Files\\Timer и на значок в System Tray  \nbuttons: OK'
+settings_box=$'text: Удалить файл настройки программы C:\\windows\\ORV.ini ?     \nbuttons: Yes No'
+pending_box=$'text: Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows NT   \nbuttons: OK'
+
+end_prefix() {
+  if [ -n "${WINEPREFIX:-}" ] && [ "$WINEPREFIX" != "$base_prefix" ]; then
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+  fi
+}
+
+cleanup() {
+  end_prefix
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL [$case_name]: $*"
+  failures=$((failures + 1))
+}
+
+in_set() {
+  local name
+  for name in "${set_names[@]}" Versadil.exe; do [ "$name" = "$1" ] && return 0; done
+  return 1
+}
+
+# A fresh prefix: a copy of the base one. The fake system DLLs are never written, so they are shared as
+# hard links, which keeps the copy fast.
+new_prefix() {
+  end_prefix
+  export WINEPREFIX="$scratch/prefix"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX/drive_c/windows"
+  (cd "$base_prefix" && for f in * .update-timestamp; do
+    case "$f" in drive_c | wineserver) ;; *) cp -a "$f" "$WINEPREFIX/" ;; esac
+  done)
+  (cd "$base_prefix/drive_c" && for f in *; do [ "$f" = windows ] || cp -a "$f" "$WINEPREFIX/drive_c/"; done)
+  (cd "$base_prefix/drive_c/windows" && for f in *; do
+    if [ "$f" = system32 ]; then cp -al "$f" "$WINEPREFIX/drive_c/windows/"; else cp -a "$f" "$WINEPREFIX/drive_c/windows/"; fi
+  done)
+  C="$WINEPREFIX/drive_c"
+  install_dir="$C/Program Files/Timer"
+  dist_copy="$C/Dist Folder"
+  local user
+  user=$(ls "$C/users" | grep -v '^Public$' | head -n 1)
+  temp_dir="$C/users/$user/Temp"
+  temp_win="C:\\users\\$user\\Temp"
+  # The first program of a new wineserver is the logon: it runs the RunOnce commands. Let it pass before
+  # the case writes any.
+  wine reg query 'HKLM\Software' >/dev/null 2>&1
+  mkdir -p "$temp_dir"
+
+  mkdir -p "$dist_copy"
+  cp -a "$dist/." "$dist_copy/"
+  # Whatever else the distribution folder holds must stay there.
+  local name
+  dist_others=()
+  while IFS= read -r name; do
+    in_set "$name" || dist_others+=("$name")
+  done < <(ls -A "$dist_copy")
+  for name in "${set_names[@]}"; do printf 'new %s' "$name" >"$dist_copy/$name"; done
+  cp "$marker_timer" "$dist_copy/Timer.exe"
+}
+
+# logon: ends the session and starts a new one, which runs and removes the RunOnce commands.
+logon() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  timeout 60 wine wineboot >/dev/null 2>&1 || fail "the logon did not end"
+}
+
+# versadil CWD EXE [ARG...] [-- ANSWER...]: runs Versadil from CWD and answers its message boxes in order;
+# the boxes' texts and buttons land in the array boxes.
+versadil() {
+  local cwd=$1 exe=$2
+  shift 2
+  local args=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do args+=("$1") && shift; done
+  [ $# -gt 0 ] && shift
+  (cd "$cwd" && exec wine "$exe" "${args[@]}") >/dev/null 2>&1 &
+  finish_with_answers $! "$@"
+}
+
+finish_with_answers() {
+  local pid=$1
+  shift
+  boxes=()
+  local answer out
+  for answer in "$@"; do
+    if ! out=$(wine "$press_box" "$answer" 20 2>&1); then
+      fail "no message box to answer '$answer': $out"
+      break
+    fi
+    boxes+=("$(tr -d '\r' <<<"$out")")
+  done
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "Versadil did not end (a message box left open?)"
+    wineserver -k 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null
+}
+
+expect_boxes() {
+  [ "${#boxes[@]}" -eq $# ] || fail "expected $# message boxes, got ${#boxes[@]}"
+  local i=0 expected
+  for expected in "$@"; do
+    [ "${boxes[$i]:-}" = "$expected" ] || fail "message box $((i + 1)): got '${boxes[$i]:-}', expected '$expected'"
+    i=$((i + 1))
+  done
+}
+
+# reg_value KEY NAME: the value's data; fails when absent.
+reg_value() {
+  local out
+  out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r') || return 1
+  local line
+  line=$(grep -F "    $2    REG_SZ    " <<<"$out") || return 1
+  echo "${line#*    REG_SZ    }"
+}
+
+expect_value() {
+  local data
+  data=$(reg_value "$1" "$2") || {
+    fail "registry value '$2' missing under $1"
+    return
+  }
+  [ "$data" = "$3" ] || fail "registry value '$2' under $1 is '$data', expected '$3'"
+}
+
+expect_no_value() { reg_value "$1" "$2" >/dev/null && fail "registry value '$2' still under $1"; }
+expect_no_key() { wine reg query "$1" >/dev/null 2>&1 && fail "registry key $1 still there"; }
+expect_file() { [ -f "$1" ] || fail "missing file $1"; }
+expect_no_file() { [ ! -e "$1" ] || fail "file $1 still there"; }
+expect_same() { cmp -s "$1" "$2" || fail "$2 differs from $1"; }
+
+# expect_listing DIR NAME...: DIR holds exactly these names.
+expect_listing() {
+  local dir=$1
+  shift
+  local actual expected
+  actual=$(ls -A "$dir" 2>/dev/null | sort)
+  expected=$(printf '%s\n' "$@" | sed '/^$/d' | sort)
+  [ "$actual" = "$expected" ] || fail "$dir holds [$(echo $actual)], expected [$(echo $expected)]"
+}
+
+install_plain() {
+  versadil "$dist_copy" 'Versadil.exe' -Install -- ok
+  expect_boxes "$install_box"
+}
+
+add_value() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1 || fail "cannot set up $2 under $1"; }
+
+case_install_over_old_and_pending_removal() {
+  mkdir -p "$install_dir"
+  for name in "${set_names[@]}" Versadil.exe; do printf 'old %s' "$name" >"$install_dir/$name"; done
+  printf 'stale copy' >"$temp_dir/Versadil.exe"
+  add_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
+  add_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+  rm -f "$C/timer-started.txt"
+
+  install_plain
+  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  for name in "${set_names[@]}"; do
+    [ "$name" = Timer.exe ] && continue
+    [ "$(cat "$install_dir/$name" 2>/dev/null)" = "new $name" ] || fail "$name is not the distribution's file"
+  done
+  expect_same "$marker_timer" "$install_dir/Timer.exe"
+  expect_same "$dist_copy/Versadil.exe" "$install_dir/Versadil.exe"
+  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
+  expect_value "$uninstall_key" DisplayName 'Timer Lumeva'
+  expect_value "$uninstall_key" UninstallString '"C:\Program Files\Timer\Versadil.exe" -Uninstall'
+  expect_no_file "$temp_dir/Versadil.exe"
+  expect_no_value "$run_once_key" Versadil.exe
+  expect_no_value 'HKLM\Software' Versadil.exe
+  for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
+  [ "$(tr -d '\r' <"$C/timer-started.txt" 2>/dev/null)" = $'C:\\Program Files\\Timer\\Timer.exe\nC:\\Program Files\\Timer' ] ||
+    fail "the timer was not started from the install folder: $(cat "$C/timer-started.txt" 2>&1)"
+}
+
+# first_stage ANSWER: installs, then runs the uninstaller from the install folder, with a settings file and
+# an autostart value in place, and checks the pending removal.
+first_stage() {
+  install_plain
+  printf '[Misc]\n' >"$C/windows/ORV.ini"
+  add_value "$run_key" Timer 'C:\Program Files\Timer\Timer.exe'
+  versadil "$C" 'C:\Program Files\Timer\Versadil.exe' -Uninstall -- "$1" ok
+  expect_boxes "$settings_box" "$pending_box"
+  expect_listing "$install_dir" Versadil.exe ${2:+"$2"}
+  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  expect_no_key "$uninstall_key"
+  expect_no_value "$run_key" Timer
+  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
+  expect_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+}
+
+# The autostart value comes back before the logon, so the second stage must remove it too.
+second_stage_at_logon() {
+  add_value "$run_key" Timer 'C:\Program Files\Timer\Timer.exe'
+  logon
+  expect_no_key "$uninstall_key"
+  expect_no_value "$run_key" Timer
+  expect_no_value "$run_once_key" Versadil.exe
+  expect_no_value 'HKLM\Software' Versadil.exe
+  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+}
+
+case_uninstall_yes_then_logon() {
+  first_stage yes
+  expect_no_file "$C/windows/ORV.ini"
+  second_stage_at_logon
+  expect_no_file "$install_dir"
+}
+
+case_uninstall_no_with_foreign_file_then_logon() {
+  mkdir -p "$install_dir/tmp_Mono.zip" && printf 'left by the timer' >"$install_dir/tmp_Mono.zip/Skin.ini"
+  first_stage no tmp_Mono.zip
+  expect_file "$C/windows/ORV.ini"
+  second_stage_at_logon
+  expect_listing "$install_dir" tmp_Mono.zip
+}
+
+# Without the Software value the copy in the temporary folder falls back to the default install folder.
+case_second_stage_without_software_value() {
+  install_plain
+  cp "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  versadil "$C" "$temp_win\\Versadil.exe" -Uninstall
+  expect_boxes
+  expect_no_file "$install_dir"
+  expect_no_key "$uninstall_key"
+}
+
+case_uninstall_twice_in_a_row() {
+  first_stage yes
+  versadil "$C" 'C:\Program Files\Timer\Versadil.exe' -Uninstall -- yes ok
+  expect_boxes "$settings_box" "$pending_box"
+  expect_listing "$install_dir" Versadil.exe
+  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
+}
+
+case_temp_unset_tmp_set() {
+  install_plain
+  mkdir -p "$C/Other Temp"
+  # Wine sets TEMP and TMP for every program it starts from here, so a batch file changes them.
+  printf '%s\r\n' 'set TEMP=' 'set TMP=C:\Other Temp' '"C:\Program Files\Timer\Versadil.exe" -Uninstall' \
+    >"$C/uninstall-with-tmp.bat"
+  wine cmd /c 'C:\uninstall-with-tmp.bat' >/dev/null 2>&1 &
+  finish_with_answers $! yes ok
+  expect_boxes "$settings_box" "$pending_box"
+  expect_same "$dist_copy/Versadil.exe" "$C/Other Temp/Versadil.exe"
+  expect_no_file "$temp_dir/Versadil.exe"
+  expect_value "$run_once_key" Versadil.exe '"C:\Other Temp\Versadil.exe" -Uninstall'
+}
+
+# With both switches the first stage runs against the folder the installer runs from.
+case_both_switches() {
+  versadil "$dist_copy" 'Versadil.exe' /uninstall -INSTALL -- ok no ok
+  expect_boxes "$install_box" "$settings_box" "$pending_box"
+  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
+  expect_no_key "$uninstall_key"
+  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
+  expect_value 'HKLM\Software' Versadil.exe 'C:\Dist Folder'
+}
+
+case_switches_not_recognised() {
+  local switch
+  for switch in --Install -Install:1 Install --Uninstall -Uninstall:1; do
+    versadil "$dist_copy" 'Versadil.exe' "$switch"
+    expect_boxes
+  done
+  expect_listing "$dist_copy" "${set_names[@]}" Versadil.exe "${dist_others[@]}"
+  expect_no_file "$install_dir"
+  expect_no_key "$uninstall_key"
+  expect_no_value "$run_once_key" Versadil.exe
+}
+
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(install_over_old_and_pending_removal uninstall_yes_then_logon
+  uninstall_no_with_foreign_file_then_logon second_stage_without_software_value uninstall_twice_in_a_row
+  temp_unset_tmp_set both_switches switches_not_recognised)
+for case_name in "${cases[@]}"; do
+  started=$SECONDS
+  before=$failures
+  new_prefix
+  "case_$case_name"
+  [ $failures -eq $before ] && result=ok || result=FAILED
+  echo "$result  $case_name ($((SECONDS - started)) s)"
+done
+[ $failures -eq 0 ] || {
+  echo "$failures failed checks"
+  exit 1
+}
