@@ -1,0 +1,74 @@
+# Builds the timer's icon, a 16 x 16 clock face in the 16 standard colours: make_icon.py OUTPUT.ico
+import math
+import struct
+import sys
+
+SIZE = 16
+# The standard 16-colour palette, as (red, green, blue).
+PALETTE = (
+    (0x00, 0x00, 0x00), (0x80, 0x00, 0x00), (0x00, 0x80, 0x00), (0x80, 0x80, 0x00),
+    (0x00, 0x00, 0x80), (0x80, 0x00, 0x80), (0x00, 0x80, 0x80), (0xC0, 0xC0, 0xC0),
+    (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
+    (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
+)
+BLACK, MAROON, NAVY, SILVER, GRAY, RED, BLUE, WHITE = 0, 1, 4, 7, 8, 9, 12, 15
+TRANSPARENT = None
+
+# The face is centred on pixel (7, 7), so that the hands run along whole pixel rows and columns.
+CENTRE = 7
+RIM_OUTER = 7.4
+RIM_INNER = 5.6
+HOUR_MARKS = ((7, 2), (12, 7), (7, 12), (2, 7))
+MINUTE_HAND = [(7, y) for y in range(3, 7)]  # to twelve
+HOUR_HAND = [(x, 7) for x in range(8, 11)]  # to three
+
+
+def rim_colour(x, y):
+    """Light from the upper left: the rim is bright there and dark at the lower right."""
+    angle = math.atan2(y - CENTRE, x - CENTRE)
+    return BLUE if math.cos(angle - math.radians(-135)) > -0.2 else NAVY
+
+
+def clock_pixels():
+    pixels = [[TRANSPARENT] * SIZE for _ in range(SIZE)]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            distance = math.hypot(x - CENTRE, y - CENTRE)
+            if distance <= RIM_INNER:
+                pixels[y][x] = WHITE
+            elif distance <= RIM_OUTER:
+                pixels[y][x] = rim_colour(x, y)
+    for x, y in HOUR_MARKS:
+        pixels[y][x] = GRAY
+    for x, y in MINUTE_HAND + HOUR_HAND:
+        pixels[y][x] = BLACK
+    pixels[CENTRE][CENTRE] = RED
+    return pixels
+
+
+def icon_file(pixels):
+    """One 4-bit image: directory, bitmap header, palette, colour rows and mask rows, both bottom up."""
+    colour_rows = b""
+    mask_rows = b""
+    for row in reversed(pixels):
+        indexes = [BLACK if p is TRANSPARENT else p for p in row]
+        colour_rows += bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, SIZE, 2))
+        mask_bits = 0
+        for p in row:
+            mask_bits = (mask_bits << 1) | (p is TRANSPARENT)
+        mask_rows += struct.pack(">H", mask_bits) + b"\0\0"  # rows are padded to 32 bits
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    image_size = len(colour_rows) + len(mask_rows)
+    # The bitmap's height counts the colour image and the mask.
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, image_size, 0, 0, 0, 0)
+    image = header + palette + colour_rows + mask_rows
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, len(PALETTE), 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_icon.py OUTPUT.ico")
+    with open(sys.argv[1], "wb") as out:
+        out.write(icon_file(clock_pixels()))
