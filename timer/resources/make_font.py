@@ -23,8 +23,10 @@ def units(pixels):
     return round(pixels * UNITS_PER_EM / LABEL_PIXELS_PER_EM)
 
 
-DIGIT_ADVANCE = units(17)
-COLON_ADVANCE = units(16)
+DIGIT_ADVANCE_PIXELS = 17
+COLON_ADVANCE_PIXELS = 16
+DIGIT_ADVANCE = units(DIGIT_ADVANCE_PIXELS)
+COLON_ADVANCE = units(COLON_ADVANCE_PIXELS)
 # Line height 26 + 6 px: the labels are 32 px tall. One unit under the exact values, so that a rasteriser
 # rounding up does not make the line a pixel taller.
 ASCENT = units(26) - 1
@@ -89,7 +91,7 @@ def draw(glyph, outlines, offset_x):
         for x, y in rest:
             pen.lineTo((units(x + offset_x), units(y)))
         pen.closePath()
-    pen = None
+    pen = None  # the pen hands its contours to the glyph when it is let go
     glyph.removeOverlap()
     glyph.correctDirection()
 
@@ -125,13 +127,13 @@ def build_font(path):
     font.hhea_descent, font.hhea_descent_add = -DESCENT, False
     font.hhea_linegap = 0
 
-    digit_left = centred_offset(17, DIGIT_WIDTH)
+    digit_left = centred_offset(DIGIT_ADVANCE_PIXELS, DIGIT_WIDTH)
     for character, lit in DIGIT_SEGMENTS.items():
         glyph = symbol_glyph(font, character)
         draw(glyph, [segment_outline(*SEGMENTS[name]) for name in lit], digit_left)
         glyph.width = DIGIT_ADVANCE
 
-    colon_x = centred_offset(16, DOT_SIZE) + DOT_SIZE / 2
+    colon_x = centred_offset(COLON_ADVANCE_PIXELS, DOT_SIZE) + DOT_SIZE / 2
     colon = symbol_glyph(font, ":")
     dots = [square_outline(0, MIDDLE - 5), square_outline(0, MIDDLE + 5)]
     draw(colon, dots, colon_x)
@@ -140,6 +142,7 @@ def build_font(path):
     # The blank shares the digits' width so that a blanked field keeps the others in place.
     symbol_glyph(font, " ").width = DIGIT_ADVANCE
 
+    # "symbol" writes the (3,0) Microsoft Symbol cmap; FontForge's own timestamp table would differ per build.
     font.generate(path, flags=("symbol", "no-FFTM-table", "omit-instructions"))
 
 
