@@ -31,7 +31,7 @@ void TStream::WriteUInt32(uint32_t value) {
 }
 
 size_t TMemoryStream::Read(void* buffer, size_t count) {
-  if (position_ >= bytes_.size()) return 0;
+  if (count == 0 || position_ >= bytes_.size()) return 0;
   const size_t n = std::min<uint64_t>(count, bytes_.size() - position_);
   std::memcpy(buffer, bytes_.data() + position_, n);
   position_ += n;
@@ -46,7 +46,7 @@ void TMemoryStream::Write(const void* buffer, size_t count) {
 }
 
 size_t TBorrowedStream::Read(void* buffer, size_t count) {
-  if (position_ >= size_) return 0;
+  if (count == 0 || position_ >= size_) return 0;
   const size_t n = std::min<uint64_t>(count, size_ - position_);
   std::memcpy(buffer, data_ + position_, n);
   position_ += n;
@@ -55,7 +55,8 @@ size_t TBorrowedStream::Read(void* buffer, size_t count) {
 
 TFileStream::TFileStream(const std::string& path, FileMode mode) {
   file_ = OpenFileUtf8(path, mode == FileMode::OpenRead ? "rb" : "wb");
-  if (!file_) throw mode == FileMode::OpenRead ? EFOpenError::CannotOpen(path) : EFOpenError::CannotCreate(path);
+  if (!file_)
+    throw mode == FileMode::OpenRead ? EFOpenError::CannotOpen(path) : EFOpenError::CannotCreate(path);
   if (mode == FileMode::OpenRead) {
     std::fseek(file_, 0, SEEK_END);
     size_ = static_cast<uint64_t>(std::ftell(file_));
