@@ -81,13 +81,14 @@ const std::vector<uint32_t>& TBitmap::Pixels() const {
 }
 
 void TBitmap::Adopt(std::vector<uint8_t> image, const BmpLayout& layout, std::vector<uint32_t> pixels) {
+  std::shared_ptr<const std::vector<uint32_t>> decoded;
+  if (!pixels.empty()) decoded = std::make_shared<const std::vector<uint32_t>>(std::move(pixels));
   image_ = std::move(image);
   layout_ = layout;
   width_ = layout.width;
   height_ = layout.height;
   bitCount_ = layout.bitCount;
-  pixels_.reset();
-  if (!pixels.empty()) pixels_ = std::make_shared<const std::vector<uint32_t>>(std::move(pixels));
+  pixels_ = std::move(decoded);
 }
 
 PixelFormat TBitmap::Format() const {

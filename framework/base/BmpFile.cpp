@@ -108,7 +108,7 @@ StoreImage ReadBmpFile(const uint8_t* data, size_t size) {
     throw EInvalidGraphic();
   }
   if (!IndicesWithinPalette(format, pixels, rowSize, rows)) throw EInvalidGraphic();
-  if (IsStoreInfoHeaderSize(headerSize)) {
+  if (IsStoreInfoHeaderSize(headerSize) && !RefersToProfile(data + kFileHeaderSize)) {
     BmpLayout layout = MeasureStoreImage(data);
     if (layout.pixelOffset == pixelOffset && layout.totalSize == fileSize) {
       StoreImage image;

@@ -61,10 +61,18 @@ BmpInfoHeader ReadInfoHeader(const uint8_t* p) {
   return h;
 }
 
+bool RefersToProfile(const uint8_t* infoHeader) {
+  constexpr uint32_t kProfileLinked = 0x4C494E4B;    // 'LINK'
+  constexpr uint32_t kProfileEmbedded = 0x4D424544;  // 'MBED'
+  if (Le32(infoHeader) != kMaxInfoHeaderSize) return false;
+  const uint32_t colorSpace = Le32(infoHeader + 56);
+  return colorSpace == kProfileLinked || colorSpace == kProfileEmbedded;
+}
+
 BmpLayout MeasureStoreImage(const uint8_t* head) {
   if (head[0] != 'B' || head[1] != 'M') throw EInvalidGraphic();
   const uint32_t headerSize = Le32(head + kFileHeaderSize);
-  if (!IsStoreInfoHeaderSize(headerSize)) throw EInvalidGraphic();
+  if (!IsStoreInfoHeaderSize(headerSize) || RefersToProfile(head + kFileHeaderSize)) throw EInvalidGraphic();
   const BmpInfoHeader h = ReadInfoHeader(head + kFileHeaderSize);
   const bool bitFields = h.compression == kCompressionBitFields;
   if (!IsSupportedStoreBitCount(h.bitCount)) throw EInvalidGraphic();

@@ -80,10 +80,15 @@ struct BmpLayout {
   uint64_t totalSize = 0;  // the whole image, file header included
 };
 
+// Whether a V5 info header refers to a colour profile kept outside the header (linked or
+// embedded). A store image cannot carry one: its bytes end with the pixels.
+bool RefersToProfile(const uint8_t* infoHeader);
+
 // Measures a store image from its file and info headers (head holds kFileHeaderSize plus the
 // info header's size bytes). The image is delimited by its headers alone: masks, the used
 // colours (or 2^bits for 1, 4, 8 bits), then the image-size field or row size x rows of pixels.
-// Raises EInvalidGraphic for anything but an uncompressed Windows image the store may hold.
+// Raises EInvalidGraphic for anything but an uncompressed Windows image the store may hold
+// (so also for one referring to a colour profile).
 BmpLayout MeasureStoreImage(const uint8_t* head);
 
 // Fills layout.masks from the complete image (the defaults when the compression is not bit

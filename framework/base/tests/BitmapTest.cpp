@@ -267,6 +267,13 @@ Bytes WithField(Bytes bytes, size_t offset, uint32_t value) {
   return bytes;
 }
 
+constexpr uint32_t kEmbedded = 0x4D424544, kLinked = 0x4C494E4B;
+
+// A V5 image whose colour-space field names a profile (the profile bytes themselves do not matter).
+Bytes WithProfile(uint32_t colorSpace) {
+  return WithField(BmpBuilder().Header(124).Size(1, 1).Pixels({1, 2, 3, 0}).Build(), 14 + 56, colorSpace);
+}
+
 Bytes Headers24(int32_t width, int32_t height) {
   return BmpBuilder().Size(width, height).Pixels(Bytes(16)).Build();
 }
@@ -341,6 +348,9 @@ const HostileCase kStoreHostileCases[] = {
        return BmpBuilder().Compression(3).Masks({0xFF0000, 0xFF00, 0xFF}).Pixels(Bytes(4)).Build();
      },
      Refusal::Invalid},
+    {"V5 header referring to a profile after the pixels", [] { return WithProfile(kEmbedded); },
+     Refusal::Invalid},
+    {"V5 header referring to a linked profile", [] { return WithProfile(kLinked); }, Refusal::Invalid},
 };
 
 TEST(Bitmap, StoreRefusesHostileImagesAndKeepsItsPicture) {
@@ -445,6 +455,13 @@ TEST(Bitmap, FolderFileRefusesHostileImages) {
     EXPECT_THROW(bitmap.LoadFromFileImage(bytes.data(), bytes.size()), EInvalidGraphic);
     EXPECT_TRUE(bitmap.Empty());
   }
+}
+
+TEST(Bitmap, FolderFileReferringToAProfileIsReencoded) {
+  const TBitmap bitmap = FromFileImage(WithProfile(kEmbedded));
+  EXPECT_EQ(bitmap.BitCount(), 32);
+  EXPECT_EQ(bitmap.Pixel(0, 0), RGBColor(3, 2, 1));
+  EXPECT_EQ(FromStream(Saved(bitmap)).Pixels(), bitmap.Pixels());
 }
 
 TEST(Bitmap, FolderFileInStoreFormKeepsItsBytesUpToItsEnd) {
