@@ -1,0 +1,7 @@
+// Definitions of the process-wide state.
+#include "Globals.h"
+
+int32_t TimeLeft = 0;
+bool TimerMode = true;
+TTimer* AnimTimer = nullptr;
+TIniFile* SettingsFile = nullptr;

@@ -1,0 +1,18 @@
+// Program entry: application, font, main window hidden, settings window, message loop.
+#include <windows.h>
+
+#include "framework/win/Application.h"
+#include "timer/Unit1.h"
+#include "timer/settings/Unit2.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  TApplication application;
+  application.SetTitle("Таймер Lumeva");
+  // Bare name: the system looks for the font relative to the working directory.
+  (void)AddFontResourceA("my.ttf");
+  Form1 = new TForm1(nullptr);
+  Form1->HideMainForm();
+  Form2 = new TForm2(nullptr);
+  application.Run();
+  return 0;
+}

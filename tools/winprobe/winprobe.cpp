@@ -1,0 +1,167 @@
+// winprobe: looks at and drives the timer's windows from outside, for end-to-end tests under Wine.
+//   winprobe info TITLE                   visible, window rectangle, extended style, alpha, region box
+//   winprobe wait TITLE SECONDS           waits until a top-level window with the title exists
+//   winprobe show TITLE                   restores the window (as a test would, before the tray exists)
+//   winprobe send TITLE MSG WPARAM LPARAM sends a message and prints the result
+//   winprobe post TITLE MSG WPARAM LPARAM posts a message
+//   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
+//                                         caption, texts and buttons, and presses the button PRESS
+// Titles and texts are UTF-8. Exit status 0 on success, 1 when the window is not found.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring Wide(const char* text) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  std::wstring out(n, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
+  out.resize(n - 1);
+  return out;
+}
+
+std::string Utf8(const std::wstring& text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+  out.resize(n - 1);
+  return out;
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[1024] = {};
+  GetWindowTextW(window, text, 1024);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+// The program's own top-level window with this title (not the application window).
+HWND FindTopLevel(const std::wstring& title) {
+  struct Search {
+    std::wstring title;
+    HWND found = nullptr;
+  } search{title};
+  EnumWindows(
+      [](HWND w, LPARAM p) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") {
+          s->found = w;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int Info(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  RECT client;
+  GetClientRect(w, &client);
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  const LONG_PTR ex = GetWindowLongPtrW(w, GWL_EXSTYLE);
+  const bool layered = (ex & WS_EX_LAYERED) && GetLayeredWindowAttributes(w, nullptr, &alpha, &flags);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  RECT box{};
+  const int kind = GetWindowRgn(w, region);
+  if (kind != ERROR) GetRgnBox(region, &box);
+  DeleteObject(region);
+  std::printf("visible=%d rect=%ld,%ld,%ld,%ld client=%ldx%ld topmost=%d layered=%d alpha=%d region=%s",
+              IsWindowVisible(w) ? 1 : 0, r.left, r.top, r.right, r.bottom, client.right, client.bottom,
+              (ex & WS_EX_TOPMOST) ? 1 : 0, layered ? 1 : 0, layered ? alpha : 255,
+              kind == ERROR ? "none" : "");
+  if (kind != ERROR) std::printf("%ld,%ld,%ld,%ld", box.left, box.top, box.right, box.bottom);
+  std::printf("\n");
+  return 0;
+}
+
+// A visible dialog-like window: the system's dialog class, or a window of ours with buttons.
+HWND FindDialog() {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND w, LPARAM p) CALLBACK -> BOOL {
+        if (!IsWindowVisible(w)) return TRUE;
+        if (!FindWindowExW(w, nullptr, L"Button", nullptr)) return TRUE;
+        *reinterpret_cast<HWND*>(p) = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+int Dialog(int seconds, const char* press) {
+  HWND dialog = nullptr;
+  for (int i = 0; i < seconds * 10 && !(dialog = FindDialog()); ++i) Sleep(100);
+  if (!dialog) return 1;
+  std::printf("caption: %s\n", Utf8(TextOf(dialog)).c_str());
+  std::vector<HWND> buttons;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::wstring kind = ClassOf(child);
+    if (kind == L"Static" && !TextOf(child).empty()) std::printf("text: %s\n", Utf8(TextOf(child)).c_str());
+    if (kind == L"Button") buttons.push_back(child);
+  }
+  std::printf("buttons:");
+  for (HWND b : buttons) std::printf(" %s", Utf8(TextOf(b)).c_str());
+  std::printf("\n");
+  if (press)
+    for (HWND b : buttons)
+      if (TextOf(b) == Wide(press)) {
+        SendMessageW(b, BM_CLICK, 0, 0);
+        return 0;
+      }
+  return press ? 1 : 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** wargv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.push_back(Utf8(wargv[i]));
+  std::vector<char*> pointers;
+  for (std::string& a : args) pointers.push_back(a.data());
+  char** argv = pointers.data();
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: winprobe info|wait|show|send|post|dialog ...\n");
+    return 2;
+  }
+  const std::string command = argv[1];
+  if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
+  const std::wstring title = Wide(argv[2]);
+  if (command == "wait") {
+    const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+    for (int i = 0; i < seconds * 10; ++i, Sleep(100))
+      if (FindTopLevel(title)) return 0;
+    return 1;
+  }
+  HWND w = FindTopLevel(title);
+  if (!w) {
+    std::fprintf(stderr, "winprobe: no window '%s'\n", argv[2]);
+    return 1;
+  }
+  if (command == "info") return Info(w);
+  if (command == "show") {
+    ShowWindow(w, SW_RESTORE);
+    SetForegroundWindow(w);
+    return 0;
+  }
+  if ((command == "send" || command == "post") && argc >= 6) {
+    const UINT msg = std::strtoul(argv[3], nullptr, 0);
+    const WPARAM wp = std::strtoul(argv[4], nullptr, 0);
+    const LPARAM lp = std::strtol(argv[5], nullptr, 0);
+    if (command == "post") return PostMessageW(w, msg, wp, lp) ? 0 : 1;
+    std::printf("%ld\n", static_cast<long>(SendMessageW(w, msg, wp, lp)));
+    return 0;
+  }
+  std::fprintf(stderr, "winprobe: unknown command %s\n", command.c_str());
+  return 2;
+}
