@@ -1,6 +1,7 @@
 // The main window's creation and close steps, and the check for a sound device.
-#include <mmsystem.h>
 #include <windows.h>
+// mmsystem.h needs windows.h first.
+#include <mmsystem.h>
 
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
