@@ -4,6 +4,7 @@
 # Usage (through tools/wine-harness.sh, which provides WINEPREFIX and DISPLAY):
 #   e2e.sh DIST_DIR press_box.exe marker_timer.exe [CASE...]
 set -uo pipefail
+source "$(dirname "$0")/../../tools/throwaway-prefix.sh"
 
 dist=$1
 press_box=$2
@@ -47,20 +48,11 @@ in_set() {
   return 1
 }
 
-# A fresh prefix: a copy of the base one. The fake system DLLs are never written, so they are shared as
-# hard links, which keeps the copy fast.
+# A fresh prefix: a copy of the base one.
 new_prefix() {
   end_prefix
   export WINEPREFIX="$scratch/prefix"
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX/drive_c/windows"
-  (cd "$base_prefix" && for f in * .update-timestamp; do
-    case "$f" in drive_c | wineserver) ;; *) cp -a "$f" "$WINEPREFIX/" ;; esac
-  done)
-  (cd "$base_prefix/drive_c" && for f in *; do [ "$f" = windows ] || cp -a "$f" "$WINEPREFIX/drive_c/"; done)
-  (cd "$base_prefix/drive_c/windows" && for f in *; do
-    if [ "$f" = system32 ]; then cp -al "$f" "$WINEPREFIX/drive_c/windows/"; else cp -a "$f" "$WINEPREFIX/drive_c/windows/"; fi
-  done)
+  copy_prefix "$base_prefix" "$WINEPREFIX"
   C="$WINEPREFIX/drive_c"
   install_dir="$C/Program Files/Timer"
   dist_copy="$C/Dist Folder"
