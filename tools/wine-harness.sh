@@ -68,5 +68,7 @@ wineserver -p 2>/dev/null || true  # persistent for the run: every Windows progr
 # The audio driver is chosen per process at start, so each run may pick its own mode.
 if [ "$WINE_SOUND" = none ]; then audio=""; else audio="alsa"; fi
 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "$audio" /f >/dev/null 2>&1
+# No window manager runs on the virtual display: without this, Wine waits for one on every hide.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 "$@"
