@@ -1,11 +1,25 @@
 // The store stream: round trips, the exact bytes of odd entries, and streams made to hurt the reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "StoreTestData.h"
 #include "framework/base/Exceptions.h"
 #include "timer/skins/VsGraphics.h"
+
+// The largest single request made through operator new since the last reset: a reader that
+// trusts a size from its input before the bytes exist shows up here even when the allocation succeeds.
+static size_t largestAllocation = 0;
+
+void* operator new(size_t size) {
+  largestAllocation = std::max(largestAllocation, size);
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -146,6 +160,7 @@ TEST(VsGraphicsStream, BrokenStreamsRaiseTheReadErrorsAndKeepWhatWasRead) {
     TVsGraphics store;
     store.Add(Entry("old"));
     TMemoryStream stream(c.bytes);
+    largestAllocation = 0;
     try {
       store.LoadFromStream(stream);
       ADD_FAILURE() << c.row << ": no error";
@@ -159,6 +174,8 @@ TEST(VsGraphicsStream, BrokenStreamsRaiseTheReadErrorsAndKeepWhatWasRead) {
       ADD_FAILURE() << c.row << ": allocation failure";
     }
     EXPECT_EQ(store.Count(), c.entriesKept) << c.row;
+    EXPECT_LT(largestAllocation, 64u * 1024)
+        << c.row << ": allocated on the strength of a size from the input";
   }
 }
 
