@@ -15,11 +15,12 @@ constexpr uint32_t kCompressionRle8 = 1;
 constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitFields = 3;
 
-// No picture of more pixels than this is accepted (8192 x 8192): decoding one costs 4 bytes
-// per pixel, and run-length data or 1-bit rows could otherwise ask for gigabytes from a few bytes.
-constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+// No picture of more pixels than this is accepted (4096 x 4096). A loaded picture may hold its
+// image and its decoded pixels at once, 8 bytes per pixel, inside a 32-bit process; and a few
+// bytes of run-length data could otherwise ask for that much.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
 // Either side alone is limited to that too, which keeps every size computed from them in 64 bits.
-constexpr int32_t kMaxDimension = int32_t{1} << 26;
+constexpr int32_t kMaxDimension = int32_t{1} << 24;
 
 inline uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline uint32_t Le32(const uint8_t* p) {
