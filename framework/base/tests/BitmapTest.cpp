@@ -432,7 +432,7 @@ const HostileCase kFileHostileCases[] = {
      Refusal::Invalid},
     {"RLE8 of more pixels than allowed",
      [] {
-       return Rle8(8193, 8193, {0, 1});
+       return Rle8(4097, 4096, {0, 1});
      },
      Refusal::Invalid},
     {"RLE4 run beyond the row",
