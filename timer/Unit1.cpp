@@ -104,6 +104,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Timer1 = new TTimer(this);
   Timer1->Name = "Timer1";
   Timer1->SetInterval(1000);
+  Timer1->SetOnTimer([this](TObject* sender) { Timer1Timer(sender); });
+  OnActivate = [this](TObject* sender) { FormActivate(sender); };
+  OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
   VsComposer.Name = "VsComposer";

@@ -47,7 +47,27 @@ class TForm1 : public TForm {
   TPopupMenu* PopupMenu1 = nullptr;
 
   void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
+  void Timer1Timer(TObject* sender);
+  void HoursButtonClick(TObject* sender);
+  void MinutesButtonClick(TObject* sender);
+  void UpClick(TObject* sender);
+  void DownClick(TObject* sender);
+  void UpMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void UpMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DownMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DownMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void SwitchClick(TObject* sender);
+  void M1Click(TObject* sender);
+  void M2Click(TObject* sender);
+
+  // A number as a two-digit field: below 10 with a leading "0".
+  static std::string ShowNormal(int number);
+  // Shows or hides the set-time digits and their shadows.
+  void SetDigitsVisible(bool visible);
+  void Alarma();
+  bool LocalShutdown(bool shutDown, bool light);
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
@@ -58,11 +78,23 @@ class TForm1 : public TForm {
 
  private:
   void LoadDefaultStore();
+  void ShowTime(const std::string& text);
+  void SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string& caption);
+  void ComputeTimeLeft();
+  void Step(int delta);
+  void StartRepeat(void (TForm1::*step)(TObject*));
+  void StopRepeat();
+  void PlayAlarmSound();
   template <typename T>
   T* Find(const char* name) const;
 };
 
 extern TForm1* Form1;
+
+// Asks the system to end the session with ExitWindowsEx flags; true when it accepted. Tests put in
+// their own, so an alarm in a test process does not end the test's session.
+using TSystemShutdown = bool (*)(UINT flags);
+extern TSystemShutdown SystemShutdown;
 
 // The folder of the running program, without a trailing backslash.
 std::string ProgramFolder();

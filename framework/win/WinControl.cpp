@@ -60,8 +60,18 @@ void TWinControl::CreateHandle() {
   TCreateParams params;
   FillCreateParams(params);
   const std::wstring caption = Widen(Caption());
-  (void)CreateWindowExW(params.ExStyle, kControlClass, caption.c_str(), params.Style, params.X, params.Y,
-                        params.Width, params.Height, params.Parent, nullptr, GetModuleHandleW(nullptr), this);
+  if (params.ClassName.empty()) {
+    (void)CreateWindowExW(params.ExStyle, kControlClass, caption.c_str(), params.Style, params.X, params.Y,
+                          params.Width, params.Height, params.Parent, nullptr, GetModuleHandleW(nullptr),
+                          this);
+  } else {
+    // The system's window procedure runs it; the object is found again from its parent's notifications.
+    handle_ = CreateWindowExW(params.ExStyle, params.ClassName.c_str(), caption.c_str(), params.Style,
+                              params.X, params.Y, params.Width, params.Height, params.Parent, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    (void)SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+  }
   for (TControl* child : controls_)
     if (child->IsWindowed()) static_cast<TWinControl*>(child)->Handle();
 }
@@ -107,6 +117,14 @@ bool TWinControl::HandleMessage(TMessage& m) {
     case WM_PAINT:
       OnPaint();
       return true;
+    case WM_COMMAND:
+      for (TControl* child : controls_)
+        if (child->IsWindowed() &&
+            static_cast<TWinControl*>(child)->handle_ == reinterpret_cast<HWND>(m.LParam)) {
+          static_cast<TWinControl*>(child)->CommandNotified(HIWORD(m.WParam));
+          return true;
+        }
+      return false;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:

@@ -50,6 +50,8 @@ class TWinControl : public TControl {
 
  protected:
   struct TCreateParams {
+    // A system window class (such as "BUTTON") for a control the system draws; empty for ours.
+    std::wstring ClassName;
     DWORD Style = 0;
     DWORD ExStyle = 0;
     HWND Parent = nullptr;
@@ -62,6 +64,8 @@ class TWinControl : public TControl {
   virtual void PaintWindow(TCanvas& canvas);
   // Every message of the window; true when handled (result set), false for the default.
   virtual bool HandleMessage(TMessage& message);
+  // A notification code a system control sent its parent about this control (WM_COMMAND).
+  virtual void CommandNotified(WORD /*code*/) {}
   void VisibleChanged() override;
   void TextChanged() override;
 

@@ -1,14 +1,21 @@
 // TForm2: the settings and about window. Created hidden at start-up; its creation step creates
-// the long-lived settings file. Its contents arrive with the settings window.
+// the long-lived settings file. Today it carries the two check boxes the main window's option
+// switches keep in step with; the rest of the window arrives with the settings window.
 #pragma once
 
+#include "framework/win/CheckBox.h"
 #include "framework/win/Form.h"
 
 class TForm2 : public TForm {
  public:
   explicit TForm2(TComponent* owner);
 
+  TCheckBox* CheckBox3 = nullptr;  // power off when the time is up
+  TCheckBox* CheckBox4 = nullptr;  // timer mode
+
   void FormCreate(TObject* sender);
+  void CheckBox3Click(TObject* sender);
+  void CheckBox4Click(TObject* sender);
 };
 
 extern TForm2* Form2;

@@ -1,44 +1,17 @@
 // The main window built in process: its description, the start-up state and showing it.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "framework/win/AnsiText.h"
-#include "framework/win/Application.h"
-#include "timer/Globals.h"
-#include "timer/Unit1.h"
+#include "Form1Fixture.h"
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    // A clean machine: no settings file yet.
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
-    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
-    (void)AddFontResourceExW(Widen(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
-  }
-  void SetUp() override {
-    app.SetTitle("Таймер Lumeva");
-    Form1 = form = new TForm1(nullptr);
-  }
-  void TearDown() override {
-    delete form;
-    Form1 = nullptr;
-  }
-
-  TApplication app;
-  TForm1* form = nullptr;
-};
+using MainWindowTest = Form1Fixture;
 
 TEST_F(MainWindowTest, SkinControlsInChildOrder) {
   std::vector<std::string> names;
   for (TControl* c : form->Skin->Controls()) names.push_back(c->Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"SeparatorShadow", "HoursShadow", "MinutesShadow", "HMSShadow", "Header",
-                                             "HoursButton", "MinutesButton", "Switch", "Up", "Down", "Minimize",
-                                             "Help", "Menu", "Hours", "Minutes", "Separator", "HMS", "M2", "M1"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"SeparatorShadow", "HoursShadow", "MinutesShadow", "HMSShadow",
+                                             "Header", "HoursButton", "MinutesButton", "Switch", "Up", "Down",
+                                             "Minimize", "Help", "Menu", "Hours", "Minutes", "Separator",
+                                             "HMS", "M2", "M1"}));
 }
 
 TEST_F(MainWindowTest, BorderlessTopmostAndSizedToTheBuiltInPicture) {
@@ -55,9 +28,10 @@ TEST_F(MainWindowTest, ButtonsTakeTheirStripsAndLabelsTheirFonts) {
   struct Row {
     TVsButton* button;
     int width, height;
-  } rows[] = {{form->Switch, 37, 20}, {form->Up, 19, 23},      {form->Down, 19, 23}, {form->Minimize, 7, 7},
-              {form->Help, 36, 29},   {form->Menu, 8, 7},      {form->M1, 0, 0},     {form->M2, 0, 0},
-              {form->HoursButton, 39, 37}, {form->MinutesButton, 40, 37}};
+  } rows[] = {
+      {form->Switch, 37, 20},      {form->Up, 19, 23},           {form->Down, 19, 23}, {form->Minimize, 7, 7},
+      {form->Help, 36, 29},        {form->Menu, 8, 7},           {form->M1, 0, 0},     {form->M2, 0, 0},
+      {form->HoursButton, 39, 37}, {form->MinutesButton, 40, 37}};
   for (const Row& r : rows) {
     EXPECT_EQ(r.button->Width(), r.width) << r.button->Name;
     EXPECT_EQ(r.button->Height(), r.height) << r.button->Name;
@@ -95,7 +69,7 @@ TEST_F(MainWindowTest, HideAndRestoreWithoutTheFramework) {
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(IsWindowVisible(form->Skin->Handle()));
   EXPECT_TRUE(app.ShowMainForm);
-  EXPECT_FALSE(form->Visible());            // the framework never counts it as shown
+  EXPECT_FALSE(form->Visible());                // the framework never counts it as shown
   EXPECT_FALSE(IsWindowVisible(app.Handle()));  // so no taskbar entry
 }
 

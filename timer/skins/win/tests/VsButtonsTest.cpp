@@ -9,7 +9,7 @@ class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     button = fixture.AddButton("Up", 12, 6);
-    button->OnClick = [this](TObject*) { log.push_back("click down=" + std::to_string(button->Down())); };
+    button->OnClick = [this](TObject*) { log.push_back(button->Down() ? "click down=1" : "click down=0"); };
     button->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
       log.push_back("mousedown");
     };

@@ -1,0 +1,30 @@
+// Check boxes drawn by the system.
+#include "CheckBox.h"
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 97, 17); }
+
+void TCheckBox::FillCreateParams(TCreateParams& params) {
+  TWinControl::FillCreateParams(params);
+  params.ClassName = L"BUTTON";
+  params.Style |= BS_CHECKBOX | WS_TABSTOP | (Enabled() ? 0 : WS_DISABLED);
+}
+
+void TCheckBox::CreateHandle() {
+  TWinControl::CreateHandle();
+  if (checked_) (void)SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  if (HandleAllocated()) (void)SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  Click();
+}
+
+void TCheckBox::CommandNotified(WORD code) {
+  if (code == BN_CLICKED) SetChecked(!checked_);
+}
+
+void TCheckBox::EnabledChanged() {
+  if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
+}

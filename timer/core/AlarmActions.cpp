@@ -1,0 +1,34 @@
+// The two alarm actions: ring the sound, or ask the system to shut down.
+#include <windows.h>
+
+#include "timer/Unit1.h"
+
+TSystemShutdown SystemShutdown = [](UINT flags) { return ExitWindowsEx(flags, 0) != FALSE; };
+
+// Plays without waiting; a sound still playing goes on, one that has ended starts again.
+// Without a sound prepared at start-up (and the power-off option switched off since), the
+// system's default alert rings instead, so the alarm is still heard once a second.
+void TForm1::PlayAlarmSound() {
+  if (MediaPlayer1.DeviceID() != 0)
+    MediaPlayer1.Play();
+  else
+    (void)MessageBeep(MB_OK);
+}
+
+bool TForm1::LocalShutdown(bool shutDown, bool light) {
+  HANDLE token = nullptr;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
+      TOKEN_PRIVILEGES previous{};
+      DWORD previousSize = sizeof(previous);
+      (void)AdjustTokenPrivileges(token, FALSE, &privileges, sizeof(previous), &previous, &previousSize);
+    }
+    (void)CloseHandle(token);
+  }
+  // Failures above are ignored: where there are no access tokens the request is made all the same.
+  const UINT flags = (shutDown ? EWX_SHUTDOWN : EWX_REBOOT) | (light ? 0 : EWX_FORCE);
+  return SystemShutdown(flags);
+}

@@ -1,0 +1,90 @@
+// The timer's two windows built in process, as the program entry builds them, on a machine
+// without a settings file; with the clock and the system shut-down replaced by the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
+#include "framework/win/IniFile.h"
+#include "timer/Globals.h"
+#include "timer/Unit1.h"
+#include "timer/core/Clock.h"
+#include "timer/settings/Unit2.h"
+
+inline TTimeOfDay g_fakeNow{12, 0, 0};
+inline std::vector<UINT> g_shutdowns;
+
+class Form1Fixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    (void)AddFontResourceExW(Widen(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
+  }
+
+  void SetUp() override {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+    CurrentTimeOfDay = [] { return g_fakeNow; };
+    SystemShutdown = [](UINT flags) {
+      g_shutdowns.push_back(flags);
+      return true;
+    };
+    g_shutdowns.clear();
+    app.SetTitle("Таймер Lumeva");
+    Build();
+  }
+
+  void TearDown() override {
+    Destroy();
+    CurrentTimeOfDay = SystemTimeOfDay;
+  }
+
+  // As the program entry does: the main window (running its creation step), hidden, then the settings window.
+  void Build() {
+    TimeLeft = 0;
+    TimerMode = true;
+    Form1 = form = new TForm1(nullptr);
+    form->HideMainForm();
+    Form2 = new TForm2(nullptr);
+  }
+  void Destroy() {
+    delete Form2;
+    delete form;
+    Form1 = form = nullptr;
+    Form2 = nullptr;
+    delete SettingsFile;
+    SettingsFile = nullptr;
+    delete AnimTimer;
+    AnimTimer = nullptr;
+  }
+
+  // A left click at a point of the window, as the mouse makes it: move, press, release.
+  void Click(int x, int y) {
+    Mouse(WM_MOUSEMOVE, 0, x, y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+  }
+  void Mouse(UINT msg, WPARAM keys, int x, int y) {
+    (void)SendMessageW(form->Skin->Handle(), msg, keys, MAKELPARAM(x, y));
+  }
+  // Lets the system timers tick for a while.
+  void Pump(DWORD milliseconds) {
+    const DWORD until = GetTickCount() + milliseconds;
+    while (static_cast<int>(until - GetTickCount()) > 0) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, until - GetTickCount(), QS_ALLINPUT);
+      app.ProcessMessages();
+    }
+  }
+  bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
+
+  // Points of the controls that no label covers.
+  static constexpr POINT kUp{133, 30}, kDown{133, 53}, kSwitch{163, 31}, kHours{17, 59}, kMinutes{80, 59};
+  void ClickAt(POINT p) { Click(p.x, p.y); }
+
+  TApplication app;
+  TForm1* form = nullptr;
+};

@@ -1,0 +1,150 @@
+// The time-setting controls driven by real mouse messages to the main window.
+#include "Form1Fixture.h"
+#include "framework/base/Convert.h"
+
+namespace {
+
+class TimeControlsTest : public Form1Fixture {
+ protected:
+  void SetUp() override {
+    Form1Fixture::SetUp();
+    form->FormActivate(nullptr);  // digits hidden: the hot areas under them take the clicks
+  }
+  std::string Set() { return form->Hours->Caption() + ":" + form->Minutes->Caption(); }
+};
+
+TEST_F(TimeControlsTest, StepsWrapAroundAndChangeMinutesUntilHoursAreSelected) {
+  // Clicks: U up, D down, H the hours area, M the minutes area.
+  struct Case {
+    const char* name;
+    std::string clicks;
+    std::string expected;
+  } cases[] = {
+      {"minutes by default", "UU", "00:02"},
+      {"minutes wrap down", "D", "00:59"},
+      {"minutes wrap up", "DU", "00:00"},
+      {"hours wrap down", "HD", "99:00"},
+      {"hours wrap up", "HDU", "00:00"},
+      {"9 up gives 10", "UUUUUUUUUU", "00:10"},
+      {"10 down gives 09", "UUUUUUUUUUD", "00:09"},
+      {"back to minutes", "HUMU", "01:01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    Build();
+    form->FormActivate(nullptr);
+    for (char click : c.clicks) {
+      ClickAt(click == 'U' ? kUp : click == 'D' ? kDown : click == 'H' ? kHours : kMinutes);
+      form->SetDigitsVisible(false);  // keep the hot areas uncovered
+    }
+    EXPECT_EQ(Set(), c.expected);
+    EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
+    EXPECT_EQ(form->MinutesShadow->Caption(), form->Minutes->Caption());
+    EXPECT_EQ(TimeLeft, StrToInt(form->Hours->Caption()) * 3600 + StrToInt(form->Minutes->Caption()) * 60);
+  }
+}
+
+TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
+  ClickAt(kHours);
+  EXPECT_TRUE(form->Hours->Visible());
+  EXPECT_TRUE(form->HoursShadow->Visible());
+  EXPECT_FALSE(form->Minutes->Visible());
+  EXPECT_EQ(form->HoursButton->Tag, 1);
+  ClickAt(kMinutes);
+  EXPECT_FALSE(form->HoursShadow->Visible());
+  EXPECT_TRUE(form->MinutesShadow->Visible());
+  EXPECT_EQ(form->HoursButton->Tag, 0);
+  EXPECT_EQ(form->MinutesButton->Tag, 1);
+}
+
+TEST_F(TimeControlsTest, HoldingUpRepeatsEveryTwoHundredMillisecondsAndOnceMoreOnRelease) {
+  Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
+  Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
+  Pump(1050);
+  Mouse(WM_LBUTTONUP, 0, kUp.x, kUp.y);
+  const int steps = StrToInt(form->Minutes->Caption());
+  EXPECT_GE(steps, 4 + 1);  // about five repeats, give or take a slow tick, plus the click
+  EXPECT_LE(steps, 6 + 1);
+  EXPECT_FALSE(AnimTimer->Enabled());
+  EXPECT_EQ(AnimTimer->Interval(), 1u);
+  Pump(450);
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), steps);  // released: no more steps
+}
+
+TEST_F(TimeControlsTest, RightButtonRepeatsWithoutTheClickStep) {
+  Mouse(WM_MOUSEMOVE, 0, kDown.x, kDown.y);
+  Mouse(WM_RBUTTONDOWN, MK_RBUTTON, kDown.x, kDown.y);
+  Pump(650);
+  Mouse(WM_RBUTTONUP, 0, kDown.x, kDown.y);
+  const int minutes = StrToInt(form->Minutes->Caption());
+  EXPECT_GE(60 - minutes, 2);  // 00 stepped down two or three times, wrapping to 59
+  EXPECT_LE(60 - minutes, 3);
+  Pump(450);
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), minutes);
+}
+
+TEST_F(TimeControlsTest, ReleaseOutsideAddsNoStep) {
+  Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
+  Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
+  Mouse(WM_MOUSEMOVE, MK_LBUTTON, 5, 110);
+  Mouse(WM_LBUTTONUP, 0, 5, 110);
+  EXPECT_EQ(Set(), "00:00");
+}
+
+TEST_F(TimeControlsTest, SwitchStartsAndStopsAndAPressReleasedOutsideRunsNothing) {
+  ClickAt(kUp);
+  ClickAt(kHours);
+  ClickAt(kSwitch);
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_EQ(TimeLeft, 60);
+  EXPECT_FALSE(form->Hours->Visible());
+  form->Timer1Timer(nullptr);
+  EXPECT_EQ(form->HMS->Caption(), "00:01:00");
+  Mouse(WM_MOUSEMOVE, 0, kSwitch.x, kSwitch.y);
+  Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kSwitch.x, kSwitch.y);
+  Mouse(WM_MOUSEMOVE, MK_LBUTTON, 5, 110);
+  Mouse(WM_LBUTTONUP, 0, 5, 110);
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_EQ(TimeLeft, 59);
+  ClickAt(kSwitch);
+  EXPECT_FALSE(form->Switch->Down());
+}
+
+TEST_F(TimeControlsTest, AStepWhileRingingStopsTheRinging) {
+  ClickAt(kSwitch);
+  form->Timer1Timer(nullptr);  // 00:00 rings at once
+  EXPECT_TRUE(Shown());
+  ClickAt(kUp);
+  EXPECT_EQ(TimeLeft, 60);
+  form->HideMainForm();
+  form->Timer1Timer(nullptr);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "00:01:00");
+}
+
+TEST_F(TimeControlsTest, OptionSwitchesWriteTheSettingsAndTickTheCheckBoxes) {
+  form->M1->SetDown(true);
+  form->M1Click(nullptr);
+  EXPECT_TRUE(SettingsFile->ReadBool("Misc", "Shutdown", false));
+  EXPECT_TRUE(Form2->CheckBox3->Checked());
+  form->M2->SetDown(false);
+  form->M2Click(nullptr);
+  EXPECT_FALSE(SettingsFile->ReadBool("Misc", "AsTimer", true));
+  EXPECT_FALSE(Form2->CheckBox4->Checked());
+  EXPECT_FALSE(TimerMode);
+  Form2->CheckBox4->SetChecked(true);  // from code: its handler runs
+  EXPECT_TRUE(form->M2->Down());
+  EXPECT_TRUE(TimerMode);
+  EXPECT_TRUE(SettingsFile->ReadBool("Misc", "AsTimer", false));
+}
+
+TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {
+  EXPECT_TRUE(form->M2->Down());  // AsTimer defaults to true
+  EXPECT_FALSE(form->M1->Down());
+  form->M1->SetDown(true);
+  form->FormActivate(nullptr);  // the file says off: M1 stays down
+  EXPECT_TRUE(form->M1->Down());
+}
+
+}  // namespace
