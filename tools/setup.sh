@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
   zlib1g-dev
   wine wine32:i386 xvfb x11-utils x11-apps xdotool imagemagick
-  fontforge python3-fontforge fp-utils zip unzip
+  fontforge python3-fontforge fp-utils libchm-bin zip unzip
 )
 
 missing=()

@@ -107,7 +107,7 @@ def main(chm_path, source_dir):
         subprocess.run(["extract_chmLib", chm_path, out], check=True, stdout=subprocess.DEVNULL)
         for page in pages:
             with open(os.path.join(out, page), "rb") as extracted:
-                text = extracted.read().decode("cp1251")
+                text = extracted.read().decode("cp1251", errors="replace")
             expected = read_source(source_dir, page).replace("charset=utf-8", "charset=windows-1251")
             check(text == expected, f"{page} does not come out as its source in windows-1251")
 
