@@ -109,6 +109,16 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
+  N2 = PopupMenu1->Add("N2", "О \"Таймере\" vs Настройки", true, Bind(this, &TForm1::N2Click));
+  ShowMainForm1 = PopupMenu1->Add("ShowMainForm1", "      Восстановить окно", false,
+                                  Bind(this, &TForm1::ShowMainForm1Click));
+  HideMainForm1 = PopupMenu1->Add("HideMainForm1", "           Скрыть окно", false,
+                                  Bind(this, &TForm1::HideMainForm1Click));
+  N1 = PopupMenu1->Add("N1", "                Выход", true, Bind(this, &TForm1::N1Click));
+  OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+  BindMessage(516, [this](TMessage& m) { WMICON(m); });
+  BindMessage(WM_CLOSE, [this](TMessage& m) { WMClose(m); });
+  BindMessage(RegisterWindowMessageW(L"TaskbarCreated"), [this](TMessage& m) { WMTaskbarCreated(m); });
   VsComposer.Name = "VsComposer";
   LoadDefaultStore();
   Skin->SetComposer(&VsComposer);

@@ -2,6 +2,7 @@
 // start-up in core/, the tray and showing in shell/, the skin loader in skins/loader/.
 #pragma once
 
+#include <shellapi.h>
 #include <windows.h>
 
 #include <memory>
@@ -45,10 +46,15 @@ class TForm1 : public TForm {
   TMediaPlayer MediaPlayer1;
   TTimer* Timer1 = nullptr;
   TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* ShowMainForm1 = nullptr;
+  TMenuItem* HideMainForm1 = nullptr;
+  TMenuItem* N1 = nullptr;
 
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& canClose);
   void Timer1Timer(TObject* sender);
   void HoursButtonClick(TObject* sender);
   void MinutesButtonClick(TObject* sender);
@@ -61,6 +67,16 @@ class TForm1 : public TForm {
   void SwitchClick(TObject* sender);
   void M1Click(TObject* sender);
   void M2Click(TObject* sender);
+  void MinimizeClick(TObject* sender);
+  void MenuClick(TObject* sender);
+  void HelpClick(TObject* sender);
+  void N2Click(TObject* sender);
+  void ShowMainForm1Click(TObject* sender);
+  void HideMainForm1Click(TObject* sender);
+  void N1Click(TObject* sender);
+  void WMICON(TMessage& message);
+  void WMClose(TMessage& message);
+  void WMTaskbarCreated(TMessage& message);
 
   // A number as a two-digit field: below 10 with a leading "0".
   static std::string ShowNormal(int number);
@@ -71,8 +87,14 @@ class TForm1 : public TForm {
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
+  // The icon's registration record, filled afresh for every call.
+  NOTIFYICONDATAW TrayRecord(int id, bool adding);
   void HideMainForm();
   void RestoreMainForm();
+  // One step of the fade in and of the fade out (they hide the platform's Show and Hide: the main
+  // window is never shown or hidden through the framework).
+  void Show();
+  void Hide();
   bool SoundDevicePresent();
   void LoadSkin();
 
@@ -85,6 +107,8 @@ class TForm1 : public TForm {
   void StartRepeat(void (TForm1::*step)(TObject*));
   void StopRepeat();
   void PlayAlarmSound();
+  void SetShownFlags(bool shown);
+  void PopupAtPointer();
   template <typename T>
   T* Find(const char* name) const;
 };

@@ -1,10 +1,31 @@
-// TPopupMenu: the tray menu component. Its items and popping up arrive with the tray; until then
-// the program uses only its Tag, as storage for the fade step.
+// TPopupMenu: a menu of items opened at a point; the picked item's click handler runs afterwards.
 #pragma once
 
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
 #include "Component.h"
+
+class TMenuItem : public TComponent {
+ public:
+  using TComponent::TComponent;
+
+  std::string Caption;
+  bool Enabled = true;
+  TNotifyEvent OnClick;
+};
 
 class TPopupMenu : public TComponent {
  public:
   using TComponent::TComponent;
+
+  // The items in menu order (the menu owns them).
+  std::vector<TMenuItem*> Items;
+  TMenuItem* Add(const std::string& name, const std::string& caption, bool enabled, TNotifyEvent onClick);
+
+  // Runs the menu with its top-left corner at the screen point until an item is picked or the menu
+  // is dismissed; owner receives the menu's messages.
+  void Popup(HWND owner, int x, int y);
 };

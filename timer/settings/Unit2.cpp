@@ -22,6 +22,13 @@ TCheckBox* NewCheckBox(TForm2* form, const char* name, int left, int top, int wi
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) {
   Name = "Form2";
+  SetCaption("О   \" Т а й м е р е \"  v s  Н а с т р о й к и");
+  SetBorderStyle(TFormBorderStyle::bsSizeToolWin);
+  SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+  SetClientSize(640, 192);
+  // Centred on the desktop for its first showing; afterwards it stays where the user leaves it.
+  SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2,
+            Width(), Height());
   CheckBox3 = NewCheckBox(this, "CheckBox3", 7, 5, 266, "Выключение ПЭВМ по истечении времени");
   CheckBox3->OnClick = [this](TObject* sender) { CheckBox3Click(sender); };
   CheckBox4 = NewCheckBox(this, "CheckBox4", 7, 22, 133, "Режим \"Таймер\"");

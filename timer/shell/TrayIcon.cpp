@@ -1,6 +1,78 @@
-// The tray icon. It arrives with the tray menu; today adding and removing it do nothing.
+// The tray icon, its notifications, the popup menu, and the help button.
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
 #include "timer/Unit1.h"
+#include "timer/settings/Unit2.h"
 
-bool TForm1::CreateTrayIcon(int) { return false; }
+namespace {
 
-bool TForm1::DeleteTrayIcon(int) { return false; }
+constexpr UINT kTrayMessage = 516;  // the callback message: the number of WM_RBUTTONDOWN
+
+}  // namespace
+
+// The icon's record in its first form (no version, no balloon). The wide variant of that form
+// carries the Russian tip whatever the system's ANSI code page is.
+NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
+  NOTIFYICONDATAW record{};
+  record.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  record.hWnd = Handle();
+  record.uID = static_cast<UINT>(id);
+  if (adding) {
+    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    record.uCallbackMessage = kTrayMessage;
+    record.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    lstrcpynW(record.szTip, L"Таймер Lumeva", 64);
+  }
+  return record;
+}
+
+bool TForm1::CreateTrayIcon(int id) {
+  NOTIFYICONDATAW record = TrayRecord(id, true);
+  return Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+}
+
+bool TForm1::DeleteTrayIcon(int id) {
+  NOTIFYICONDATAW record = TrayRecord(id, false);
+  return Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
+}
+
+// Decided by the flag, never by the window's visibility: a window fading out already counts as hidden.
+void TForm1::WMICON(TMessage& message) {
+  if (message.LParam == WM_LBUTTONDBLCLK) {
+    if (Application->ShowMainForm)
+      HideMainForm();
+    else
+      RestoreMainForm();
+  } else if (message.LParam == WM_RBUTTONDOWN) {
+    PopupAtPointer();
+  }
+}
+
+// When the notification area is made anew (Explorer restarted), the icon is the only way back in.
+void TForm1::WMTaskbarCreated(TMessage&) { (void)CreateTrayIcon(1); }
+
+void TForm1::PopupAtPointer() {
+  POINT at;
+  (void)GetCursorPos(&at);
+  (void)SetForegroundWindow(Handle());
+  PopupMenu1->Popup(Handle(), at.x, at.y);
+}
+
+void TForm1::MenuClick(TObject*) { PopupAtPointer(); }
+
+// The bare name resolves against the working directory; a failure is silent.
+void TForm1::HelpClick(TObject*) {
+  (void)ShellExecuteW(nullptr, L"Open", L"ReadMe.chm", nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::N2Click(TObject*) { Form2->Show(); }
+
+void TForm1::ShowMainForm1Click(TObject*) { RestoreMainForm(); }
+
+void TForm1::HideMainForm1Click(TObject*) { HideMainForm(); }
+
+void TForm1::N1Click(TObject*) { Close(); }

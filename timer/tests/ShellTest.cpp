@@ -1,0 +1,169 @@
+// The window shell in process: the tray record, the icon's notifications, the menu items' states,
+// and the fades with the fast timer ticked directly.
+#include "Form1Fixture.h"
+
+namespace {
+
+class ShellTest : public Form1Fixture {
+ protected:
+  void Icon(LPARAM event) { (void)SendMessageW(form->Handle(), 516, 1, event); }
+  // Ticks the fast timer until it stops (or gives up), returning how many ticks ran.
+  int RunFade(int limit = 2000) {
+    int ticks = 0;
+    while (AnimTimer->Running() && ticks < limit) {
+      AnimTimer->Tick();
+      ++ticks;
+    }
+    return ticks;
+  }
+  void AlphaBlendOn(int target, int step) {
+    form->SetAlphaBlend(true);
+    form->Tag = target;
+    form->PopupMenu1->Tag = step;
+  }
+  bool ExactlyOneMenuItem() { return form->ShowMainForm1->Enabled != form->HideMainForm1->Enabled; }
+};
+
+TEST_F(ShellTest, TrayRecordFields) {
+  const NOTIFYICONDATAW add = form->TrayRecord(1, true);
+  EXPECT_EQ(add.cbSize, static_cast<DWORD>(NOTIFYICONDATAW_V1_SIZE));
+  EXPECT_EQ(add.hWnd, form->Handle());
+  EXPECT_EQ(add.uID, 1u);
+  EXPECT_EQ(add.uFlags, 7u);
+  EXPECT_EQ(add.uCallbackMessage, 516u);
+  EXPECT_NE(add.hIcon, nullptr);
+  EXPECT_STREQ(add.szTip, L"Таймер Lumeva");
+  const NOTIFYICONDATAW remove = form->TrayRecord(1, false);
+  EXPECT_EQ(remove.uFlags, 0u);
+  EXPECT_EQ(remove.hIcon, nullptr);
+}
+
+TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
+  EXPECT_TRUE(form->ShowMainForm1->Enabled);  // right after start-up
+  EXPECT_TRUE(ExactlyOneMenuItem());
+  for (LPARAM event : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, 0}) Icon(event);
+  EXPECT_FALSE(Shown());
+  Icon(WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(app.ShowMainForm);
+  EXPECT_TRUE(form->HideMainForm1->Enabled);
+  EXPECT_TRUE(ExactlyOneMenuItem());
+  Icon(WM_LBUTTONDBLCLK);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(ExactlyOneMenuItem());
+}
+
+TEST_F(ShellTest, DoubleClickDuringAFadeOutRestoresFromTheAlphaReached) {
+  AlphaBlendOn(200, 1);
+  form->RestoreMainForm();
+  RunFade();
+  form->HideMainForm();  // fading out, still on screen, but counts as hidden
+  for (int i = 0; i < 50; ++i) AnimTimer->Tick();
+  EXPECT_EQ(form->AlphaBlendValue(), 150);
+  EXPECT_TRUE(Shown());
+  Icon(WM_LBUTTONDBLCLK);  // restores, because the flag says hidden
+  EXPECT_TRUE(app.ShowMainForm);
+  AnimTimer->Tick();
+  EXPECT_EQ(form->AlphaBlendValue(), 151);
+}
+
+TEST_F(ShellTest, FadeInStopsExactlyAtTheTarget) {
+  AlphaBlendOn(200, 1);
+  form->RestoreMainForm();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(form->AlphaBlendValue(), 0);
+  EXPECT_EQ(RunFade(), 201);  // 200 steps, then the tick that finds the target reached
+  EXPECT_EQ(form->AlphaBlendValue(), 200);
+  EXPECT_FALSE(AnimTimer->Running());
+  BYTE alpha = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(form->Handle(), nullptr, &alpha, nullptr));
+  EXPECT_EQ(alpha, 200);
+}
+
+TEST_F(ShellTest, FadeOutHidesOnTheTickAfterZero) {
+  AlphaBlendOn(10, 3);
+  form->RestoreMainForm();
+  RunFade();
+  EXPECT_EQ(form->AlphaBlendValue(), 12);  // the last step may pass the target
+  form->HideMainForm();
+  EXPECT_FALSE(app.ShowMainForm);
+  for (int i = 0; i < 4; ++i) AnimTimer->Tick();
+  EXPECT_EQ(form->AlphaBlendValue(), 0);
+  EXPECT_TRUE(Shown());
+  AnimTimer->Tick();
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(AnimTimer->Running());
+}
+
+TEST_F(ShellTest, AlphaBlendingSwitchedOffDuringAFadeInStopsItOpaque) {
+  AlphaBlendOn(200, 1);
+  form->RestoreMainForm();
+  AnimTimer->Tick();
+  form->SetAlphaBlend(false);
+  form->SetAlphaBlendValue(0);
+  AnimTimer->Tick();
+  EXPECT_FALSE(AnimTimer->Running());
+  EXPECT_TRUE(Shown());
+  EXPECT_FALSE(GetWindowLongPtrW(form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(ShellTest, AStepButtonPressedDuringAFadeStopsTheFade) {
+  AlphaBlendOn(200, 1);
+  form->RestoreMainForm();
+  for (int i = 0; i < 20; ++i) AnimTimer->Tick();
+  form->FormActivate(nullptr);
+  Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
+  Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
+  Mouse(WM_LBUTTONUP, 0, kUp.x, kUp.y);
+  EXPECT_FALSE(AnimTimer->Running());
+  EXPECT_EQ(form->AlphaBlendValue(), 20);
+}
+
+TEST_F(ShellTest, ExitFadeEndsWhateverTheSettings) {
+  struct Case {
+    int target, step;
+  } cases[] = {{0, 1}, {3, 1}, {255, 1}, {300, 7}, {-5, 1}, {200, 0}, {200, 256}, {255, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.target) + " step " + std::to_string(c.step));
+    AlphaBlendOn(c.target, c.step);
+    form->RestoreMainForm();
+    RunFade();
+    EXPECT_LE(form->AlphaBlendValue(), 255);
+    bool canClose = false;
+    form->FormCloseQuery(nullptr, canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(form->AlphaBlendValue(), 0);
+    form->HideMainForm();
+    RunFade();
+  }
+}
+
+TEST_F(ShellTest, CloseMessageOnlyHides) {
+  form->RestoreMainForm();
+  (void)SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(app.ShowMainForm);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(ShellTest, MenuItemsInOrderWithTheirCaptions) {
+  std::vector<std::string> captions;
+  for (TMenuItem* item : form->PopupMenu1->Items) captions.push_back(item->Caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"О \"Таймере\" vs Настройки", "      Восстановить окно",
+                                                "           Скрыть окно", "                Выход"}));
+  form->N1Click(nullptr);  // exit: the close query, the close handler, the end of the program
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(ShellTest, SettingsWindowBringsUpTheTaskbarEntryAndTheCloseOfThatEntryQuits) {
+  form->N2Click(nullptr);
+  EXPECT_TRUE(IsWindowVisible(Form2->Handle()));
+  EXPECT_TRUE(IsWindowVisible(app.Handle()));
+  (void)SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
