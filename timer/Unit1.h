@@ -2,8 +2,10 @@
 // start-up in core/, the tray and showing in shell/, the skin loader in skins/loader/.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 // The main window's creation and close steps, and the check for a sound device.
 #include <windows.h>
+
 // mmsystem.h needs windows.h first.
 #include <mmsystem.h>
 

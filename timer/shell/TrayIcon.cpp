@@ -1,5 +1,6 @@
 // The tray icon, its notifications, the popup menu, and the help button.
 #include <windows.h>
+
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 

@@ -4,10 +4,19 @@
 //   winprobe show TITLE                   restores the window (as a test would, before the tray exists)
 //   winprobe send TITLE MSG WPARAM LPARAM sends a message and prints the result
 //   winprobe post TITLE MSG WPARAM LPARAM posts a message
+//   winprobe click TITLE X Y              a left click at a client point of the window's surface
+//                                         (its first child window): move, press, release
+//   winprobe tray TITLE                   whether the window's tray icon 1 is registered (exit 0 if so)
+//   winprobe untray TITLE                 removes the window's tray icon 1, as a restarted shell loses it
+//   winprobe taskbar-created TITLE        sends the shell's "TaskbarCreated" broadcast to the window
+//   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
 //   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
 //                                         caption, texts and buttons, and presses the button PRESS
 // Titles and texts are UTF-8. Exit status 0 on success, 1 when the window is not found.
 #include <windows.h>
+
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -136,6 +145,15 @@ int wmain(int argc, wchar_t** wargv) {
   }
   const std::string command = argv[1];
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
+  if (command == "menu-last") {
+    HWND menu = nullptr;
+    for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
+    if (!menu) return 1;
+    // From no selection, Up selects the last item; Enter picks it.
+    PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return 0;
+  }
   const std::wstring title = Wide(argv[2]);
   if (command == "wait") {
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
@@ -149,9 +167,28 @@ int wmain(int argc, wchar_t** wargv) {
     return 1;
   }
   if (command == "info") return Info(w);
+  if (command == "tray" || command == "untray") {
+    NOTIFYICONDATAW record{};
+    record.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    record.hWnd = w;
+    record.uID = 1;
+    return Shell_NotifyIconW(command == "tray" ? NIM_MODIFY : NIM_DELETE, &record) ? 0 : 1;
+  }
+  if (command == "taskbar-created") {
+    SendMessageW(w, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    return 0;
+  }
   if (command == "show") {
     ShowWindow(w, SW_RESTORE);
     SetForegroundWindow(w);
+    return 0;
+  }
+  if (command == "click" && argc >= 5) {
+    HWND surface = GetWindow(w, GW_CHILD);
+    const LPARAM at = MAKELPARAM(std::atoi(argv[3]), std::atoi(argv[4]));
+    SendMessageW(surface, WM_MOUSEMOVE, 0, at);
+    SendMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(surface, WM_LBUTTONUP, 0, at);
     return 0;
   }
   if ((command == "send" || command == "post") && argc >= 6) {
