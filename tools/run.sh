@@ -15,7 +15,7 @@ exec tools/wine-harness.sh bash -c '
   wine Timer.exe >/dev/null 2>&1 &
   timer=$!
   wine "$probe" wait "Таймер Lumeva" 30
-  wine "$probe" show "Таймер Lumeva"
+  wine "$probe" send "Таймер Lumeva" 516 1 515 >/dev/null  # a double-click on the tray icon
   sleep 2
   if [ "$TIMER_HEADLESS" = 1 ]; then
     import -window root -display "$DISPLAY" "$OLDPWD/build/screenshot.png"

@@ -72,7 +72,7 @@ case_countdown_rings_until_switched_off() {
   [ $growths -ge 2 ] || fail "the sound did not repeat every second: ${sizes[*]}"
   local info
   info=$(wine "$probe" info "$title" | tr -d '\r')
-  [[ $info == visible=1* ]] || fail "the ringing window is not shown: $info"
+  [[ $info == *" visible=1 "* ]] || fail "the ringing window is not shown: $info"
   click "${switch[@]}"  # switch up: the ringing ends
   sleep 2
   local after=$(sound_size)

@@ -59,7 +59,7 @@ case_hidden_and_idle() {
   sleep 2
   local info
   info=$(wine "$probe" info "$title" | tr -d '\r')
-  [[ $info == visible=0* ]] || fail "main window shown at start: $info"
+  [[ $info == *" visible=0 "* ]] || fail "main window shown at start: $info"
   [[ $info == *client=191x124* ]] || fail "not the default picture's size: $info"
   [[ $info == *topmost=1* ]] || fail "not always on top: $info"
   alive || fail "the timer ended"
@@ -86,7 +86,7 @@ case_missing_font() {
   [[ $box == *"buttons: Прервать" ]] || fail "not a single Abort button: $box"
   local info
   info=$(wine "$probe" info "$title" | tr -d '\r')
-  [[ $info == visible=0* ]] || fail "main window shown: $info"
+  [[ $info == *" visible=0 "* ]] || fail "main window shown: $info"
   wine "$probe" dialog 5 Прервать >/dev/null || fail "could not press Abort"
   wait_exit || fail "the timer did not end after the message"
 }

@@ -12,7 +12,8 @@
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
 //   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
 //                                         caption, texts and buttons, and presses the button PRESS
-// Titles and texts are UTF-8. Exit status 0 on success, 1 when the window is not found.
+// A TITLE of the form 0x... names a window handle instead (as info prints it). Titles and texts are UTF-8.
+// Exit status 0 on success, 1 when the window is not found.
 #include <windows.h>
 
 // shellapi.h needs windows.h first.
@@ -85,10 +86,11 @@ int Info(HWND w) {
   const int kind = GetWindowRgn(w, region);
   if (kind != ERROR) GetRgnBox(region, &box);
   DeleteObject(region);
-  std::printf("visible=%d rect=%ld,%ld,%ld,%ld client=%ldx%ld topmost=%d layered=%d alpha=%d region=%s",
-              IsWindowVisible(w) ? 1 : 0, r.left, r.top, r.right, r.bottom, client.right, client.bottom,
-              (ex & WS_EX_TOPMOST) ? 1 : 0, layered ? 1 : 0, layered ? alpha : 255,
-              kind == ERROR ? "none" : "");
+  std::printf(
+      "hwnd=0x%lx visible=%d rect=%ld,%ld,%ld,%ld client=%ldx%ld topmost=%d layered=%d alpha=%d region=%s",
+      static_cast<unsigned long>(reinterpret_cast<uintptr_t>(w)), IsWindowVisible(w) ? 1 : 0, r.left, r.top,
+      r.right, r.bottom, client.right, client.bottom, (ex & WS_EX_TOPMOST) ? 1 : 0, layered ? 1 : 0,
+      layered ? alpha : 255, kind == ERROR ? "none" : "");
   if (kind != ERROR) std::printf("%ld,%ld,%ld,%ld", box.left, box.top, box.right, box.bottom);
   std::printf("\n");
   return 0;
@@ -161,7 +163,9 @@ int wmain(int argc, wchar_t** wargv) {
       if (FindTopLevel(title)) return 0;
     return 1;
   }
-  HWND w = FindTopLevel(title);
+  HWND w = argv[2][0] == '0' && argv[2][1] == 'x'
+               ? reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[2], nullptr, 16)))
+               : FindTopLevel(title);
   if (!w) {
     std::fprintf(stderr, "winprobe: no window '%s'\n", argv[2]);
     return 1;

@@ -45,7 +45,8 @@ std::vector<Shape> RandomShapes() {
   for (int i = 0; i < 60; ++i) {
     const int width = 1 + static_cast<int>(random() % 24), height = 1 + static_cast<int>(random() % 16);
     const unsigned maskPercent = 10 + 40 * (i % 3);
-    Shape shape{"random shape " + std::to_string(i), width, height, {}};
+    Shape shape{std::to_string(i), width, height, {}};
+    shape.name.insert(0, "random shape ");  // not operator+: GCC 12 warns falsely (-Wrestrict) there
     for (int y = 0; y < height; ++y) {
       const bool repeat = y > 0 && random() % 3 == 0;
       for (int x = 0; x < width; ++x)
