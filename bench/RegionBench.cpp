@@ -10,6 +10,7 @@
 #include "framework/base/Bitmap.h"
 #include "framework/win/Handles.h"
 #include "timer/skins/VsMask.h"
+#include "timer/skins/win/VsSkin.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ UniqueRegion RegionInOneStep(const TBitmap& picture) {
   TRgnData data;
   data.Assign(ScanMaskRuns(picture, kMask));
   if (data.Size() == 0) return UniqueRegion(CreateRectRgn(0, 0, 0, 0));
-  return UniqueRegion(ExtCreateRegion(nullptr, data.Size(), reinterpret_cast<const RGNDATA*>(data.Data())));
+  return CreateRegion(data);
 }
 
 // The classic way: every run of every row united into the region built so far.

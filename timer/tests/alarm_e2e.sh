@@ -48,7 +48,7 @@ new_prefix() {
 start_and_show() {
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$title" 20 || fail "no main window"
+  wine "$probe" wait "$title" 30 || fail "no main window"
   wine "$probe" show "$title"
   sleep 1
 }

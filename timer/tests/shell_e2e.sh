@@ -37,9 +37,11 @@ new_prefix() {
   cp -a "$dist/." "$program/"
   rm -f "$WINEPREFIX/drive_c/windows/ORV.ini"
   [ -n "${1:-}" ] && printf '%s' "$1" >"$WINEPREFIX/drive_c/windows/ORV.ini"
+  # The first program of a new session brings it up (and runs what a logon runs); let that pass first.
+  wine reg query 'HKCU\Software\Wine' >/dev/null 2>&1
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$title" 20 || fail "no main window"
+  wine "$probe" wait "$title" 30 || fail "no main window"
 }
 
 info() { wine "$probe" info "$1" | tr -d '\r'; }

@@ -55,7 +55,7 @@ wait_exit() {
 case_hidden_and_idle() {
   new_prefix
   start_timer
-  wine "$probe" wait "$title" 20 || fail "no main window"
+  wine "$probe" wait "$title" 30 || fail "no main window"
   sleep 2
   local info
   info=$(wine "$probe" info "$title" | tr -d '\r')
@@ -69,7 +69,7 @@ case_hidden_and_idle() {
 case_no_sound_device() {
   new_prefix none
   start_timer
-  wine "$probe" wait "$title" 20 || fail "no main window"
+  wine "$probe" wait "$title" 30 || fail "no main window"
   sleep 1
   tr -d '\r' <"$settings" 2>/dev/null | grep -qx 'ShutDown=1' || fail "no Misc ShutDown=1: $(cat "$settings" 2>&1)"
   tr -d '\r' <"$settings" 2>/dev/null | grep -qx '\[Misc\]' || fail "no section Misc"

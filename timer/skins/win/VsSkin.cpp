@@ -1,6 +1,8 @@
 // The skin surface: picture, window region, sizing of the form, and the change link to the store.
 #include "VsSkin.h"
 
+#include <algorithm>
+
 #include "framework/base/Exceptions.h"
 
 TVsSkin::TVsSkin(TComponent* owner) : TWinControl(owner) {
@@ -78,10 +80,37 @@ void TVsSkin::ApplyRegion() {
   // Removing the old region releases it: the window owned it.
   hostForm_->SetWindowRegion(nullptr, false);
   if (rgnData_.Size() > 0) {
-    HRGN region =
-        ExtCreateRegion(nullptr, rgnData_.Size(), reinterpret_cast<const RGNDATA*>(rgnData_.Data()));
-    if (region) hostForm_->SetWindowRegion(region, hostForm_->Visible());
+    UniqueRegion region = CreateRegion(rgnData_);
+    if (region) hostForm_->SetWindowRegion(region.release(), hostForm_->Visible());
   }
+}
+
+// One step for an ordinary shape. A picture whose rows never repeat (dithered transparency) gives
+// hundreds of thousands of rectangles, and building a region is not linear in their number on every
+// system: such data is built in pieces of a bounded size, united pairwise.
+UniqueRegion CreateRegion(const TRgnData& data) {
+  constexpr size_t kPiece = 1024;
+  const std::vector<TRect> rects = data.Rectangles();
+  if (rects.size() <= kPiece)
+    return UniqueRegion(ExtCreateRegion(nullptr, data.Size(), reinterpret_cast<const RGNDATA*>(data.Data())));
+  std::vector<UniqueRegion> pieces;
+  for (size_t first = 0; first < rects.size(); first += kPiece) {
+    TRgnData piece;
+    piece.Assign(
+        std::vector<TRect>(rects.begin() + first, rects.begin() + std::min(first + kPiece, rects.size())));
+    pieces.emplace_back(
+        ExtCreateRegion(nullptr, piece.Size(), reinterpret_cast<const RGNDATA*>(piece.Data())));
+  }
+  while (pieces.size() > 1) {
+    std::vector<UniqueRegion> united;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+      (void)CombineRgn(pieces[i].get(), pieces[i].get(), pieces[i + 1].get(), RGN_OR);
+      united.push_back(std::move(pieces[i]));
+    }
+    if (pieces.size() % 2) united.push_back(std::move(pieces.back()));
+    pieces = std::move(united);
+  }
+  return std::move(pieces.front());
 }
 
 void TVsSkin::AdjustSurfaceSize() {

@@ -93,6 +93,9 @@ class TVsSkin : public TWinControl {
   int updateCount_ = 0;
 };
 
+// The region the data describes.
+UniqueRegion CreateRegion(const TRgnData& data);
+
 // Fills rgnData with the shape of the picture's non-mask pixels, offset by (x0, y0), under
 // the hourglass cursor; empty when every pixel is the mask colour.
 void BuildMaskRegion(int x0, int y0, const TBitmap& picture, TRgnData& rgnData, TColor maskColor);

@@ -23,7 +23,7 @@ UniqueRegion RegionFromRuns(const Shape& shape, int x0, int y0) {
   TRgnData data;
   BuildMaskRegion(x0, y0, TBitmap::FromColors(shape.width, shape.height, shape.pixels), data, M);
   if (data.Size() == 0) return UniqueRegion(CreateRectRgn(0, 0, 0, 0));
-  return UniqueRegion(ExtCreateRegion(nullptr, data.Size(), reinterpret_cast<const RGNDATA*>(data.Data())));
+  return CreateRegion(data);
 }
 
 UniqueRegion UnionOfPixels(const Shape& shape, int x0, int y0) {
@@ -66,6 +66,10 @@ TEST(RegionEquivalence, PackedRunsMakeTheSameRegionAsTheUnionOfTheirPixels) {
       {"repeated rows then a change", 3, 4, {I, M, I, I, M, I, I, M, I, M, I, M}},
   };
   for (Shape& shape : RandomShapes()) shapes.push_back(std::move(shape));
+  Shape large{"checkerboard of more runs than one piece", 64, 48, {}};
+  for (int y = 0; y < large.height; ++y)
+    for (int x = 0; x < large.width; ++x) large.pixels.push_back((x + y) % 2 ? M : I);
+  shapes.push_back(large);
   for (const Shape& shape : shapes)
     for (const POINT offset : {POINT{0, 0}, POINT{13, 5}}) {
       const UniqueRegion fromRuns = RegionFromRuns(shape, offset.x, offset.y);
