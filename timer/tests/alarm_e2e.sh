@@ -4,52 +4,23 @@
 # power-off option on, the alarm ends the Wine session instead. Each case in a throw-away prefix.
 # Usage (through tools/wine-harness.sh): alarm_e2e.sh DIST_DIR winprobe.exe [CASE...]
 set -uo pipefail
-source "$(dirname "$0")/../../tools/throwaway-prefix.sh"
+source "$(dirname "$0")/e2e_common.sh"
 
-dist=$1
-probe=$2
-shift 2
-base_prefix=$WINEPREFIX
-scratch=$(mktemp -d "$(dirname "$base_prefix")/alarm-e2e.XXXXXX")
-title='Таймер Lumeva'
-failures=0
-case_name=""
 # Points of the built-in skin's controls that no label covers.
 up=(133 30)
 switch=(163 31)
 
-end_prefix() {
-  if [ "$WINEPREFIX" != "$base_prefix" ]; then
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
-  fi
-}
-trap 'end_prefix; rm -rf "$scratch"' EXIT
-
-fail() {
-  echo "FAIL [$case_name]: $*"
-  failures=$((failures + 1))
-}
-
-new_prefix() {
-  end_prefix
-  export WINEPREFIX="$scratch/prefix"
-  copy_prefix "$base_prefix" "$WINEPREFIX"
+# The sound this case's prefix plays lands in a file of its own.
+new_sound_file() {
   export WINE_SOUND_FILE="$scratch/sound.raw"
   rm -f "$WINE_SOUND_FILE"
   sed "s|$base_prefix-sound.raw|$WINE_SOUND_FILE|" "$base_prefix-asound.conf" >"$scratch/asound.conf"
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$scratch/asound.conf"
-  wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
-  program="$WINEPREFIX/drive_c/Timer"
-  mkdir -p "$program"
-  cp -a "$dist/." "$program/"
 }
 
 start_and_show() {
-  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$title" 30 || fail "no main window"
-  wine "$probe" show "$title"
+  start_timer
+  wine "$probe" send "$title" 516 1 515 >/dev/null  # a double-click on the tray icon
   sleep 1
 }
 
@@ -57,6 +28,7 @@ click() { wine "$probe" click "$title" "$1" "$2"; }
 sound_size() { stat -c %s "$WINE_SOUND_FILE" 2>/dev/null || echo 0; }
 
 case_countdown_rings_until_switched_off() {
+  new_sound_file
   new_prefix
   start_and_show
   click "${up[@]}"      # minutes 01
@@ -70,32 +42,24 @@ case_countdown_rings_until_switched_off() {
   for _ in 1 2 3 4; do sleep 1; sizes+=("$(sound_size)"); done
   for i in 1 2 3; do [ "${sizes[$i]}" -gt "${sizes[$((i - 1))]}" ] && growths=$((growths + 1)); done
   [ $growths -ge 2 ] || fail "the sound did not repeat every second: ${sizes[*]}"
-  local info
-  info=$(wine "$probe" info "$title" | tr -d '\r')
-  [[ $info == *" visible=1 "* ]] || fail "the ringing window is not shown: $info"
+  [[ $(info) == *" visible=1 "* ]] || fail "the ringing window is not shown: $(info)"
   click "${switch[@]}"  # switch up: the ringing ends
   sleep 2
-  local after=$(sound_size)
+  local after
+  after=$(sound_size)
   sleep 3
   [ "$(sound_size)" -eq "$after" ] || fail "still ringing after the switch went up: $after -> $(sound_size)"
 }
 
 case_power_off_ends_the_session() {
+  new_sound_file
   new_prefix
-  printf '[Misc]\r\nShutDown=1\r\n' >"$WINEPREFIX/drive_c/windows/ORV.ini"
+  printf '[Misc]\r\nShutDown=1\r\n' >"$settings"
   start_and_show
   click "${switch[@]}"  # 00:00: the alarm is due at the first tick
-  for _ in $(seq 150); do kill -0 "$timer_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$timer_pid" 2>/dev/null && fail "the timer is still running after the power-off"
+  wait_exit || fail "the timer is still running after the power-off"
   [ "$(sound_size)" -eq 0 ] || fail "the alarm rang instead of powering off"
 }
 
-cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(power_off_ends_the_session countdown_rings_until_switched_off)
-for case_name in "${cases[@]}"; do
-  before=$failures
-  "case_$case_name"
-  end_prefix
-  [ $failures -eq $before ] && echo "ok [$case_name]"
-done
-[ $failures -eq 0 ]
+shift 2
+run_cases power_off_ends_the_session countdown_rings_until_switched_off -- "$@"
