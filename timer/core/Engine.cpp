@@ -15,7 +15,9 @@ std::string TimeOfDayText() {
 
 }  // namespace
 
-std::string TForm1::ShowNormal(int number) { return number < 10 ? "0" + IntToStr(number) : IntToStr(number); }
+std::string TForm1::ShowNormal(int number) {
+  return number < 10 ? std::string("0").append(IntToStr(number)) : IntToStr(number);
+}
 
 void TForm1::ShowTime(const std::string& text) {
   HMS->SetCaption(text);

@@ -8,7 +8,7 @@ std::string g_format = "hh:mm:ss";
 
 std::string Field(int value, bool twoDigits) {
   std::string text = std::to_string(value);
-  return twoDigits && text.size() < 2 ? "0" + text : text;
+  return twoDigits && text.size() < 2 ? std::string("0").append(text) : text;
 }
 
 }  // namespace
