@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ googletest libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
   zlib1g-dev
-  wine wine32:i386 xvfb x11-utils x11-apps xdotool imagemagick
-  fontforge python3-fontforge fp-utils libchm-bin zip unzip
+  wine wine32:i386 xvfb imagemagick python3
+  fontforge python3-fontforge fp-utils libchm-bin zip
 )
 
 missing=()
