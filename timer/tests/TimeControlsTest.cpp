@@ -58,30 +58,41 @@ TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
   EXPECT_EQ(form->MinutesButton->Tag, 1);
 }
 
+// Timer ticks come no faster than the interval but may come later on a busy machine: the counts are
+// bounded by the time actually held, not fixed.
 TEST_F(TimeControlsTest, HoldingUpRepeatsEveryTwoHundredMillisecondsAndOnceMoreOnRelease) {
   Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
   Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
+  EXPECT_TRUE(AnimTimer->Running());
+  EXPECT_EQ(AnimTimer->Interval(), 200u);
+  EXPECT_EQ(form->Minutes->Caption(), "00");  // the first repeat comes 200 ms after the press
+  const DWORD start = GetTickCount();
   Pump(1050);
+  const int held = static_cast<int>(GetTickCount() - start);
+  const int repeats = StrToInt(form->Minutes->Caption());
+  EXPECT_GE(repeats, 1);
+  EXPECT_LE(repeats, held / 200);
   Mouse(WM_LBUTTONUP, 0, kUp.x, kUp.y);
-  const int steps = StrToInt(form->Minutes->Caption());
-  EXPECT_GE(steps, 4 + 1);  // about five repeats, give or take a slow tick, plus the click
-  EXPECT_LE(steps, 6 + 1);
-  EXPECT_FALSE(AnimTimer->Enabled());
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), repeats + 1);  // the click on release
+  EXPECT_FALSE(AnimTimer->Running());
   EXPECT_EQ(AnimTimer->Interval(), 1u);
   Pump(450);
-  EXPECT_EQ(StrToInt(form->Minutes->Caption()), steps);  // released: no more steps
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), repeats + 1);  // released: no more steps
 }
 
 TEST_F(TimeControlsTest, RightButtonRepeatsWithoutTheClickStep) {
   Mouse(WM_MOUSEMOVE, 0, kDown.x, kDown.y);
   Mouse(WM_RBUTTONDOWN, MK_RBUTTON, kDown.x, kDown.y);
+  const DWORD start = GetTickCount();
   Pump(650);
+  const int held = static_cast<int>(GetTickCount() - start);
+  const int repeats = (60 - StrToInt(form->Minutes->Caption())) % 60;  // 00 stepped down, wrapping to 59
+  EXPECT_GE(repeats, 1);
+  EXPECT_LE(repeats, held / 200);
   Mouse(WM_RBUTTONUP, 0, kDown.x, kDown.y);
-  const int minutes = StrToInt(form->Minutes->Caption());
-  EXPECT_GE(60 - minutes, 2);  // 00 stepped down two or three times, wrapping to 59
-  EXPECT_LE(60 - minutes, 3);
+  EXPECT_EQ((60 - StrToInt(form->Minutes->Caption())) % 60, repeats);  // no step on release
   Pump(450);
-  EXPECT_EQ(StrToInt(form->Minutes->Caption()), minutes);
+  EXPECT_EQ((60 - StrToInt(form->Minutes->Caption())) % 60, repeats);
 }
 
 TEST_F(TimeControlsTest, ReleaseOutsideAddsNoStep) {

@@ -36,7 +36,7 @@ case_fade_in_to_the_target() {
   [[ $(info) == *" visible=1 "* ]] || fail "not shown"
   [ -n "${alphas[0]}" ] || fail "not layered: $(info)"
   [ "${alphas[0]}" -lt "${alphas[2]:-0}" ] || fail "the alpha did not rise: ${alphas[*]}"
-  sleep 3
+  for _ in $(seq 30); do [[ $(info) == *"layered=1 alpha=200 "* ]] && break; sleep 0.5; done
   [[ $(info) == *"layered=1 alpha=200 "* ]] || fail "did not settle at 200: $(info)"
 }
 
