@@ -14,5 +14,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Form1->HideMainForm();
   Form2 = new TForm2(nullptr);
   application.Run();
+  // The windows go with the application, as the framework frees its forms: the sound player closes
+  // its device as the main window is destroyed.
+  delete Form2;
+  delete Form1;
   return 0;
 }
