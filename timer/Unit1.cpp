@@ -26,11 +26,6 @@ TMouseEvent BindMouse(TForm1* form, Handler handler) {
 
 }  // namespace
 
-template <typename T>
-T* TForm1::Find(const char* name) const {
-  return static_cast<T*>(FindComponent(name));
-}
-
 std::string ProgramFolder() {
   wchar_t path[MAX_PATH];
   const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -73,6 +68,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       control = button;
     }
     control->Name = d.Name;
+    if (d.LabelField) this->*d.LabelField = static_cast<TVsLabel*>(control);
+    if (d.ButtonField) this->*d.ButtonField = static_cast<TVsButton*>(control);
     control->SetParent(Skin);
     control->SetBounds(d.Left, d.Top, d.Width, d.Height);
     if (auto* button = dynamic_cast<TVsButton*>(control)) {
@@ -80,25 +77,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
       button->SetClipRect(TRect{0, 0, d.ClipWidth, d.ClipHeight});
     }
   }
-  SeparatorShadow = Find<TVsLabel>("SeparatorShadow");
-  HoursShadow = Find<TVsLabel>("HoursShadow");
-  MinutesShadow = Find<TVsLabel>("MinutesShadow");
-  HMSShadow = Find<TVsLabel>("HMSShadow");
-  Header = Find<TVsLabel>("Header");
-  HoursButton = Find<TVsButton>("HoursButton");
-  MinutesButton = Find<TVsButton>("MinutesButton");
-  Switch = Find<TVsButton>("Switch");
-  Up = Find<TVsButton>("Up");
-  Down = Find<TVsButton>("Down");
-  Minimize = Find<TVsButton>("Minimize");
-  Help = Find<TVsButton>("Help");
-  Menu = Find<TVsButton>("Menu");
-  Hours = Find<TVsLabel>("Hours");
-  Minutes = Find<TVsLabel>("Minutes");
-  Separator = Find<TVsLabel>("Separator");
-  HMS = Find<TVsLabel>("HMS");
-  M2 = Find<TVsButton>("M2");
-  M1 = Find<TVsButton>("M1");
 
   MediaPlayer1.Tag = 1;
   Timer1 = new TTimer(this);
@@ -109,12 +87,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
-  N2 = PopupMenu1->Add("N2", "О \"Таймере\" vs Настройки", true, Bind(this, &TForm1::N2Click));
-  ShowMainForm1 = PopupMenu1->Add("ShowMainForm1", "      Восстановить окно", false,
-                                  Bind(this, &TForm1::ShowMainForm1Click));
-  HideMainForm1 = PopupMenu1->Add("HideMainForm1", "           Скрыть окно", false,
-                                  Bind(this, &TForm1::HideMainForm1Click));
-  N1 = PopupMenu1->Add("N1", "                Выход", true, Bind(this, &TForm1::N1Click));
+  for (const TMenuItemDescription& item : kPopupMenu1Items)
+    this->*item.Field = PopupMenu1->Add(item.Name, item.Caption, item.Enabled, Bind(this, item.OnClick));
   OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   BindMessage(516, [this](TMessage& m) { WMICON(m); });
   BindMessage(WM_CLOSE, [this](TMessage& m) { WMClose(m); });

@@ -111,8 +111,6 @@ class TForm1 : public TForm {
   void PlayAlarmSound();
   void SetShownFlags(bool shown);
   void PopupAtPointer();
-  template <typename T>
-  T* Find(const char* name) const;
 };
 
 extern TForm1* Form1;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "framework/base/Colors.h"
+#include "framework/win/PopupMenu.h"
 #include "timer/skins/win/VsButtons.h"
+#include "timer/skins/win/VsLabel.h"
 
 class TForm1;
 using TForm1Click = void (TForm1::*)(TObject* sender);
@@ -19,6 +21,9 @@ enum class TLabelFont { Digits, DigitShadow, Header };
 struct TSkinControlDescription {
   TSkinControlKind Kind;
   const char* Name;
+  // The main window's field that refers to the control (one of the two, by kind).
+  TVsLabel* TForm1::*LabelField;
+  TVsButton* TForm1::*ButtonField;
   int Left, Top, Width, Height;
   // Labels.
   const char* Caption;
@@ -34,6 +39,15 @@ struct TSkinControlDescription {
   TForm1Mouse OnMouseUp;
 };
 
+struct TMenuItemDescription {
+  const char* Name;
+  TMenuItem* TForm1::*Field;
+  const char* Caption;
+  bool Enabled;
+  TForm1Click OnClick;
+};
+
 extern const TForm1Properties kForm1Properties;
 extern const TSkinControlDescription kForm1SkinControls[19];
+extern const TMenuItemDescription kPopupMenu1Items[4];
 TFontDesc LabelFont(TLabelFont font);
