@@ -32,7 +32,6 @@ class TApplication {
   void Run();
   // Posts the quit request; the message loop ends when it reaches it.
   void Terminate();
-  bool Terminated() const { return terminated_; }
   // Handles the messages waiting now and returns.
   void ProcessMessages();
 

@@ -28,10 +28,6 @@ TCanvas::~TCanvas() {
   (void)SelectClipRgn(dib_.Dc(), nullptr);
 }
 
-bool TCanvas::Writable(int x, int y) const {
-  return x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom;
-}
-
 void TCanvas::Draw(int x, int y, const TBitmap& picture, const TRect& source, TColor maskColor) {
   if (picture.Empty()) return;
   GdiFlush();
@@ -62,20 +58,6 @@ void TCanvas::CopyTo(TDib& target, const RECT& area) const {
       const int sx = origin_.x + area.left + x, sy = origin_.y + area.top + y;
       const bool inside = sx >= 0 && sy >= 0 && sx < dib_.Width() && sy < dib_.Height();
       target.At(x, y) = inside ? dib_.At(sx, sy) : 0;
-    }
-}
-
-void TCanvas::DrawDib(int x, int y, const TDib& source, TColor maskColor) {
-  GdiFlush();
-  const bool masked = maskColor != clNone && !IsSystemColor(maskColor);
-  const uint32_t mask = masked ? ColorToPixel(maskColor) : 0;
-  for (int row = 0; row < source.Height(); ++row)
-    for (int col = 0; col < source.Width(); ++col) {
-      const int dx = origin_.x + x + col, dy = origin_.y + y + row;
-      if (!Writable(dx, dy)) continue;
-      const uint32_t p = source.At(col, row) & 0xFFFFFF;
-      if (masked && p == mask) continue;
-      dib_.At(dx, dy) = p;
     }
 }
 

@@ -31,15 +31,11 @@ class TCanvas {
   }
   // Copies pixels of the DIB beneath a control-relative rectangle into target (sized to it).
   void CopyTo(TDib& target, const RECT& area) const;
-  // Copies a whole DIB to (x, y); pixels equal to maskColor are skipped.
-  void DrawDib(int x, int y, const TDib& source, TColor maskColor = clNone);
   // Draws text with a transparent background; DT_CALCRECT in flags only measures (rect grows).
   void DrawText(const std::string& text, RECT& rect, UINT flags, const TFont& font, TColor color);
   void FrameDotted(const RECT& rect, TColor color);
 
  private:
-  bool Writable(int dibX, int dibY) const;
-
   TDib& dib_;
   POINT origin_;
   RECT clip_;

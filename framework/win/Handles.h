@@ -35,7 +35,7 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
-template <typename H, typename Base = H>
+template <typename H>
 struct GdiTraits {
   using Handle = H;
   static Handle Invalid() { return nullptr; }
@@ -60,18 +60,6 @@ struct MenuTraits {
   static void Close(Handle h) { (void)DestroyMenu(h); }
 };
 
-struct KeyTraits {
-  using Handle = HKEY;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { (void)RegCloseKey(h); }
-};
-
-struct FileTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle h) { (void)CloseHandle(h); }
-};
-
 struct KernelTraits {
   using Handle = HANDLE;
   static Handle Invalid() { return nullptr; }
@@ -86,8 +74,6 @@ using UniquePen = UniqueHandle<GdiTraits<HPEN>>;
 using UniqueDc = UniqueHandle<DcTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
-using UniqueKey = UniqueHandle<KeyTraits>;
-using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelTraits>;
 
 // A DC obtained with GetDC, released with ReleaseDC.

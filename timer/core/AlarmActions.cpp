@@ -1,6 +1,7 @@
 // The two alarm actions: ring the sound, or ask the system to shut down.
 #include <windows.h>
 
+#include "framework/win/Handles.h"
 #include "timer/Unit1.h"
 
 TSystemShutdown SystemShutdown = [](UINT flags) { return ExitWindowsEx(flags, 0) != FALSE; };
@@ -16,17 +17,18 @@ void TForm1::PlayAlarmSound() {
 }
 
 bool TForm1::LocalShutdown(bool shutDown, bool light) {
-  HANDLE token = nullptr;
-  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+  HANDLE opened = nullptr;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &opened)) {
+    UniqueKernelHandle token(opened);
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
     if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
       TOKEN_PRIVILEGES previous{};
       DWORD previousSize = sizeof(previous);
-      (void)AdjustTokenPrivileges(token, FALSE, &privileges, sizeof(previous), &previous, &previousSize);
+      (void)AdjustTokenPrivileges(token.get(), FALSE, &privileges, sizeof(previous), &previous,
+                                  &previousSize);
     }
-    (void)CloseHandle(token);
   }
   // Failures above are ignored: where there are no access tokens the request is made all the same.
   const UINT flags = (shutDown ? EWX_SHUTDOWN : EWX_REBOOT) | (light ? 0 : EWX_FORCE);
