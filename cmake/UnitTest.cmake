@@ -2,8 +2,8 @@
 # or, in the Windows tree, under Wine through the cross-compiling emulator.
 # Tests find the shared test corpora and the source tree through environment variables.
 get_filename_component(TIMER_CORPORA_DIR "${CMAKE_SOURCE_DIR}/../shared/corpora" ABSOLUTE)
-# The built-in skin's graphics store, generated beside the build trees (timer/resources).
-get_filename_component(TIMER_DEFAULT_STORE "${CMAKE_BINARY_DIR}/../default-store.vsf" ABSOLUTE)
+# The built-in skin's graphics store, generated into each tree (timer/resources).
+set(TIMER_DEFAULT_STORE "${CMAKE_BINARY_DIR}/default-store.vsf")
 
 function(add_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

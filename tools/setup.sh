@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs everything the build and the tests need from Debian's packages.
 # Idempotent: when every package is present it only checks and returns.
+# Both Windows trees are always built; 64-bit Wine runs the 64-bit tree on every machine, and
+# 32-bit Wine is installed only where the machine can execute 32-bit programs.
 set -euo pipefail
+source "$(dirname "$0")/machine.sh"
 
 packages=(
   cmake ninja-build g++ googletest libbenchmark-dev clang libclang-rt-14-dev
-  g++-mingw-w64-i686-posix mingw-w64-i686-dev libz-mingw-w64-dev
+  g++-mingw-w64-i686-posix mingw-w64-i686-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
   zlib1g-dev
-  wine wine32:i386 xvfb imagemagick python3
-  fontforge python3-fontforge fp-utils libchm-bin zip
+  wine wine64 xvfb imagemagick python3
+  fontforge python3-fontforge fp-utils libchm-bin zip unzip
 )
+with_32bit=0
+if can_run_32bit; then
+  with_32bit=1
+  packages+=(wine32:i386)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +28,7 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [ $with_32bit = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
 echo "setup: installing ${missing[*]}" >&2

@@ -1,21 +1,48 @@
 #!/usr/bin/env bash
 # The one place every Windows test and the run command go through:
-#   tools/wine-harness.sh COMMAND...
-# runs COMMAND with a private Wine prefix (build/wineprefix, created once), a persistent
-# wineserver for the duration, an X display (an Xvfb of its own when DISPLAY is unset),
-# and the virtual sound device, then ends the wineserver and the Xvfb it started.
+#   tools/wine-harness.sh win32|win64 COMMAND...
+# runs COMMAND under the Wine that fits the tree (32-bit Wine for build/win32, 64-bit Wine for
+# build/win64), with a private Wine prefix of that tree's own (build/wineprefix-win32 or -win64,
+# created once), a persistent wineserver for the duration, an X display (an Xvfb of its own when
+# DISPLAY is unset), and the virtual sound device, then ends that prefix's wineserver and the Xvfb it
+# started. COMMAND calls plain `wine`, `wineboot` and `wineserver`: the harness puts the right ones
+# first on PATH.
 #
 # Environment it reads:
 #   WINE_SOUND=file (default)  ALSA's file plugin records what is played into $WINE_SOUND_FILE
 #   WINE_SOUND=none            no sound device at all
-# Environment it exports to COMMAND: WINEPREFIX, DISPLAY, WINE_SOUND_FILE, WINEDEBUG.
+# Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 mkdir -p "$build"
+source "$root/tools/machine.sh"
 
-export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
-export WINEARCH=win32
+arch=${1:-}
+shift || true
+case "$arch" in
+  win32)
+    if ! can_run_32bit; then
+      echo "wine-harness: $why_not_32bit; use win64" >&2
+      exit 2
+    fi
+    loader=/usr/lib/wine/wine ;;
+  win64) loader=/usr/lib/wine/wine64 ;;
+  *)
+    echo "usage: tools/wine-harness.sh win32|win64 COMMAND..." >&2
+    exit 2 ;;
+esac
+export WINEARCH=$arch
+export WINEPREFIX="${WINEPREFIX:-$build/wineprefix-$arch}"
+
+# Debian's `wine` starts the 32-bit loader whenever it is installed; these wrappers pin the loader.
+wine_bin="$build/wine-bin-$arch"
+mkdir -p "$wine_bin"
+printf '#!/bin/sh\nexport WINELOADER=%s\nexec %s "$@"\n' "$loader" "$loader" >"$wine_bin/wine"
+printf '#!/bin/sh\nexec "$(dirname "$0")/wine" wineboot.exe "$@"\n' >"$wine_bin/wineboot"
+chmod +x "$wine_bin/wine" "$wine_bin/wineboot"
+export PATH="$wine_bin:$PATH"
+
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko prompts: the program needs neither.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"

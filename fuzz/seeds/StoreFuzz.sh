@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
-cp "$root/build/default-store.vsf" "$out/default.vsf"
+store=$(ls "$root"/build/*/default-store.vsf 2>/dev/null | head -1 || true)
+[ -n "$store" ] && cp "$store" "$out/default.vsf"
 vsftool=$(ls "$root"/build/*/bin/vsftool 2>/dev/null | head -1 || true)
 if [ -z "$vsftool" ] || ! command -v convert >/dev/null; then
   exit 0
