@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/base/SafeFileName.h"
 #include "framework/base/ZipArchive.h"
 #include "framework/base/ZipNames.h"
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TZipArchive archive(std::make_unique<TBorrowedStream>(data, size));
     for (const TZipEntry& entry : archive.Entries()) {
       const auto name = entry.SafeFileName();
-      if (name && (IsUnsafeZipName(*name) || name->find_first_of("/\\") != std::string::npos))
+      if (name && (IsUnsafeFileName(*name) || name->find_first_of("/\\") != std::string::npos))
         __builtin_trap();
       (void)entry.Attributes();
       (void)entry.Time();

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "framework/base/Utf8Path.h"
+#include "framework/base/Utf16.h"
 
 namespace {
 

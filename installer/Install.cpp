@@ -1,7 +1,9 @@
 // The install sequence.
+#include "Distribution.h"
 #include "MyModule.h"
 #include "Sequences.h"
 #include "SystemCalls.h"
+#include "framework/base/Utf8Path.h"
 
 namespace {
 
@@ -15,10 +17,9 @@ std::string UninstallCommand(const std::string& folder) {
 
 void Install(const ProcessValues& values) {
   const std::string& folder = values.InstallFolder;
-  for (const char* name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "ReadMe.chm", "Timer.exe.manifest",
-                           "Timer.exe", "Sound.wav", "Versadil.exe", "my.ttf", "Mono.zip"}) {
+  for (const char* name : kDistributionFiles)
     if (FileExists(folder + "\\" + name)) DeleteFromFolder(folder, name);
-  }
+  if (FileExists(folder + "\\" + kInstallerFile)) DeleteFromFolder(folder, kInstallerFile);
 
   // A pending removal is cancelled, so no second stage runs at the next logon.
   if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue("Versadil.exe");
@@ -27,10 +28,7 @@ void Install(const ProcessValues& values) {
 
   WriteUninstallEntry(values.InstallRegistry, "Timer Lumeva", UninstallCommand(folder));
   CreateFolder(folder);
-  for (const char* name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "ReadMe.chm", "my.ttf", "Sound.wav",
-                           "Timer.exe.manifest", "Timer.exe", "Mono.zip"}) {
-    MoveIntoFolder(name, folder, name);
-  }
+  for (const char* name : kDistributionFiles) MoveIntoFolder(name, folder, name);
   // The running installer stays where it is.
   (void)CopyFileNoOverwrite("Versadil.exe", folder + "\\Versadil.exe");
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "framework/base/Utf8Path.h"
+#include "framework/base/Utf16.h"
 
 namespace {
 
@@ -60,14 +60,4 @@ void SetRunOnceValue(const Registry& registry, const std::string& valueName, con
 
 void RemoveRunOnceValue(const Registry& registry, const std::string& valueName) {
   if (auto key = registry.OpenKey(kRunOnceKey)) key->DeleteValue(valueName);
-}
-
-std::string ExecutablePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    // A full buffer means the path was cut short.
-    if (length < buffer.size()) return WideToUtf8(std::wstring(buffer.data(), length));
-    buffer.resize(buffer.size() * 2);
-  }
 }

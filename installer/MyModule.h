@@ -21,5 +21,3 @@ void RemoveUninstallEntry(const Registry& registry, const std::string& entryName
 void RemoveRunValue(const Registry& registry, const std::string& valueName);
 void SetRunOnceValue(const Registry& registry, const std::string& valueName, const std::string& command);
 void RemoveRunOnceValue(const Registry& registry, const std::string& valueName);
-
-std::string ExecutablePath();

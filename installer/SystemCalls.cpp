@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "framework/base/Utf8Path.h"
+#include "framework/base/Utf16.h"
 
 namespace {
 
@@ -29,11 +29,6 @@ std::string EnvironmentValue(const std::string& name) {
     if (length < buffer.size()) return WideToUtf8(std::wstring(buffer.data(), length));
     buffer.resize(length);
   }
-}
-
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(Utf8ToWide(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void CreateFolder(const std::string& path) { (void)CreateDirectoryW(Utf8ToWide(path).c_str(), nullptr); }

@@ -5,8 +5,6 @@
 
 // The variable's value, or "" when it is absent.
 std::string EnvironmentValue(const std::string& name);
-// True only for an existing file, not for a folder.
-bool FileExists(const std::string& path);
 void CreateFolder(const std::string& path);
 // Removes the folder when it is empty; otherwise it stays.
 void RemoveEmptyFolder(const std::string& path);

@@ -1,20 +1,19 @@
 // The two stages of the uninstall sequence.
+#include "Distribution.h"
 #include "MyModule.h"
 #include "Sequences.h"
 #include "SystemCalls.h"
+#include "framework/base/Utf8Path.h"
+#include "framework/win/ProgramPath.h"
 
 namespace {
 
 void FirstStage(ProcessValues& values) {
-  const std::string executable = ExecutablePath();
-  values.InstallFolder = executable.substr(0, executable.find_last_of('\\'));
+  values.InstallFolder = ProgramFolder();
   const std::string& folder = values.InstallFolder;
 
   // The uninstaller's own file stays: the second stage removes it.
-  for (const char* name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "ReadMe.chm", "my.ttf", "Sound.wav",
-                           "Timer.exe.manifest", "Timer.exe", "Mono.zip"}) {
-    DeleteFromFolder(folder, name);
-  }
+  for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
   CopyBetweenFolders(folder, "Versadil.exe", values.TempFolder, "Versadil.exe");
   RemoveUninstallEntry(values.InstallRegistry, "Timer Lumeva");
   RemoveRunValue(values.InstallRegistry, "Timer");
@@ -41,10 +40,8 @@ void SecondStage(ProcessValues& values) {
     software->DeleteValue("Versadil.exe");
   }
   const std::string& folder = values.InstallFolder;
-  for (const char* name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "ReadMe.chm", "my.ttf", "Sound.wav",
-                           "Timer.exe.manifest", "Timer.exe", "Versadil.exe", "Mono.zip"}) {
-    DeleteFromFolder(folder, name);
-  }
+  for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
+  DeleteFromFolder(folder, kInstallerFile);
   RemoveEmptyFolder(folder);
   RemoveUninstallEntry(values.InstallRegistry, "Timer Lumeva");
   RemoveRunValue(values.InstallRegistry, "Timer");

@@ -88,10 +88,3 @@ void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
   TFileStream file(path, FileMode::Create);
   file.WriteBuffer(bytes.data(), bytes.size());
 }
-
-bool FileExists(const std::string& path) {
-  FILE* f = OpenFileUtf8(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
-}

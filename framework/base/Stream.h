@@ -92,4 +92,3 @@ class TFileStream : public TStream {
 // Whole-file helpers for tools and tests.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-bool FileExists(const std::string& path);

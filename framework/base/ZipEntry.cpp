@@ -1,6 +1,7 @@
 // What an entry's central directory header says about the file it holds.
 #include "ZipEntry.h"
 
+#include "SafeFileName.h"
 #include "ZipNames.h"
 
 namespace {
@@ -35,7 +36,7 @@ TZipEntry::TZipEntry(TZipCentralHeader header) : header_(std::move(header)) {}
 
 std::string TZipEntry::BareName() const { return ZipBareName(header_.name); }
 
-bool TZipEntry::IsUnsafe() const { return IsUnsafeZipName(BareName()); }
+bool TZipEntry::IsUnsafe() const { return IsUnsafeFileName(BareName()); }
 
 std::optional<std::string> TZipEntry::SafeFileName() const {
   if (IsUnsafe() || IsFolder() || IsSymlink()) return std::nullopt;

@@ -38,7 +38,7 @@ class TZipEntry {
   bool IsUtf8() const { return (header_.flags & 0x0800) != 0; }
   // The name after the last folder separator, for showing to the user; use SafeFileName() to write.
   std::string BareName() const;
-  // True when the bare name must never become a file name (see IsUnsafeZipName).
+  // True when the bare name must never become a file name (see IsUnsafeFileName).
   bool IsUnsafe() const;
   // The name to write this entry under, or nothing when it must not become a file: an unsafe name, a
   // folder, or a symbolic link. Links are never recreated, not even as plain files holding the link

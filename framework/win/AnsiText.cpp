@@ -25,7 +25,5 @@ std::string FromWide(UINT codePage, const std::wstring& text) {
 
 }  // namespace
 
-std::wstring Widen(const std::string& utf8) { return ToWide(CP_UTF8, utf8); }
-std::string Narrow(const std::wstring& wide) { return FromWide(CP_UTF8, wide); }
-std::string Utf8ToAnsi(const std::string& utf8) { return FromWide(CP_ACP, Widen(utf8)); }
-std::string AnsiToUtf8(const std::string& ansi) { return Narrow(ToWide(CP_ACP, ansi)); }
+std::string Utf8ToAnsi(const std::string& utf8) { return FromWide(CP_ACP, Utf8ToWide(utf8)); }
+std::string AnsiToUtf8(const std::string& ansi) { return WideToUtf8(ToWide(CP_ACP, ansi)); }

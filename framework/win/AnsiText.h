@@ -1,10 +1,10 @@
-// Text at the Windows edge: UTF-8 inside the program, UTF-16 for the W functions,
-// the system ANSI code page for the formats fixed as ANSI.
+// Text at the Windows edge: UTF-8 inside the program, UTF-16 for the W functions (the codec of
+// framework/base), the system ANSI code page for the formats fixed as ANSI.
 #pragma once
 
 #include <string>
 
-std::wstring Widen(const std::string& utf8);
-std::string Narrow(const std::wstring& wide);
+#include "framework/base/Utf16.h"
+
 std::string Utf8ToAnsi(const std::string& utf8);
 std::string AnsiToUtf8(const std::string& ansi);

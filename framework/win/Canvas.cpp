@@ -65,7 +65,7 @@ void TCanvas::DrawText(const std::string& text, RECT& rect, UINT flags, const TF
   ScopedSelect selectFont(dib_.Dc(), font.Handle());
   (void)SetBkMode(dib_.Dc(), TRANSPARENT);
   (void)SetTextColor(dib_.Dc(), ColorToColorRef(color));
-  const std::wstring wide = Widen(text);
+  const std::wstring wide = Utf8ToWide(text);
   (void)::DrawTextW(dib_.Dc(), wide.c_str(), static_cast<int>(wide.size()), &rect, flags);
 }
 

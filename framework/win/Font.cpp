@@ -23,7 +23,7 @@ HFONT TFont::Handle() const {
     lf.lfPitchAndFamily = desc_.Pitch == fpFixed      ? FIXED_PITCH
                           : desc_.Pitch == fpVariable ? VARIABLE_PITCH
                                                       : DEFAULT_PITCH;
-    const std::wstring name = Widen(desc_.Name);
+    const std::wstring name = Utf8ToWide(desc_.Name);
     lstrcpynW(lf.lfFaceName, name.c_str(), LF_FACESIZE);
     handle_.reset(CreateFontIndirectW(&lf));
   }

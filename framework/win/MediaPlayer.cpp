@@ -10,7 +10,7 @@ namespace {
 std::string MciErrorText(MCIERROR code) {
   wchar_t text[MAXERRORLENGTH] = L"";
   (void)mciGetErrorStringW(code, text, MAXERRORLENGTH);
-  return Narrow(text);
+  return WideToUtf8(text);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void TMediaPlayer::Close() {
 
 void TMediaPlayer::Open() {
   Close();
-  const std::wstring element = Widen(FileName);
+  const std::wstring element = Utf8ToWide(FileName);
   MCI_OPEN_PARMSW parameters{};
   parameters.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
   parameters.lpstrElementName = element.c_str();

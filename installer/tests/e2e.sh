@@ -4,19 +4,17 @@
 # Usage (through tools/wine-harness.sh, which provides WINEPREFIX and DISPLAY):
 #   e2e.sh DIST_DIR press_box.exe marker_timer.exe [CASE...]
 set -uo pipefail
-source "$(dirname "$0")/../../tools/throwaway-prefix.sh"
+source "$(dirname "$0")/../../tools/e2e-lib.sh"
 
 dist=$1
 press_box=$2
 marker_timer=$3
 shift 3
-base_prefix=$WINEPREFIX
-scratch=$(mktemp -d "$(dirname "$base_prefix")/installer-e2e.XXXXXX")
-failures=0
-case_name=""
+e2e_start installer
 
-set_names=("Winamp v2.xx.zip" "Classic v2002.08.19.zip" "ReadMe.chm" "my.ttf" "Sound.wav" "Timer.exe.manifest"
-  "Timer.exe" "Mono.zip")
+# The distribution's files, from the installer's own table.
+mapfile -t set_names < <(sed -n '/kDistributionFiles/,/};/p' "$(dirname "$0")/../Distribution.h" |
+  grep -o '"[^"]*"' | tr -d '"')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Timer Lumeva'
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 run_once_key='HKLM\Software\Microsoft\Windows\CurrentVersion\RunOnce'
@@ -24,35 +22,15 @@ install_box=$'text: Обратите внимание на папку C:\\Progra
 settings_box=$'text: Удалить файл настройки программы C:\\windows\\ORV.ini ?     \nbuttons: Yes No'
 pending_box=$'text: Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows NT   \nbuttons: OK'
 
-end_prefix() {
-  if [ -n "${WINEPREFIX:-}" ] && [ "$WINEPREFIX" != "$base_prefix" ]; then
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
-  fi
-}
-
-cleanup() {
-  end_prefix
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL [$case_name]: $*"
-  failures=$((failures + 1))
-}
-
 in_set() {
   local name
   for name in "${set_names[@]}" Versadil.exe; do [ "$name" = "$1" ] && return 0; done
   return 1
 }
 
-# A fresh prefix: a copy of the base one.
-new_prefix() {
-  end_prefix
-  export WINEPREFIX="$scratch/prefix"
-  copy_prefix "$base_prefix" "$WINEPREFIX"
+# Each case in a fresh prefix: a copy of the base one.
+before_case() {
+  fresh_prefix
   C="$WINEPREFIX/drive_c"
   install_dir="$C/Program Files/Timer"
   dist_copy="$C/Dist Folder"
@@ -292,19 +270,6 @@ case_switches_not_recognised() {
   expect_no_value "$run_once_key" Versadil.exe
 }
 
-cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(install_over_old_and_pending_removal uninstall_yes_then_logon
-  uninstall_no_with_foreign_file_then_logon second_stage_without_software_value uninstall_twice_in_a_row
-  temp_unset_tmp_set both_switches switches_not_recognised)
-for case_name in "${cases[@]}"; do
-  started=$SECONDS
-  before=$failures
-  new_prefix
-  "case_$case_name"
-  [ $failures -eq $before ] && result=ok || result=FAILED
-  echo "$result  $case_name ($((SECONDS - started)) s)"
-done
-[ $failures -eq 0 ] || {
-  echo "$failures failed checks"
-  exit 1
-}
+run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
+  second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
+  switches_not_recognised -- "$@"

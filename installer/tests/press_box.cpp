@@ -8,15 +8,9 @@
 #include <string>
 #include <utility>
 
-namespace {
+#include "framework/base/Utf16.h"
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return "";
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), nullptr, 0, nullptr, nullptr);
-  std::string out(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), out.data(), size, nullptr, nullptr);
-  return out;
-}
+namespace {
 
 std::wstring WindowText(HWND window) {
   wchar_t buffer[1024] = {};
@@ -65,7 +59,7 @@ int main(int argc, char** argv) {
     if (control && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE))
       buttons += buttons.empty() ? name : std::string(" ") + name;
   }
-  printf("text: %s\nbuttons: %s\n", Utf8(text).c_str(), buttons.c_str());
+  printf("text: %s\nbuttons: %s\n", WideToUtf8(text).c_str(), buttons.c_str());
   fflush(stdout);
 
   HWND target = GetDlgItem(box, button);

@@ -20,7 +20,7 @@ new_sound_file() {
 
 start_and_show() {
   start_timer
-  wine "$probe" send "$title" 516 1 515 >/dev/null  # a double-click on the tray icon
+  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null  # a double-click on the tray icon
   sleep 1
 }
 

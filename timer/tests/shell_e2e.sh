@@ -5,7 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
-icon() { wine "$probe" send "$title" 516 1 "$1" >/dev/null; }
+icon() { wine "$probe" send "$title" "$tray_message" 1 "$1" >/dev/null; }
 
 case_icon_double_click_and_close() {
   new_prefix
@@ -47,7 +47,7 @@ case_exit_item_ends_the_program() {
   hwnd=$(info | sed -n 's/^hwnd=\(0x[0-9a-fA-F]*\).*/\1/p')
   [ -n "$hwnd" ] || fail "no window handle"
   wine "$probe" tray "$hwnd" || fail "no icon before the exit"
-  wine "$probe" post "$title" 516 1 516  # the right button over the icon opens the menu
+  wine "$probe" post "$title" "$tray_message" 1 516  # the right button over the icon opens the menu
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
   wine "$probe" tray "$hwnd" && fail "the icon is left behind"

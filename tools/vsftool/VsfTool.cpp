@@ -7,6 +7,7 @@
 
 #include "framework/base/Bitmap.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/SafeFileName.h"
 #include "timer/skins/VsGraphics.h"
 
 namespace {
@@ -25,15 +26,6 @@ std::string UpperAscii(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
-}
-
-bool IsReservedDeviceName(std::string_view name) {
-  std::string_view stem = name.substr(0, name.find('.'));
-  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  const std::string upper = UpperAscii(stem);
-  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
-  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-         upper[3] <= '9';
 }
 
 // A name as it can be shown on one line: bytes outside printable ASCII as \xHH.
@@ -116,12 +108,11 @@ void Unpack(const std::string& file, const std::string& folder, std::ostream& ou
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
-  if (name.back() == '.' || name.back() == ' ') return false;
+  if (name.size() > 255 || IsUnsafeFileName(name)) return false;
   for (char c : name)
     if (c < 0x20 || c > 0x7E || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
       return false;
-  return !IsReservedDeviceName(name);
+  return true;
 }
 
 int RunVsfTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

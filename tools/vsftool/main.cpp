@@ -4,7 +4,7 @@
 #include "VsfTool.h"
 
 #ifdef _WIN32
-#include "framework/base/Utf8Path.h"
+#include "framework/base/Utf16.h"
 
 // The wide entry point, so file names outside the ANSI code page survive.
 int wmain(int argc, wchar_t** argv) {

@@ -23,23 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/Utf16.h"
+
 namespace {
-
-std::wstring Wide(const char* text) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring out(n, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
-  out.resize(n - 1);
-  return out;
-}
-
-std::string Utf8(const std::wstring& text) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-  out.resize(n - 1);
-  return out;
-}
 
 std::wstring TextOf(HWND window) {
   wchar_t text[1024] = {};
@@ -114,19 +100,20 @@ int Dialog(int seconds, const char* press) {
   HWND dialog = nullptr;
   for (int i = 0; i < seconds * 10 && !(dialog = FindDialog()); ++i) Sleep(100);
   if (!dialog) return 1;
-  std::printf("caption: %s\n", Utf8(TextOf(dialog)).c_str());
+  std::printf("caption: %s\n", WideToUtf8(TextOf(dialog)).c_str());
   std::vector<HWND> buttons;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     const std::wstring kind = ClassOf(child);
-    if (kind == L"Static" && !TextOf(child).empty()) std::printf("text: %s\n", Utf8(TextOf(child)).c_str());
+    if (kind == L"Static" && !TextOf(child).empty())
+      std::printf("text: %s\n", WideToUtf8(TextOf(child)).c_str());
     if (kind == L"Button") buttons.push_back(child);
   }
   std::printf("buttons:");
-  for (HWND b : buttons) std::printf(" %s", Utf8(TextOf(b)).c_str());
+  for (HWND b : buttons) std::printf(" %s", WideToUtf8(TextOf(b)).c_str());
   std::printf("\n");
   if (press)
     for (HWND b : buttons)
-      if (TextOf(b) == Wide(press)) {
+      if (TextOf(b) == Utf8ToWide(press)) {
         SendMessageW(b, BM_CLICK, 0, 0);
         return 0;
       }
@@ -137,7 +124,7 @@ int Dialog(int seconds, const char* press) {
 
 int wmain(int argc, wchar_t** wargv) {
   std::vector<std::string> args;
-  for (int i = 0; i < argc; ++i) args.push_back(Utf8(wargv[i]));
+  for (int i = 0; i < argc; ++i) args.push_back(WideToUtf8(wargv[i]));
   std::vector<char*> pointers;
   for (std::string& a : args) pointers.push_back(a.data());
   char** argv = pointers.data();
@@ -156,7 +143,7 @@ int wmain(int argc, wchar_t** wargv) {
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     return 0;
   }
-  const std::wstring title = Wide(argv[2]);
+  const std::wstring title = Utf8ToWide(argv[2]);
   if (command == "wait") {
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
     for (int i = 0; i < seconds * 10; ++i, Sleep(100))

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Stream.h"
+#include "framework/base/Utf8Path.h"
 #include "framework/testsupport/TestSupport.h"
 
 TEST(Stream, ReadBufferRefusesShortReads) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/SafeFileName.h"
 #include "framework/base/ZipArchive.h"
 #include "framework/base/ZipNames.h"
 #include "framework/testsupport/TestSupport.h"
@@ -407,7 +408,7 @@ TEST(ZipNames, BareNameAndSafety) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZipBareName(c.path), c.bare) << "path '" << c.path << "'";
-    EXPECT_EQ(IsUnsafeZipName(c.bare), c.unsafe) << "bare name '" << c.bare << "'";
+    EXPECT_EQ(IsUnsafeFileName(c.bare), c.unsafe) << "bare name '" << c.bare << "'";
   }
 }
 

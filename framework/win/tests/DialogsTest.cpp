@@ -205,7 +205,7 @@ TEST_F(DialogsTest, ShowsTheMessageAndReturnsTheAnswer) {
     user.join();
     ASSERT_TRUE(found) << "no dialog appeared";
     EXPECT_EQ(seen.caption, row.caption);
-    EXPECT_EQ(seen.text, Widen(text));
+    EXPECT_EQ(seen.text, Utf8ToWide(text));
     EXPECT_EQ(seen.buttons, row.buttonLabels);
     EXPECT_TRUE(seen.ownerDisabled) << "the active window stayed usable";
     EXPECT_TRUE(seen.ownedByActiveWindow);

@@ -17,7 +17,7 @@ const char kTestFileName[] = "ORVTest.ini";
 std::string WindowsDirectory() {
   wchar_t path[MAX_PATH];
   const UINT length = GetWindowsDirectoryW(path, MAX_PATH);
-  return Narrow(std::wstring(path, length));
+  return WideToUtf8(std::wstring(path, length));
 }
 
 class IniFileTest : public testing::Test {
@@ -26,7 +26,7 @@ class IniFileTest : public testing::Test {
   void TearDown() override { DeleteTestFile(); }
 
   std::string TestFilePath() const { return WindowsDirectory() + "\\" + kTestFileName; }
-  void DeleteTestFile() const { (void)DeleteFileW(Widen(TestFilePath()).c_str()); }
+  void DeleteTestFile() const { (void)DeleteFileW(Utf8ToWide(TestFilePath()).c_str()); }
   std::string TestFileText() const {
     std::ifstream file(TestFilePath(), std::ios::binary);
     std::ostringstream text;
@@ -41,7 +41,7 @@ TEST_F(IniFileTest, AbsentFileGivesTheDefaultsAndStaysAbsent) {
   EXPECT_EQ(ini.ReadInteger("Form", "AlphaBlendValue", 200), 200);
   EXPECT_TRUE(ini.ReadBool("Misc", "AsTimer", true));
   EXPECT_FALSE(ini.ReadBool("Misc", "Shutdown", false));
-  EXPECT_EQ(GetFileAttributesW(Widen(TestFilePath()).c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(Utf8ToWide(TestFilePath()).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(IniFileTest, StoredTextReadsAsIntegerAndBoolean) {

@@ -125,7 +125,7 @@ std::wstring TextFace(HDC dc, HFONT font) {
 class DigitFontTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_GT(registration_->added(), 0) << "my.ttf not registered from " << Narrow(FontFilePath());
+    ASSERT_GT(registration_->added(), 0) << "my.ttf not registered from " << WideToUtf8(FontFilePath());
     ASSERT_TRUE(font_);
   }
 
@@ -157,7 +157,7 @@ TEST_F(DigitFontTest, TextWidthsFitTheLabels) {
       {L" ", 17}, {L":", 16}, {L"00", 34}, {L"12:34:56", 134}, {L"00:00:00", 134},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(Narrow(row.text));
+    SCOPED_TRACE(WideToUtf8(row.text));
     const SIZE size = canvas_.Extent(font_.get(), row.text);
     EXPECT_EQ(size.cx, row.width);
     EXPECT_EQ(size.cy, kLabelHeight);

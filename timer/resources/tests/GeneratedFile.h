@@ -10,5 +10,5 @@ inline std::wstring GeneratedFile(const std::string& name) {
   const char* value = std::getenv("TIMER_RESOURCES_DIR");
   std::string folder = value ? value : "";
   if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;  // a Unix path, reached through drive Z:
-  return Widen(folder + "/" + name);
+  return Utf8ToWide(folder + "/" + name);
 }

@@ -15,8 +15,8 @@ std::string Mci(const std::wstring& command) {
   const MCIERROR error = mciSendStringW(command.c_str(), answer, 128, nullptr);
   wchar_t text[256] = {};
   if (error) (void)mciGetErrorStringW(error, text, 256);
-  EXPECT_EQ(error, 0u) << Narrow(command) << ": " << Narrow(text);
-  return Narrow(answer);
+  EXPECT_EQ(error, 0u) << WideToUtf8(command) << ": " << WideToUtf8(text);
+  return WideToUtf8(answer);
 }
 
 TEST(SoundTest, OpensByItsExtensionAsAShortChime) {

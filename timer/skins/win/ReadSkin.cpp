@@ -1,6 +1,7 @@
 // Applying a skin description file: the surface's section, every control's section, then the pictures.
 #include "VsSkin.h"
 #include "framework/base/Stream.h"
+#include "framework/base/Utf8Path.h"
 #include "timer/skins/VsSysUtils.h"
 
 namespace {

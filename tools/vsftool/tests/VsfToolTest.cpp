@@ -7,6 +7,7 @@
 
 #include "framework/base/Bitmap.h"
 #include "framework/base/Stream.h"
+#include "framework/base/Utf8Path.h"
 #include "framework/testsupport/TestSupport.h"
 #include "tools/vsftool/VsfTool.h"
 
@@ -129,8 +130,8 @@ TEST(VsfTool, UnpackRefusesNamesThatLeaveTheFolder) {
 TEST(VsfTool, PlainFileNames) {
   for (const char* name : {"Skin.bmp", "a b.bmp", "CONSOLE.bmp", "com10.bmp", "x", ".hidden", "Up.BMP"})
     EXPECT_TRUE(IsPlainFileName(name)) << name;
-  for (const char* name :
-       {"nul", "Aux.txt", "com1.bmp", "CON .bmp", "a*b", "a?b", "a|b", "a\"b", "<a>", "\xC0.bmp", "a ", "."})
+  for (const char* name : {"nul", "Aux.txt", "com1.bmp", "CON .bmp", "a*b", "a?b", "a|b", "a\"b", "<a>",
+                           "\xC0.bmp", "a ", ".", "CONOUT$.bmp", "conin$"})
     EXPECT_FALSE(IsPlainFileName(name)) << name;
   EXPECT_FALSE(IsPlainFileName(std::string(256, 'a')));
 }
