@@ -1,22 +1,15 @@
 // Registry access of the installer through the wide registry functions.
 #include "Registry.h"
 
-#include <utility>
 #include <vector>
 
-#include "framework/base/Utf8Path.h"
-
-RegistryKey::RegistryKey(RegistryKey&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-
-RegistryKey::~RegistryKey() {
-  if (handle_) RegCloseKey(handle_);
-}
+#include "framework/base/Utf16.h"
 
 void RegistryKey::WriteString(const std::string& name, const std::string& value) const {
   const std::wstring data = Utf8ToWide(value);
   // The size counts the terminating null, as string values carry it.
   const DWORD bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-  const LONG result = RegSetValueExW(handle_, Utf8ToWide(name).c_str(), 0, REG_SZ,
+  const LONG result = RegSetValueExW(handle_.get(), Utf8ToWide(name).c_str(), 0, REG_SZ,
                                      reinterpret_cast<const BYTE*>(data.c_str()), bytes);
   if (result != ERROR_SUCCESS) throw ERegistryException("Failed to set data for '" + name + "'");
 }
@@ -25,11 +18,11 @@ std::string RegistryKey::ReadString(const std::string& name) const {
   const std::wstring wideName = Utf8ToWide(name);
   DWORD type = 0;
   DWORD bytes = 0;
-  if (RegQueryValueExW(handle_, wideName.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS)
+  if (RegQueryValueExW(handle_.get(), wideName.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS)
     return "";
   if (type != REG_SZ && type != REG_EXPAND_SZ) return "";
   std::vector<wchar_t> data(bytes / sizeof(wchar_t) + 1, L'\0');
-  if (RegQueryValueExW(handle_, wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+  if (RegQueryValueExW(handle_.get(), wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
                        &bytes) != ERROR_SUCCESS) {
     return "";
   }
@@ -38,7 +31,7 @@ std::string RegistryKey::ReadString(const std::string& name) const {
 }
 
 void RegistryKey::DeleteValue(const std::string& name) const {
-  (void)RegDeleteValueW(handle_, Utf8ToWide(name).c_str());
+  (void)RegDeleteValueW(handle_.get(), Utf8ToWide(name).c_str());
 }
 
 std::optional<RegistryKey> Registry::OpenKey(const std::string& path) const {

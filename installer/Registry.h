@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/base/Exceptions.h"
+#include "framework/win/Handles.h"
 
 // A value write that the system refused after its key was opened.
 class ERegistryException : public Exception {
@@ -18,11 +19,6 @@ class ERegistryException : public Exception {
 class RegistryKey {
  public:
   explicit RegistryKey(HKEY handle) : handle_(handle) {}
-  RegistryKey(RegistryKey&& other) noexcept;
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-  RegistryKey& operator=(RegistryKey&&) = delete;
-  ~RegistryKey();
 
   // Writes a string value (REG_SZ); raises ERegistryException when the system refuses.
   void WriteString(const std::string& name, const std::string& value) const;
@@ -31,7 +27,7 @@ class RegistryKey {
   void DeleteValue(const std::string& name) const;
 
  private:
-  HKEY handle_;
+  UniqueRegistryKey handle_;
 };
 
 // Keys below one root, each opened for full access and created when missing.

@@ -8,44 +8,33 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-const wchar_t kApplicationClass[] = L"TimerLumevaApplication";
-}
-
 TApplication::TApplication() {
   Application = this;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  wc.lpszClassName = kApplicationClass;
-  (void)RegisterClassExW(&wc);
+  // The program's icon 1 is the taskbar entry's.
+  const TWindowClass windowClass{.Name = L"TimerLumevaApplication",
+                                 .Icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))};
   // Zero-sized, at the screen's centre: only its taskbar entry is ever seen.
-  const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  handle_ = CreateWindowExW(0, kApplicationClass, L"",
-                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  handle_.reset(
+      CreateTargetWindow(*this, windowClass, L"",
+                         {.Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                          .X = GetSystemMetrics(SM_CXSCREEN) / 2,
+                          .Y = GetSystemMetrics(SM_CYSCREEN) / 2}));
 }
 
 TApplication::~TApplication() {
-  (void)DestroyWindow(handle_);
+  handle_.reset();
   if (Application == this) Application = nullptr;
 }
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  (void)SetWindowTextW(handle_, Widen(title).c_str());
+  (void)SetWindowTextW(handle_.get(), Utf8ToWide(title).c_str());
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_CLOSE && Application && Application->mainForm_) {
+LRESULT TApplication::WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CLOSE && mainForm_) {
     // A close of the taskbar entry closes the main form.
-    try {
-      Application->mainForm_->Close();
-    } catch (const std::exception& error) {
-      Application->ShowException(error);
-    }
+    mainForm_->Close();
     return 0;
   }
   return DefWindowProcW(window, msg, wParam, lParam);
@@ -63,7 +52,7 @@ void TApplication::FormDestroyed(TForm* form) {
 
 void TApplication::UpdateTaskbarEntry() {
   const bool anyVisible = std::any_of(forms_.begin(), forms_.end(), [](TForm* f) { return f->Visible(); });
-  (void)ShowWindow(handle_, anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
+  (void)ShowWindow(handle_.get(), anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 bool TApplication::HandleMessage(MSG& msg) {
@@ -97,9 +86,9 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  const std::wstring text = Widen(ErrorBoxText(error.what()));
+  const std::wstring text = Utf8ToWide(ErrorBoxText(error.what()));
   HWND owner = GetActiveWindow();
-  (void)MessageBoxW(owner, text.c_str(), Widen(title_).c_str(), MB_OK | MB_ICONERROR);
+  (void)MessageBoxW(owner, text.c_str(), Utf8ToWide(title_).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void ReportHandlerError(const std::exception& error) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Handles.h"
+#include "Window.h"
+
 class TForm;
 
-class TApplication {
+class TApplication : private TWindowTarget {
  public:
   TApplication();
   ~TApplication();
@@ -27,7 +30,7 @@ class TApplication {
 
   // The application window: the owner of every form; shown (a taskbar entry with the title)
   // while at least one form is visible through the framework.
-  HWND Handle() const { return handle_; }
+  HWND Handle() const { return handle_.get(); }
 
   void Run();
   // Posts the quit request; the message loop ends when it reaches it.
@@ -44,13 +47,13 @@ class TApplication {
   void UpdateTaskbarEntry();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   bool HandleMessage(MSG& msg);
 
   std::string title_;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> forms_;
-  HWND handle_ = nullptr;
+  UniqueWindow handle_;
   bool terminated_ = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include "AnsiText.h"
 #include "Handles.h"
+#include "Window.h"
 
 namespace {
 
@@ -81,12 +82,6 @@ SIZE TextSize(HDC dc, const std::wstring& text, int maxWidth) {
   return {bounds.right, bounds.bottom};
 }
 
-struct WindowTraits {
-  using Handle = HWND;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { (void)DestroyWindow(h); }
-};
-
 // The other top-level windows of the thread, disabled while the dialog runs, as a modal window wants.
 class DisabledThreadWindows {
  public:
@@ -114,7 +109,7 @@ class DisabledThreadWindows {
   std::vector<HWND> windows_;
 };
 
-class MessageDialog {
+class MessageDialog : private TWindowTarget {
  public:
   MessageDialog(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons);
   MessageDialog(const MessageDialog&) = delete;
@@ -123,8 +118,7 @@ class MessageDialog {
   TModalResult Run();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static void RegisterClassOnce();
+  LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void Layout(const std::wstring& text, HICON icon);
   HWND AddChild(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& bounds, int id);
@@ -135,22 +129,8 @@ class MessageDialog {
   TModalResult closeResult_;
   TModalResult result_ = TModalResult::mrNone;
   UniqueFont font_;
-  UniqueHandle<WindowTraits> window_;
+  UniqueWindow window_;
 };
-
-void MessageDialog::RegisterClassOnce() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &MessageDialog::WindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassExW(&windowClass);
-  }();
-  (void)atom;
-}
 
 MessageDialog::MessageDialog(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons)
     : font_(CreateMessageFont()) {
@@ -159,11 +139,14 @@ MessageDialog::MessageDialog(const std::string& text, TMsgDlgType type, const TM
   }
   closeResult_ = buttons_.size() == 1 ? buttons_.front().result : TModalResult::mrCancel;
 
-  RegisterClassOnce();
-  window_.reset(CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, CaptionOf(type),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                GetActiveWindow(), nullptr, GetModuleHandleW(nullptr), this));
-  Layout(Widen(text), IconOf(type));
+  const TWindowClass windowClass{.Name = kClassName,
+                                 .Cursor = LoadCursorW(nullptr, IDC_ARROW),
+                                 .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
+  window_.reset(CreateTargetWindow(*this, windowClass, CaptionOf(type),
+                                   {.ExStyle = WS_EX_DLGMODALFRAME,
+                                    .Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                                    .Parent = GetActiveWindow()}));
+  Layout(Utf8ToWide(text), IconOf(type));
 }
 
 HWND MessageDialog::AddChild(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& bounds,
@@ -265,34 +248,23 @@ TModalResult MessageDialog::Run() {
   return result_;
 }
 
-LRESULT CALLBACK MessageDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-  }
-  auto* dialog = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (dialog == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT MessageDialog::WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
       // Esc arrives as IDCANCEL whether or not there is a Cancel button.
       const int id = LOWORD(wParam);
-      if (dialog->HasButton(id)) {
-        dialog->Finish(static_cast<TModalResult>(id));
+      if (HasButton(id)) {
+        Finish(static_cast<TModalResult>(id));
       } else if (id == IDCANCEL) {
-        dialog->Finish(dialog->closeResult_);
+        Finish(closeResult_);
       }
       return 0;
     }
     case WM_CLOSE:
-      dialog->Finish(dialog->closeResult_);
+      Finish(closeResult_);
       return 0;
     case DM_GETDEFID:
-      return dialog->buttons_.empty()
-                 ? 0
-                 : MAKELRESULT(static_cast<int>(dialog->buttons_.front().result), DC_HASDEFID);
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      break;
+      return buttons_.empty() ? 0 : MAKELRESULT(static_cast<int>(buttons_.front().result), DC_HASDEFID);
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

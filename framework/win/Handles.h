@@ -60,6 +60,18 @@ struct MenuTraits {
   static void Close(Handle h) { (void)DestroyMenu(h); }
 };
 
+struct WindowTraits {
+  using Handle = HWND;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)DestroyWindow(h); }
+};
+
+struct RegistryKeyTraits {
+  using Handle = HKEY;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)RegCloseKey(h); }
+};
+
 struct KernelTraits {
   using Handle = HANDLE;
   static Handle Invalid() { return nullptr; }
@@ -74,6 +86,8 @@ using UniquePen = UniqueHandle<GdiTraits<HPEN>>;
 using UniqueDc = UniqueHandle<DcTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
+using UniqueWindow = UniqueHandle<WindowTraits>;
+using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelTraits>;
 
 // A DC obtained with GetDC, released with ReleaseDC.

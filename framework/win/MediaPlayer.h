@@ -36,16 +36,10 @@ class TMediaPlayer {
   MCIERROR Error() const { return error_; }
 
  private:
-  struct WindowTraits {
-    using Handle = HWND;
-    static Handle Invalid() { return nullptr; }
-    static void Close(Handle h) { (void)DestroyWindow(h); }
-  };
-
   void Close();
   MCIERROR Status(DWORD item, DWORD_PTR& value) const;
 
-  UniqueHandle<WindowTraits> notifyWindow_;
+  UniqueWindow notifyWindow_;
   MCIDEVICEID device_ = 0;
   MCIERROR error_ = 0;
 };

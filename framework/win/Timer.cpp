@@ -1,30 +1,15 @@
 // Timers on a message-only window of their own.
 #include "Timer.h"
 
-#include "WinControl.h"
-
 namespace {
-const wchar_t kTimerClass[] = L"TimerLumevaTimer";
+const TWindowClass kTimerClass{.Name = L"TimerLumevaTimer"};
 }
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kTimerClass;
-    registered = RegisterClassExW(&wc) != 0;
-  }
-  window_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+TTimer::TTimer(TComponent* owner)
+    : TComponent(owner), window_(CreateTargetWindow(*this, kTimerClass, L"", {.Parent = HWND_MESSAGE})) {}
 
 TTimer::~TTimer() {
-  if (running_) (void)KillTimer(window_, 1);
-  (void)DestroyWindow(window_);
+  if (running_) (void)KillTimer(window_.get(), 1);
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -45,8 +30,8 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 }
 
 void TTimer::Update() {
-  if (running_) (void)KillTimer(window_, 1);
-  running_ = enabled_ && interval_ != 0 && onTimer_ && SetTimer(window_, 1, interval_, nullptr) != 0;
+  if (running_) (void)KillTimer(window_.get(), 1);
+  running_ = enabled_ && interval_ != 0 && onTimer_ && SetTimer(window_.get(), 1, interval_, nullptr) != 0;
 }
 
 void TTimer::Tick() {
@@ -57,16 +42,8 @@ void TTimer::Tick() {
   }
 }
 
-LRESULT CALLBACK TTimer::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_TIMER) {
-    if (auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      try {
-        timer->Tick();
-      } catch (const std::exception& error) {
-        ReportHandlerError(error);
-      }
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, msg, wParam, lParam);
+LRESULT TTimer::WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_TIMER) return DefWindowProcW(window, msg, wParam, lParam);
+  Tick();
+  return 0;
 }

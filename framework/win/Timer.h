@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include "Component.h"
+#include "Handles.h"
+#include "Window.h"
 
-class TTimer : public TComponent {
+class TTimer : public TComponent, private TWindowTarget {
  public:
   explicit TTimer(TComponent* owner = nullptr);
   ~TTimer() override;
@@ -15,7 +17,6 @@ class TTimer : public TComponent {
   void SetEnabled(bool enabled);
   UINT Interval() const { return interval_; }
   void SetInterval(UINT interval);
-  bool HasHandler() const { return static_cast<bool>(onTimer_); }
   void SetOnTimer(TNotifyEvent handler);
   // Whether a system timer is running now.
   bool Running() const { return running_; }
@@ -24,12 +25,12 @@ class TTimer : public TComponent {
   void Tick();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void Update();
 
   bool enabled_ = true;
   UINT interval_ = 1000;
   TNotifyEvent onTimer_;
-  HWND window_ = nullptr;
+  UniqueWindow window_;
   bool running_ = false;
 };

@@ -10,20 +10,7 @@
 
 namespace {
 
-const wchar_t kControlClass[] = L"TimerLumevaControl";
-
-void RegisterControlClass(WNDPROC windowProc) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = windowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kControlClass;
-  (void)RegisterClassExW(&wc);
-  registered = true;
-}
+const TWindowClass kControlClass{.Name = L"TimerLumevaControl", .Cursor = LoadCursorW(nullptr, IDC_ARROW)};
 
 TShiftState ShiftFrom(WPARAM keys) {
   TShiftState s = 0;
@@ -56,20 +43,17 @@ void TWinControl::FillCreateParams(TCreateParams& params) {
 }
 
 void TWinControl::CreateHandle() {
-  RegisterControlClass(WindowProc);
   TCreateParams params;
   FillCreateParams(params);
-  const std::wstring caption = Widen(Caption());
+  const std::wstring caption = Utf8ToWide(Caption());
   if (params.ClassName.empty()) {
-    (void)CreateWindowExW(params.ExStyle, kControlClass, caption.c_str(), params.Style, params.X, params.Y,
-                          params.Width, params.Height, params.Parent, nullptr, GetModuleHandleW(nullptr),
-                          this);
+    // The window is known as handle_ from its first message on.
+    (void)CreateTargetWindow(*this, kControlClass, caption, params);
   } else {
     // The system's window procedure runs it; the object is found again from its parent's notifications.
     handle_ = CreateWindowExW(params.ExStyle, params.ClassName.c_str(), caption.c_str(), params.Style,
                               params.X, params.Y, params.Width, params.Height, params.Parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     (void)SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   }
   for (TControl* child : controls_)
@@ -83,30 +67,11 @@ void TWinControl::DestroyHandle() {
   (void)DestroyWindow(window);
 }
 
-// The object comes with the creation data at WM_NCCREATE and is forgotten at WM_NCDESTROY.
-LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    auto* created = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    created->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-  } else if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  }
-  auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, msg, wParam, lParam);
-  try {
-    return self->Dispatch(msg, wParam, lParam);
-  } catch (const std::exception& error) {
-    // No exception may cross into Windows: the handler's remaining steps are skipped.
-    ReportHandlerError(error);
-    return 0;
-  }
-}
-
-LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT TWinControl::WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) handle_ = window;
   TMessage message{msg, wParam, lParam, 0};
   if (HandleMessage(message)) return message.Result;
-  return DefWindowProcW(handle_, msg, wParam, lParam);
+  return DefWindowProcW(window, msg, wParam, lParam);
 }
 
 bool TWinControl::HandleMessage(TMessage& m) {
@@ -298,5 +263,5 @@ void TWinControl::VisibleChanged() {
 }
 
 void TWinControl::TextChanged() {
-  if (handle_) (void)SetWindowTextW(handle_, Widen(Caption()).c_str());
+  if (handle_) (void)SetWindowTextW(handle_, Utf8ToWide(Caption()).c_str());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "Window.h"
 
 // A window message as handlers see it.
 struct TMessage {
@@ -17,7 +18,7 @@ struct TMessage {
   LRESULT Result;
 };
 
-class TWinControl : public TControl {
+class TWinControl : public TControl, private TWindowTarget {
  public:
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
@@ -49,13 +50,9 @@ class TWinControl : public TControl {
   TColor Color = clBtnFace;
 
  protected:
-  struct TCreateParams {
+  struct TCreateParams : TWindowPlacement {
     // A system window class (such as "BUTTON") for a control the system draws; empty for ours.
     std::wstring ClassName;
-    DWORD Style = 0;
-    DWORD ExStyle = 0;
-    HWND Parent = nullptr;
-    int X = 0, Y = 0, Width = 0, Height = 0;
   };
   virtual void FillCreateParams(TCreateParams& params);
   virtual void CreateHandle();
@@ -70,8 +67,7 @@ class TWinControl : public TControl {
   void TextChanged() override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
   bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -83,6 +79,3 @@ class TWinControl : public TControl {
   bool trackingLeave_ = false;
   TDib paintBuffer_;
 };
-
-// Shows an error that escaped a handler; installed by the application object.
-void ReportHandlerError(const std::exception& error);
