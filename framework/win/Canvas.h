@@ -21,7 +21,6 @@ class TCanvas {
   // The DC, with its viewport at the control's origin and clipped; for plain GDI calls.
   HDC Handle() const { return dib_.Dc(); }
   TDib& Dib() const { return dib_; }
-  POINT Origin() const { return origin_; }
 
   // Copies the source rectangle of the picture to (x, y); pixels equal to maskColor are left
   // as they were (clNone: every pixel is copied). Parts outside the picture are not drawn.

@@ -12,14 +12,7 @@ TComponent::~TComponent() {
   if (owner_) {
     auto& siblings = owner_->components_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    for (TComponent* sibling : siblings) sibling->ComponentRemoved(this);
   }
-}
-
-TComponent* TComponent::FindComponent(const std::string& name) const {
-  for (TComponent* c : components_)
-    if (c->Name == name) return c;
-  return nullptr;
 }
 
 void TComponent::BeginLoading() {

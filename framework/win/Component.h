@@ -19,7 +19,6 @@ class TComponent : public TObject {
   TComponent* Owner() const { return owner_; }
   // Owned components in the order they were created (the ownership order).
   const std::vector<TComponent*>& Components() const { return components_; }
-  TComponent* FindComponent(const std::string& name) const;
 
   // While a form is built from its description, property writers only store their values;
   // Loaded runs once the whole description has been applied.
@@ -29,8 +28,6 @@ class TComponent : public TObject {
 
  protected:
   virtual void Loaded() {}
-  // A component owned by the same owner is being destroyed.
-  virtual void ComponentRemoved(TComponent*) {}
 
  private:
   TComponent* owner_;

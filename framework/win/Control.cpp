@@ -20,7 +20,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   const RECT old = BoundsRect();
   left_ = left, top_ = top, width_ = width, height_ = height;
-  BoundsChanged(old);
   if (!IsWindowed() && parent_ && visible_) {
     parent_->InvalidateArea(old);
     Invalidate();

@@ -74,7 +74,6 @@ class TControl : public TComponent {
   virtual void FontChanged() { Invalidate(); }
   virtual void EnabledChanged() { Invalidate(); }
   virtual void VisibleChanged();
-  virtual void BoundsChanged(const RECT& /*old*/) {}
 
   bool ClickFromMouse = true;
 

@@ -17,8 +17,7 @@ class TDib {
   int Width() const { return width_; }
   int Height() const { return height_; }
   HDC Dc() const { return dc_.get(); }
-  // Pixels as 0x00RRGGBB, top row first. Call GdiFlush before reading after GDI drew.
-  uint32_t* Bits() const { return bits_; }
+  // A pixel as 0x00RRGGBB, rows top first. Call GdiFlush before reading after GDI drew.
   uint32_t& At(int x, int y) const { return bits_[static_cast<size_t>(y) * width_ + x]; }
 
  private:

@@ -9,7 +9,7 @@
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin };
 enum class TFormStyle { fsNormal, fsStayOnTop };
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TCloseAction { caNone, caHide, caFree };
 
 class TForm : public TWinControl {
  public:

@@ -20,19 +20,6 @@ void TVsLabel::SetAutoSize(bool autoSize) {
   AdjustBounds();
 }
 
-void TVsLabel::SetLayout(TVsTextLayout layout) {
-  if (layout == layout_) return;
-  layout_ = layout;
-  Redraw();
-}
-
-void TVsLabel::SetWordWrap(bool wordWrap) {
-  if (wordWrap == wordWrap_) return;
-  wordWrap_ = wordWrap;
-  AdjustBounds();
-  Redraw();
-}
-
 void TVsLabel::TextChanged() {
   AdjustBounds();
   Redraw();
@@ -47,7 +34,6 @@ UINT TVsLabel::TextFlags() const {
   UINT flags = DT_EXPANDTABS;
   if (alignment_ == TVsAlignment::vaRightJustify) flags |= DT_RIGHT;
   if (alignment_ == TVsAlignment::vaCenter) flags |= DT_CENTER;
-  if (wordWrap_) flags |= DT_WORDBREAK;
   return flags;
 }
 
@@ -57,9 +43,9 @@ void TVsLabel::AdjustBounds() {
   ScopedSelect font(screen.get(), Font().Handle());
   RECT rect = ClientRect();
   // An empty caption still measures one line, so the label keeps the font's height.
-  const std::wstring text = Widen(Caption().empty() ? std::string(" ") : Caption());
+  const std::wstring text = Utf8ToWide(Caption().empty() ? std::string(" ") : Caption());
   (void)DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &rect,
-                  DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0));
+                  DT_EXPANDTABS | DT_CALCRECT);
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   const int left = alignment_ == TVsAlignment::vaRightJustify ? Left() + Width() - width : Left();
   SetBounds(left, Top(), width, height);
@@ -76,18 +62,7 @@ void TVsLabel::DrawCaption(TCanvas& canvas, RECT rect, UINT flags) {
   canvas.DrawText(Caption(), rect, flags, Font(), clBtnShadow);
 }
 
-void TVsLabel::Paint(TCanvas& canvas) {
-  RECT rect = ClientRect();
-  const UINT flags = TextFlags();
-  if (layout_ != TVsTextLayout::vlTop) {
-    RECT measured = rect;
-    canvas.DrawText(Caption(), measured, flags | DT_CALCRECT, Font(), Font().Color());
-    int offset = Height() - (measured.bottom - measured.top);
-    if (layout_ == TVsTextLayout::vlCenter) offset /= 2;
-    OffsetRect(&rect, 0, offset);
-  }
-  DrawCaption(canvas, rect, flags);
-}
+void TVsLabel::Paint(TCanvas& canvas) { DrawCaption(canvas, ClientRect(), TextFlags()); }
 
 void TVsLabel::ReadFromIni(const TVsIni& ini) {
   TFontDesc font = Font().Desc();

@@ -4,7 +4,6 @@
 #include "VsSkin.h"
 
 enum class TVsAlignment { vaLeftJustify, vaRightJustify, vaCenter };
-enum class TVsTextLayout { vlTop, vlCenter, vlBottom };
 
 class TVsLabel : public TVsSkinGraphicControl {
  public:
@@ -14,10 +13,6 @@ class TVsLabel : public TVsSkinGraphicControl {
   void SetAlignment(TVsAlignment alignment);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
-  TVsTextLayout Layout() const { return layout_; }
-  void SetLayout(TVsTextLayout layout);
-  bool WordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool wordWrap);
   // A left press drags the form.
   bool FormDrag = true;
 
@@ -40,6 +35,4 @@ class TVsLabel : public TVsSkinGraphicControl {
 
   TVsAlignment alignment_ = TVsAlignment::vaLeftJustify;
   bool autoSize_ = true;
-  TVsTextLayout layout_ = TVsTextLayout::vlTop;
-  bool wordWrap_ = false;
 };

@@ -57,12 +57,10 @@ class TVsSkin : public TWinControl {
   bool FormDrag = true;
   // What a description must carry in Defaults/Signature.
   std::string Signature;
-  std::vector<std::string> AutoSave;
   TVSkinReadWrite OnSkinRead;
 
   TForm* HostForm() const { return hostForm_; }
   TVsGraphic* CurrentGraphic() const { return currentGraphic_; }
-  const TRgnData& RgnData() const { return rgnData_; }
 
   // Rebuilds everything that depends on the picture, the mask colour and the store.
   void UpdateSkin();
