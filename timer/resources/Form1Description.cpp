@@ -5,85 +5,188 @@
 
 namespace {
 
-using K = TSkinControlKind;
-using F = TLabelFont;
 constexpr auto kButton = TVsButtonStyle::bsButton;
 constexpr auto kSwitch = TVsButtonStyle::bsSwitch;
 
-TSkinControlDescription Label(const char* name, TVsLabel* TForm1::*field, int left, int top, int width,
-                              int height, const char* caption, TLabelFont font, bool autoSize = false) {
-  TSkinControlDescription d{};
-  d.Kind = K::Label, d.Name = name, d.LabelField = field;
-  d.Left = left, d.Top = top, d.Width = width, d.Height = height;
-  d.Caption = caption, d.Font = font, d.AutoSize = autoSize;
-  return d;
-}
+// The program's own digit face, selected with the symbol character set it is encoded in.
+const TFontDesc kDigits{.Name = "it's", .Height = -29, .Charset = 2, .Color = clWhite};
+const TFontDesc kDigitShadows{.Name = "it's", .Height = -29, .Charset = 2, .Color = clSilver};
+const TFontDesc kHeader{.Name = "MS Sans Serif", .Height = -11, .Color = clBlack};
 
-TSkinControlDescription Button(const char* name, TVsButton* TForm1::*field, int left, int top, int width,
-                               int height, const char* graphic, int clipWidth, int clipHeight, TColor mask,
-                               TVsButtonStyle style, TForm1Click onClick, TForm1Mouse onMouseDown = nullptr,
-                               TForm1Mouse onMouseUp = nullptr) {
-  TSkinControlDescription d{};
-  d.Kind = K::Button, d.Name = name, d.ButtonField = field;
-  d.Left = left, d.Top = top, d.Width = width, d.Height = height;
-  d.GraphicName = graphic, d.ClipWidth = clipWidth, d.ClipHeight = clipHeight, d.MaskColor = mask,
-  d.Style = style;
-  d.OnClick = onClick, d.OnMouseDown = onMouseDown, d.OnMouseUp = onMouseUp;
-  return d;
-}
+using TRow = TSkinControlRow<TForm1>;
+const TRow kSkinControls[] = {
+    {.Name = "SeparatorShadow",
+     .Label = &TForm1::SeparatorShadow,
+     .Bounds = {54, 23, 27, 32},
+     .Caption = ":",
+     .Font = &kDigitShadows,
+     .AutoSize = true},
+    {.Name = "HoursShadow",
+     .Label = &TForm1::HoursShadow,
+     .Bounds = {20, 23, 50, 32},
+     .Caption = "00",
+     .Font = &kDigitShadows},
+    {.Name = "MinutesShadow",
+     .Label = &TForm1::MinutesShadow,
+     .Bounds = {70, 23, 50, 32},
+     .Caption = "00",
+     .Font = &kDigitShadows},
+    {.Name = "HMSShadow",
+     .Label = &TForm1::HMSShadow,
+     .Bounds = {20, 72, 136, 32},
+     .Caption = "00:00:00",
+     .Font = &kDigitShadows},
+    {.Name = "Header", .Label = &TForm1::Header, .Bounds = {16, 3, 160, 10}, .Caption = "", .Font = &kHeader},
+    {.Name = "HoursButton",
+     .Button = &TForm1::HoursButton,
+     .Bounds = {16, 23, 39, 37},
+     .Style = kButton,
+     .OnClick = &TForm1::HoursButtonClick},
+    {.Name = "MinutesButton",
+     .Button = &TForm1::MinutesButton,
+     .Bounds = {76, 23, 40, 37},
+     .Style = kButton,
+     .OnClick = &TForm1::MinutesButtonClick},
+    {.Name = "Switch",
+     .Button = &TForm1::Switch,
+     .Bounds = {145, 21, 37, 20},
+     .GraphicName = "Switch.bmp",
+     .ClipWidth = 186,
+     .ClipHeight = 20,
+     .MaskColor = clFuchsia,
+     .Style = kSwitch,
+     .OnClick = &TForm1::SwitchClick},
+    {.Name = "Up",
+     .Button = &TForm1::Up,
+     .Bounds = {124, 19, 19, 23},
+     .GraphicName = "Up.bmp",
+     .ClipWidth = 95,
+     .ClipHeight = 23,
+     .MaskColor = clFuchsia,
+     .Style = kButton,
+     .OnClick = &TForm1::UpClick,
+     .OnMouseDown = &TForm1::UpMouseDown,
+     .OnMouseUp = &TForm1::UpMouseUp},
+    {.Name = "Down",
+     .Button = &TForm1::Down,
+     .Bounds = {124, 42, 19, 23},
+     .GraphicName = "Down.bmp",
+     .ClipWidth = 95,
+     .ClipHeight = 23,
+     .MaskColor = clFuchsia,
+     .Style = kButton,
+     .OnClick = &TForm1::DownClick,
+     .OnMouseDown = &TForm1::DownMouseDown,
+     .OnMouseUp = &TForm1::DownMouseUp},
+    {.Name = "Minimize",
+     .Button = &TForm1::Minimize,
+     .Bounds = {180, 4, 7, 7},
+     .GraphicName = "Minimize.bmp",
+     .ClipWidth = 35,
+     .ClipHeight = 7,
+     .MaskColor = clFuchsia,
+     .Style = kButton,
+     .OnClick = &TForm1::MinimizeClick},
+    {.Name = "Help",
+     .Button = &TForm1::Help,
+     .Bounds = {145, 40, 36, 29},
+     .GraphicName = "Help.bmp",
+     .ClipWidth = 180,
+     .ClipHeight = 29,
+     .MaskColor = clFuchsia,
+     .Style = kButton,
+     .OnClick = &TForm1::HelpClick},
+    {.Name = "Menu",
+     .Button = &TForm1::Menu,
+     .Bounds = {4, 4, 8, 7},
+     .GraphicName = "Menu.bmp",
+     .ClipWidth = 40,
+     .ClipHeight = 7,
+     .MaskColor = clFuchsia,
+     .Style = kButton,
+     .OnClick = &TForm1::MenuClick},
+    {.Name = "Hours", .Label = &TForm1::Hours, .Bounds = {23, 26, 50, 32}, .Caption = "00", .Font = &kDigits},
+    {.Name = "Minutes",
+     .Label = &TForm1::Minutes,
+     .Bounds = {73, 26, 50, 32},
+     .Caption = "00",
+     .Font = &kDigits},
+    {.Name = "Separator",
+     .Label = &TForm1::Separator,
+     .Bounds = {57, 26, 27, 32},
+     .Caption = ":",
+     .Font = &kDigits,
+     .AutoSize = true},
+    {.Name = "HMS",
+     .Label = &TForm1::HMS,
+     .Bounds = {23, 75, 136, 32},
+     .Caption = "00:00:00",
+     .Font = &kDigits},
+    {.Name = "M2",
+     .Button = &TForm1::M2,
+     .Bounds = {10, 45, 0, 0},
+     .GraphicName = "M2.bmp",
+     .MaskColor = clBlack,
+     .Style = kSwitch,
+     .OnClick = &TForm1::M2Click},
+    {.Name = "M1",
+     .Button = &TForm1::M1,
+     .Bounds = {10, 38, 0, 0},
+     .GraphicName = "M1.bmp",
+     .MaskColor = clBlack,
+     .Style = kSwitch,
+     .OnClick = &TForm1::M1Click},
+};
+
+const TMenuItemRow<TForm1> kMenuItems[] = {
+    {.Name = "N2",
+     .Field = &TForm1::N2,
+     .Caption = "О \"Таймере\" vs Настройки",
+     .OnClick = &TForm1::N2Click},
+    {.Name = "ShowMainForm1",
+     .Field = &TForm1::ShowMainForm1,
+     .Caption = "      Восстановить окно",
+     .Enabled = false,
+     .OnClick = &TForm1::ShowMainForm1Click},
+    {.Name = "HideMainForm1",
+     .Field = &TForm1::HideMainForm1,
+     .Caption = "           Скрыть окно",
+     .Enabled = false,
+     .OnClick = &TForm1::HideMainForm1Click},
+    {.Name = "N1", .Field = &TForm1::N1, .Caption = "                Выход", .OnClick = &TForm1::N1Click},
+};
+
+const TMessageRow<TForm1> kMessages[] = {
+    {.Message = kTrayMessage, .Handler = &TForm1::WMICON},
+    {.Message = WM_CLOSE, .Handler = &TForm1::WMClose},
+    // Sent to every top-level window when the notification area is made anew.
+    {.RegisteredName = L"TaskbarCreated", .Handler = &TForm1::WMTaskbarCreated},
+};
 
 }  // namespace
 
-const TForm1Properties kForm1Properties{"Таймер Lumeva", 376, 179, 396, 199};
-
-const TSkinControlDescription kForm1SkinControls[19] = {
-    Label("SeparatorShadow", &TForm1::SeparatorShadow, 54, 23, 27, 32, ":", F::DigitShadow, true),
-    Label("HoursShadow", &TForm1::HoursShadow, 20, 23, 50, 32, "00", F::DigitShadow),
-    Label("MinutesShadow", &TForm1::MinutesShadow, 70, 23, 50, 32, "00", F::DigitShadow),
-    Label("HMSShadow", &TForm1::HMSShadow, 20, 72, 136, 32, "00:00:00", F::DigitShadow),
-    Label("Header", &TForm1::Header, 16, 3, 160, 10, "", F::Header),
-    Button("HoursButton", &TForm1::HoursButton, 16, 23, 39, 37, "", 0, 0, clNone, kButton,
-           &TForm1::HoursButtonClick),
-    Button("MinutesButton", &TForm1::MinutesButton, 76, 23, 40, 37, "", 0, 0, clNone, kButton,
-           &TForm1::MinutesButtonClick),
-    Button("Switch", &TForm1::Switch, 145, 21, 37, 20, "Switch.bmp", 186, 20, clFuchsia, kSwitch,
-           &TForm1::SwitchClick),
-    Button("Up", &TForm1::Up, 124, 19, 19, 23, "Up.bmp", 95, 23, clFuchsia, kButton, &TForm1::UpClick,
-           &TForm1::UpMouseDown, &TForm1::UpMouseUp),
-    Button("Down", &TForm1::Down, 124, 42, 19, 23, "Down.bmp", 95, 23, clFuchsia, kButton, &TForm1::DownClick,
-           &TForm1::DownMouseDown, &TForm1::DownMouseUp),
-    Button("Minimize", &TForm1::Minimize, 180, 4, 7, 7, "Minimize.bmp", 35, 7, clFuchsia, kButton,
-           &TForm1::MinimizeClick),
-    Button("Help", &TForm1::Help, 145, 40, 36, 29, "Help.bmp", 180, 29, clFuchsia, kButton,
-           &TForm1::HelpClick),
-    Button("Menu", &TForm1::Menu, 4, 4, 8, 7, "Menu.bmp", 40, 7, clFuchsia, kButton, &TForm1::MenuClick),
-    Label("Hours", &TForm1::Hours, 23, 26, 50, 32, "00", F::Digits),
-    Label("Minutes", &TForm1::Minutes, 73, 26, 50, 32, "00", F::Digits),
-    Label("Separator", &TForm1::Separator, 57, 26, 27, 32, ":", F::Digits, true),
-    Label("HMS", &TForm1::HMS, 23, 75, 136, 32, "00:00:00", F::Digits),
-    Button("M2", &TForm1::M2, 10, 45, 0, 0, "M2.bmp", 0, 0, clBlack, kSwitch, &TForm1::M2Click),
-    Button("M1", &TForm1::M1, 10, 38, 0, 0, "M1.bmp", 0, 0, clBlack, kSwitch, &TForm1::M1Click),
+const TFormDescription<TForm1> kForm1Description{
+    .Name = "Form1",
+    .Caption = "Таймер Lumeva",
+    .BorderStyle = TFormBorderStyle::bsNone,
+    .FormStyle = TFormStyle::fsStayOnTop,
+    .Left = 376,
+    .Top = 179,
+    .ClientWidth = 396,
+    .ClientHeight = 199,
+    .AlphaBlendValue = 0,  // once alpha blending is on, invisible until faded in
+    .Skin = &TForm1::Skin,
+    .SkinGraphicName = "Skin.bmp",
+    .SkinControls = kSkinControls,
+    .TimerName = "Timer1",
+    .Timer = &TForm1::Timer1,
+    .TimerInterval = 1000,
+    .OnTimer = &TForm1::Timer1Timer,
+    .PopupMenuName = "PopupMenu1",
+    .PopupMenu = &TForm1::PopupMenu1,
+    .MenuItems = kMenuItems,
+    .Messages = kMessages,
+    .OnActivate = &TForm1::FormActivate,
+    .OnClose = &TForm1::FormClose,
+    .OnCloseQuery = &TForm1::FormCloseQuery,
 };
-
-const TMenuItemDescription kPopupMenu1Items[4] = {
-    {"N2", &TForm1::N2, "О \"Таймере\" vs Настройки", true, &TForm1::N2Click},
-    {"ShowMainForm1", &TForm1::ShowMainForm1, "      Восстановить окно", false, &TForm1::ShowMainForm1Click},
-    {"HideMainForm1", &TForm1::HideMainForm1, "           Скрыть окно", false, &TForm1::HideMainForm1Click},
-    {"N1", &TForm1::N1, "                Выход", true, &TForm1::N1Click},
-};
-
-TFontDesc LabelFont(TLabelFont font) {
-  TFontDesc desc;
-  if (font == F::Header) {
-    desc.Name = "MS Sans Serif";
-    desc.Height = -11;
-    desc.Color = clBlack;
-    return desc;
-  }
-  // The program's own digit face, selected with the symbol character set it is encoded in.
-  desc.Name = "it's";
-  desc.Height = -29;
-  desc.Charset = 2;
-  desc.Color = font == F::Digits ? clWhite : clSilver;
-  return desc;
-}

@@ -7,13 +7,9 @@
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "timer/Unit1.h"
+#include "timer/resources/Form1Description.h"
+#include "timer/resources/ResourceIds.h"
 #include "timer/settings/Unit2.h"
-
-namespace {
-
-constexpr UINT kTrayMessage = 516;  // the callback message: the number of WM_RBUTTONDOWN
-
-}  // namespace
 
 // The icon's record in its first form (no version, no balloon). The wide variant of that form
 // carries the Russian tip whatever the system's ANSI code page is.
@@ -25,7 +21,7 @@ NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
   if (adding) {
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = kTrayMessage;
-    record.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    record.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER));
     lstrcpynW(record.szTip, L"Таймер Lumeva", 64);
   }
   return record;

@@ -1,17 +1,63 @@
-// The main window built in process: its description, the start-up state and showing it.
+// The main window built in process: what it shows, the start-up state and showing it.
 #include "Form1Fixture.h"
+#include "framework/win/Canvas.h"
 
 namespace {
 
 using MainWindowTest = Form1Fixture;
 
-TEST_F(MainWindowTest, SkinControlsInChildOrder) {
-  std::vector<std::string> names;
-  for (TControl* c : form->Skin->Controls()) names.push_back(c->Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"SeparatorShadow", "HoursShadow", "MinutesShadow", "HMSShadow",
-                                             "Header", "HoursButton", "MinutesButton", "Switch", "Up", "Down",
-                                             "Minimize", "Help", "Menu", "Hours", "Minutes", "Separator",
-                                             "HMS", "M2", "M1"}));
+// What the window shows once built: every button with a picture shows the first frame of its strip
+// where no control later in child order lies over it.
+TEST_F(MainWindowTest, ButtonsShowTheFirstFrameOfTheirStrips) {
+  TDib dib;
+  form->Skin->PaintArea(dib, form->Skin->ClientRect());
+  const std::vector<TControl*>& controls = form->Skin->Controls();
+  auto coveredAfter = [&](size_t index, POINT p) {
+    for (size_t later = index + 1; later < controls.size(); ++later) {
+      const RECT bounds = controls[later]->BoundsRect();
+      if (controls[later]->Visible() && PtInRect(&bounds, p)) return true;
+    }
+    return false;
+  };
+  int buttons = 0;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    auto* button = dynamic_cast<TVsButton*>(controls[i]);
+    if (!button || !button->CurrentGraphic() || button->Width() == 0) continue;
+    ++buttons;
+    const TBitmap& strip = button->CurrentGraphic()->Bitmap;
+    int compared = 0;
+    for (int y = 0; y < button->Height(); ++y)
+      for (int x = 0; x < button->Width(); ++x) {
+        const TColor pixel = strip.Pixel(x, y);
+        const POINT at{button->Left() + x, button->Top() + y};
+        if (pixel == button->MaskColor() || coveredAfter(i, at)) continue;
+        ++compared;
+        ASSERT_EQ(dib.At(at.x, at.y) & 0xFFFFFF, ColorToPixel(pixel))
+            << button->Name << " at " << x << "," << y;
+      }
+    EXPECT_GT(compared, 0) << button->Name;
+  }
+  EXPECT_EQ(buttons, 6);  // Switch, Up, Down, Minimize, Help, Menu; M1 and M2 are placed by a skin only
+}
+
+// The clock digits are drawn in the program's digit face, white over a silver shadow offset
+// up and left of them; the header's face is the system's.
+TEST_F(MainWindowTest, ClockDigitsWhiteOverTheirSilverShadow) {
+  TDib dib;
+  form->Skin->PaintArea(dib, form->HMS->BoundsRect());
+  int white = 0, silver = 0;
+  for (int y = 0; y < form->HMS->Height(); ++y)
+    for (int x = 0; x < form->HMS->Width(); ++x) {
+      const uint32_t p = dib.At(x, y) & 0xFFFFFF;
+      white += p == ColorToPixel(clWhite);
+      silver += p == ColorToPixel(clSilver);
+    }
+  EXPECT_GT(white, 50);
+  EXPECT_GT(silver, 0);
+  EXPECT_EQ(form->HMS->Caption(), "00:00:00");
+  EXPECT_EQ(form->HMS->Font().Desc().Name, "it's");
+  EXPECT_EQ(form->HMS->Font().Desc().Charset, 2);  // the symbol character set the face is encoded in
+  EXPECT_EQ(form->Header->Font().Desc().Name, "MS Sans Serif");
 }
 
 TEST_F(MainWindowTest, BorderlessTopmostAndSizedToTheBuiltInPicture) {
@@ -24,29 +70,6 @@ TEST_F(MainWindowTest, BorderlessTopmostAndSizedToTheBuiltInPicture) {
   EXPECT_EQ(form->VsComposer.Graphics().Count(), 9);
 }
 
-TEST_F(MainWindowTest, ButtonsTakeTheirStripsAndLabelsTheirFonts) {
-  struct Row {
-    TVsButton* button;
-    int width, height;
-  } rows[] = {
-      {form->Switch, 37, 20},      {form->Up, 19, 23},           {form->Down, 19, 23}, {form->Minimize, 7, 7},
-      {form->Help, 36, 29},        {form->Menu, 8, 7},           {form->M1, 0, 0},     {form->M2, 0, 0},
-      {form->HoursButton, 39, 37}, {form->MinutesButton, 40, 37}};
-  for (const Row& r : rows) {
-    EXPECT_EQ(r.button->Width(), r.width) << r.button->Name;
-    EXPECT_EQ(r.button->Height(), r.height) << r.button->Name;
-  }
-  EXPECT_EQ(form->Switch->Style, TVsButtonStyle::bsSwitch);
-  const TFontDesc& digits = form->Hours->Font().Desc();
-  EXPECT_EQ(digits.Name, "it's");
-  EXPECT_EQ(digits.Height, -29);
-  EXPECT_EQ(digits.Charset, 2);
-  EXPECT_EQ(digits.Color, clWhite);
-  EXPECT_EQ(form->HMSShadow->Font().Color(), clSilver);
-  EXPECT_EQ(form->HMS->Caption(), "00:00:00");
-  EXPECT_EQ(form->Header->Font().Desc().Name, "MS Sans Serif");
-}
-
 TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {
   EXPECT_FALSE(form->AlphaBlend());
   EXPECT_EQ(form->AlphaBlendValue(), 0);
@@ -54,9 +77,9 @@ TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {
   EXPECT_EQ(form->PopupMenu1->Tag, 1);
   EXPECT_TRUE(TimerMode);
   EXPECT_EQ(TimeLeft, 0);
-  ASSERT_NE(AnimTimer, nullptr);
-  EXPECT_EQ(AnimTimer->Interval(), 1u);
-  EXPECT_FALSE(AnimTimer->Running());
+  ASSERT_NE(form->AnimTimer, nullptr);
+  EXPECT_EQ(form->AnimTimer->Interval(), 1u);
+  EXPECT_FALSE(form->AnimTimer->Running());
   EXPECT_EQ(form->Timer1->Interval(), 1000u);
   EXPECT_EQ(form->MediaPlayer1.Tag, 1);  // the harness's sound device plays the chime
 }

@@ -1,17 +1,18 @@
 // The window shell in process: the tray record, the icon's notifications, the menu items' states,
 // and the fades with the fast timer ticked directly.
 #include "Form1Fixture.h"
+#include "timer/resources/Form1Description.h"
 
 namespace {
 
 class ShellTest : public Form1Fixture {
  protected:
-  void Icon(LPARAM event) { (void)SendMessageW(form->Handle(), 516, 1, event); }
+  void Icon(LPARAM event) { (void)SendMessageW(form->Handle(), kTrayMessage, 1, event); }
   // Ticks the fast timer until it stops (or gives up), returning how many ticks ran.
   int RunFade(int limit = 2000) {
     int ticks = 0;
-    while (AnimTimer->Running() && ticks < limit) {
-      AnimTimer->Tick();
+    while (form->AnimTimer->Running() && ticks < limit) {
+      form->AnimTimer->Tick();
       ++ticks;
     }
     return ticks;
@@ -58,12 +59,12 @@ TEST_F(ShellTest, DoubleClickDuringAFadeOutRestoresFromTheAlphaReached) {
   form->RestoreMainForm();
   RunFade();
   form->HideMainForm();  // fading out, still on screen, but counts as hidden
-  for (int i = 0; i < 50; ++i) AnimTimer->Tick();
+  for (int i = 0; i < 50; ++i) form->AnimTimer->Tick();
   EXPECT_EQ(form->AlphaBlendValue(), 150);
   EXPECT_TRUE(Shown());
   Icon(WM_LBUTTONDBLCLK);  // restores, because the flag says hidden
   EXPECT_TRUE(app.ShowMainForm);
-  AnimTimer->Tick();
+  form->AnimTimer->Tick();
   EXPECT_EQ(form->AlphaBlendValue(), 151);
 }
 
@@ -74,7 +75,7 @@ TEST_F(ShellTest, FadeInStopsExactlyAtTheTarget) {
   EXPECT_EQ(form->AlphaBlendValue(), 0);
   EXPECT_EQ(RunFade(), 201);  // 200 steps, then the tick that finds the target reached
   EXPECT_EQ(form->AlphaBlendValue(), 200);
-  EXPECT_FALSE(AnimTimer->Running());
+  EXPECT_FALSE(form->AnimTimer->Running());
   BYTE alpha = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(form->Handle(), nullptr, &alpha, nullptr));
   EXPECT_EQ(alpha, 200);
@@ -87,22 +88,22 @@ TEST_F(ShellTest, FadeOutHidesOnTheTickAfterZero) {
   EXPECT_EQ(form->AlphaBlendValue(), 12);  // the last step may pass the target
   form->HideMainForm();
   EXPECT_FALSE(app.ShowMainForm);
-  for (int i = 0; i < 4; ++i) AnimTimer->Tick();
+  for (int i = 0; i < 4; ++i) form->AnimTimer->Tick();
   EXPECT_EQ(form->AlphaBlendValue(), 0);
   EXPECT_TRUE(Shown());
-  AnimTimer->Tick();
+  form->AnimTimer->Tick();
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(AnimTimer->Running());
+  EXPECT_FALSE(form->AnimTimer->Running());
 }
 
 TEST_F(ShellTest, AlphaBlendingSwitchedOffDuringAFadeInStopsItOpaque) {
   AlphaBlendOn(200, 1);
   form->RestoreMainForm();
-  AnimTimer->Tick();
+  form->AnimTimer->Tick();
   form->SetAlphaBlend(false);
   form->SetAlphaBlendValue(0);
-  AnimTimer->Tick();
-  EXPECT_FALSE(AnimTimer->Running());
+  form->AnimTimer->Tick();
+  EXPECT_FALSE(form->AnimTimer->Running());
   EXPECT_TRUE(Shown());
   EXPECT_FALSE(GetWindowLongPtrW(form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
@@ -110,12 +111,12 @@ TEST_F(ShellTest, AlphaBlendingSwitchedOffDuringAFadeInStopsItOpaque) {
 TEST_F(ShellTest, AStepButtonPressedDuringAFadeStopsTheFade) {
   AlphaBlendOn(200, 1);
   form->RestoreMainForm();
-  for (int i = 0; i < 20; ++i) AnimTimer->Tick();
+  for (int i = 0; i < 20; ++i) form->AnimTimer->Tick();
   form->FormActivate(nullptr);
   Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
   Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
   Mouse(WM_LBUTTONUP, 0, kUp.x, kUp.y);
-  EXPECT_FALSE(AnimTimer->Running());
+  EXPECT_FALSE(form->AnimTimer->Running());
   EXPECT_EQ(form->AlphaBlendValue(), 20);
 }
 

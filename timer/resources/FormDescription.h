@@ -1,0 +1,109 @@
+// A window described as data: its own properties, its check boxes, its skin surface with the skin
+// controls in child order, its timer, its popup menu, its message bindings and its events. Rows are plain
+// structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+#include "framework/base/FontDesc.h"
+#include "framework/win/CheckBox.h"
+#include "framework/win/Form.h"
+#include "framework/win/PopupMenu.h"
+#include "framework/win/Timer.h"
+#include "timer/skins/win/VsButtons.h"
+#include "timer/skins/win/VsLabel.h"
+
+template <typename Form>
+using TClickHandler = void (Form::*)(TObject* sender);
+template <typename Form>
+using TMouseHandler = void (Form::*)(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+template <typename Form>
+using TMessageHandler = void (Form::*)(TMessage& message);
+
+struct TBounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// A skin label or a skin button, by the field it is given: the form's field that refers to it.
+template <typename Form>
+struct TSkinControlRow {
+  const char* Name;
+  TVsLabel* Form::*Label = nullptr;
+  TVsButton* Form::*Button = nullptr;
+  TBounds Bounds;
+  // Labels.
+  const char* Caption = "";
+  const TFontDesc* Font = nullptr;
+  bool AutoSize = false;
+  // Buttons.
+  const char* GraphicName = "";
+  int ClipWidth = 0, ClipHeight = 0;
+  TColor MaskColor = clNone;
+  TVsButtonStyle Style = TVsButtonStyle::bsButton;
+  TClickHandler<Form> OnClick = nullptr;
+  TMouseHandler<Form> OnMouseDown = nullptr;
+  TMouseHandler<Form> OnMouseUp = nullptr;
+};
+
+// A system check box placed on the form itself.
+template <typename Form>
+struct TCheckBoxRow {
+  const char* Name;
+  TCheckBox* Form::*Field;
+  TBounds Bounds;
+  const char* Caption;
+  TClickHandler<Form> OnClick = nullptr;
+};
+
+template <typename Form>
+struct TMenuItemRow {
+  const char* Name;
+  TMenuItem* Form::*Field;
+  const char* Caption;
+  bool Enabled = true;
+  TClickHandler<Form> OnClick = nullptr;
+};
+
+// A message bound by number, or by the name the system registers it under.
+template <typename Form>
+struct TMessageRow {
+  UINT Message = 0;
+  const wchar_t* RegisteredName = nullptr;
+  TMessageHandler<Form> Handler;
+};
+
+template <typename Form>
+struct TFormDescription {
+  const char* Name;
+  const char* Caption;
+  TFormBorderStyle BorderStyle = TFormBorderStyle::bsSingle;
+  TFormStyle FormStyle = TFormStyle::fsNormal;
+  int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
+  // Centred on the screen instead of placed at Left, Top.
+  bool Centred = false;
+  uint8_t AlphaBlendValue = 255;
+
+  std::span<const TCheckBoxRow<Form>> CheckBoxes = {};
+
+  // The skin surface filling the window, and its controls in child order.
+  TVsSkin* Form::*Skin = nullptr;
+  const char* SkinGraphicName = "";
+  std::span<const TSkinControlRow<Form>> SkinControls = {};
+
+  const char* TimerName = nullptr;
+  TTimer* Form::*Timer = nullptr;
+  UINT TimerInterval = 1000;
+  TClickHandler<Form> OnTimer = nullptr;
+
+  const char* PopupMenuName = nullptr;
+  TPopupMenu* Form::*PopupMenu = nullptr;
+  std::span<const TMenuItemRow<Form>> MenuItems = {};
+
+  std::span<const TMessageRow<Form>> Messages = {};
+  TClickHandler<Form> OnActivate = nullptr;
+  void (Form::*OnClose)(TObject* sender, TCloseAction& action) = nullptr;
+  void (Form::*OnCloseQuery)(TObject* sender, bool& canClose) = nullptr;
+};
