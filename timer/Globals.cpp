@@ -3,5 +3,3 @@
 
 int32_t TimeLeft = 0;
 bool TimerMode = true;
-TTimer* AnimTimer = nullptr;
-TIniFile* SettingsFile = nullptr;

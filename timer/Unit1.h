@@ -11,9 +11,12 @@
 #include <string>
 
 #include "framework/win/Form.h"
+#include "framework/win/IniFile.h"
 #include "framework/win/MediaPlayer.h"
 #include "framework/win/PopupMenu.h"
+#include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
+#include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
@@ -52,6 +55,10 @@ class TForm1 : public TForm {
   TMenuItem* ShowMainForm1 = nullptr;
   TMenuItem* HideMainForm1 = nullptr;
   TMenuItem* N1 = nullptr;
+  // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
+  TTimer* AnimTimer = nullptr;
+  // The settings file every later read and write goes through (each asks the file afresh).
+  TIniFile SettingsFile{kSettingsFileName};
 
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
@@ -79,6 +86,23 @@ class TForm1 : public TForm {
   void WMICON(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
+
+  // The program state the window keeps in its components' Tag, by meaning.
+  // The opacity a fade-in reaches (setting AlphaBlendValue), in the form's Tag.
+  int FadeTarget() const { return Tag; }
+  void SetFadeTarget(int opacity) { Tag = opacity; }
+  // The opacity change of one fade tick (setting AnimationSpeed), in the popup menu's Tag.
+  int FadeSpeed() const { return PopupMenu1->Tag; }
+  void SetFadeSpeed(int step) { PopupMenu1->Tag = step; }
+  // Whether the alarm sound was opened at start-up, in the player's Tag.
+  bool SoundReady() const { return MediaPlayer1.Tag != 0; }
+  void SetSoundReady(bool ready) { MediaPlayer1.Tag = ready ? 1 : 0; }
+  // Which time field the step buttons change, in the two hot areas' Tag: the hours or the minutes.
+  bool HoursSelected() const { return HoursButton->Tag == 1; }
+  void SelectTimeField(bool hours) {
+    HoursButton->Tag = hours ? 1 : 0;
+    MinutesButton->Tag = hours ? 0 : 1;
+  }
 
   // A number as a two-digit field: below 10 with a leading "0".
   static std::string ShowNormal(int number);
@@ -119,6 +143,3 @@ extern TForm1* Form1;
 // their own, so an alarm in a test process does not end the test's session.
 using TSystemShutdown = bool (*)(UINT flags);
 extern TSystemShutdown SystemShutdown;
-
-// The folder of the running program, without a trailing backslash.
-std::string ProgramFolder();

@@ -1,10 +1,10 @@
 // The engine: once a second, show the count or the time of day and decide whether the alarm is due.
 #include "framework/base/Convert.h"
-#include "framework/win/IniFile.h"
 #include "timer/Globals.h"
 #include "timer/Unit1.h"
 #include "timer/core/Clock.h"
 #include "timer/core/TimeFormat.h"
+#include "timer/settings/Settings.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ void TForm1::Timer1Timer(TObject*) {
 
 // The settings are read afresh at every alarm, so a change in the settings window counts at the next one.
 void TForm1::Alarma() {
-  if (SettingsFile->ReadBool("Misc", "Shutdown", false)) {
-    (void)LocalShutdown(true, SettingsFile->ReadBool("Misc", "LightShutdown", false));
+  if (ReadSetting(SettingsFile, Setting::ShutDown)) {
+    (void)LocalShutdown(true, ReadSetting(SettingsFile, Setting::LightShutdown));
     Switch->SetDown(false);
     return;
   }

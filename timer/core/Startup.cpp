@@ -4,13 +4,14 @@
 // mmsystem.h needs windows.h first.
 #include <mmsystem.h>
 
-#include "framework/base/Stream.h"
+#include "framework/base/Utf8Path.h"
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/IniFile.h"
 #include "timer/Globals.h"
 #include "timer/Unit1.h"
 #include "timer/core/TimeFormat.h"
+#include "timer/settings/Settings.h"
 
 bool TForm1::SoundDevicePresent() { return waveOutGetNumDevs() > 0; }
 
@@ -18,7 +19,7 @@ void TForm1::FormCreate(TObject*) {
   CreateTrayIcon(1);
   {
     TIniFile settings(kSettingsFileName);
-    AnimTimer = new TTimer(nullptr);  // lives until the process ends
+    AnimTimer = new TTimer(this);
     AnimTimer->SetInterval(1);
     MediaPlayer1.FileName = ProgramFolder() + "\\Sound.wav";
     if (SoundDevicePresent()) {
@@ -26,12 +27,12 @@ void TForm1::FormCreate(TObject*) {
         MediaPlayer1.Open();
       } catch (const EMCIDeviceError&) {
         // No sound: the alarm powers the computer off instead of ringing.
-        settings.WriteBool("Misc", "ShutDown", true);
-        MediaPlayer1.Tag = 0;
+        WriteSetting(settings, Setting::ShutDown, true);
+        SetSoundReady(false);
       }
     } else {
-      settings.WriteBool("Misc", "ShutDown", true);
-      MediaPlayer1.Tag = 0;
+      WriteSetting(settings, Setting::ShutDown, true);
+      SetSoundReady(false);
     }
     if (!FileExists(ProgramFolder() + "\\my.ttf")) {
       MessageDlg("   Файл шрифта my.ttf не найден", TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
@@ -39,10 +40,10 @@ void TForm1::FormCreate(TObject*) {
       DeleteTrayIcon(1);
       Application->Terminate();  // only posts the quit request: the steps below still run
     }
-    SetAlphaBlend(settings.ReadBool("Form", "AlphaBlend", false));
-    Tag = settings.ReadInteger("Form", "AlphaBlendValue", 200);
-    PopupMenu1->Tag = settings.ReadInteger("Misc", "AnimationSpeed", 1);
-    TimerMode = settings.ReadBool("Misc", "AsTimer", true);
+    SetAlphaBlend(ReadSetting(settings, Setting::AlphaBlend));
+    SetFadeTarget(ReadSetting(settings, Setting::AlphaBlendValue));
+    SetFadeSpeed(ReadSetting(settings, Setting::AnimationSpeed));
+    TimerMode = ReadSetting(settings, Setting::AsTimer);
   }
   SetTimeFormat(':', "hh:mm:ss");
   LoadSkin();

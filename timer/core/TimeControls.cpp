@@ -1,10 +1,10 @@
 // Setting the time with the hot areas and the step buttons, starting and stopping with the switch,
 // and the two option switches.
 #include "framework/base/Convert.h"
-#include "framework/win/IniFile.h"
 #include "timer/Globals.h"
 #include "timer/Unit1.h"
-#include "timer/settings/Unit2.h"
+#include "timer/settings/Options.h"
+#include "timer/settings/Settings.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ void TForm1::HoursButtonClick(TObject*) {
   HoursShadow->SetVisible(true);
   Minutes->SetVisible(false);
   MinutesShadow->SetVisible(false);
-  MinutesButton->Tag = 0;
-  HoursButton->Tag = 1;
+  SelectTimeField(true);
 }
 
 void TForm1::MinutesButtonClick(TObject*) {
@@ -35,14 +34,13 @@ void TForm1::MinutesButtonClick(TObject*) {
   MinutesShadow->SetVisible(true);
   Hours->SetVisible(false);
   HoursShadow->SetVisible(false);
-  HoursButton->Tag = 0;
-  MinutesButton->Tag = 1;
+  SelectTimeField(false);
 }
 
 // A step always recomputes the count, so it restarts a countdown, moves an armed alarm and ends a ringing
 // one.
 void TForm1::Step(int delta) {
-  const bool hours = HoursButton->Tag == 1;
+  const bool hours = HoursSelected();
   TVsLabel* label = hours ? Hours : Minutes;
   const int top = hours ? 99 : 59;
   int n = StrToInt(label->Caption());
@@ -84,20 +82,13 @@ void TForm1::SwitchClick(TObject*) {
   SetDigitsVisible(false);
 }
 
-void TForm1::M1Click(TObject*) {
-  SettingsFile->WriteBool("Misc", "ShutDown", M1->Down());
-  Form2->CheckBox3->SetChecked(M1->Down());
-}
+void TForm1::M1Click(TObject*) { SetPowerOffOption(M1->Down()); }
 
-void TForm1::M2Click(TObject*) {
-  SettingsFile->WriteBool("Misc", "AsTimer", M2->Down());
-  Form2->CheckBox4->SetChecked(M2->Down());
-  TimerMode = M2->Down();
-}
+void TForm1::M2Click(TObject*) { SetTimerModeOption(M2->Down()); }
 
 // Activation only ever puts the option switches down, never up.
 void TForm1::FormActivate(TObject*) {
   SetDigitsVisible(false);
-  if (SettingsFile->ReadBool("Misc", "ShutDown", false)) M1->SetDown(true);
-  if (SettingsFile->ReadBool("Misc", "AsTimer", true)) M2->SetDown(true);
+  if (ReadSetting(SettingsFile, Setting::ShutDown)) M1->SetDown(true);
+  if (ReadSetting(SettingsFile, Setting::AsTimer)) M2->SetDown(true);
 }

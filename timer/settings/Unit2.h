@@ -1,6 +1,5 @@
-// TForm2: the settings and about window. Created hidden at start-up; its creation step creates
-// the long-lived settings file. Today it carries the two check boxes the main window's option
-// switches keep in step with; the rest of the window arrives with the settings window.
+// TForm2: the settings and about window. Created hidden at start-up. Today it carries the two check
+// boxes the main window's option switches keep in step with; the rest arrives with the settings window.
 #pragma once
 
 #include "framework/win/CheckBox.h"

@@ -2,13 +2,12 @@
 #include <algorithm>
 
 #include "framework/win/Application.h"
-#include "timer/Globals.h"
 #include "timer/Unit1.h"
 
 namespace {
 
 // The fade step of the settings: only its low byte counts, and a step of 0 would never end a fade.
-int FadeStep(int tag) { return std::max(tag & 0xFF, 1); }
+int FadeStep(int speed) { return std::max(speed & 0xFF, 1); }
 
 }  // namespace
 
@@ -51,12 +50,12 @@ void TForm1::RestoreMainForm() {
 // nothing; whoever needs it next takes it over as before.
 void TForm1::Show() {
   const int value = AlphaBlendValue();
-  if (value >= std::min(Tag, 255)) {
+  if (value >= std::min(FadeTarget(), 255)) {
     AnimTimer->SetEnabled(false);
     return;
   }
   if (AlphaBlend())
-    SetAlphaBlendValue(static_cast<uint8_t>(std::min(value + FadeStep(PopupMenu1->Tag), 255)));
+    SetAlphaBlendValue(static_cast<uint8_t>(std::min(value + FadeStep(FadeSpeed()), 255)));
   else
     AnimTimer->SetEnabled(false);  // alpha blending was switched off during the fade
 }
@@ -69,7 +68,7 @@ void TForm1::Hide() {
     (void)ShowWindow(Handle(), SW_HIDE);
     AnimTimer->SetEnabled(false);
   } else if (AlphaBlend()) {
-    SetAlphaBlendValue(static_cast<uint8_t>(std::max(value - FadeStep(PopupMenu1->Tag), 0)));
+    SetAlphaBlendValue(static_cast<uint8_t>(std::max(value - FadeStep(FadeSpeed()), 0)));
   }
 }
 

@@ -123,14 +123,14 @@ TEST_F(EngineTest, ModeChanges) {
 }
 
 TEST_F(EngineTest, PowerOffInsteadOfRinging) {
-  SettingsFile->WriteBool("Misc", "ShutDown", true);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", true);
   g_fakeNow = {21, 15, 0};
   SwitchOn();
   EXPECT_EQ(Tick(), "21:15:00");  // the switch popped up and the time of day shows in the same tick
   EXPECT_FALSE(form->Switch->Down());
   EXPECT_FALSE(Shown());
   EXPECT_EQ(g_shutdowns, (std::vector<UINT>{EWX_SHUTDOWN | EWX_FORCE}));
-  SettingsFile->WriteBool("Misc", "LightShutdown", true);
+  form->SettingsFile.WriteBool("Misc", "LightShutdown", true);
   SwitchOn();
   Tick();
   EXPECT_EQ(g_shutdowns.back(), static_cast<UINT>(EWX_SHUTDOWN));
@@ -140,7 +140,7 @@ TEST_F(EngineTest, PowerOffSwitchedOnWhileRinging) {
   SwitchOn();
   Tick();
   EXPECT_TRUE(Shown());
-  SettingsFile->WriteBool("Misc", "Shutdown", true);
+  form->SettingsFile.WriteBool("Misc", "Shutdown", true);
   form->HideMainForm();
   Tick();
   EXPECT_FALSE(Shown());
@@ -154,7 +154,8 @@ TEST_F(EngineTest, RingingPlaysTheSound) {
   const std::string path = std::string("Z:") + soundFile;
   auto size = [&] {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    return GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data) ? data.nFileSizeLow : 0u;
+    return GetFileAttributesExW(Utf8ToWide(path).c_str(), GetFileExInfoStandard, &data) ? data.nFileSizeLow
+                                                                                        : 0u;
   };
   const DWORD before = size();
   SwitchOn();
@@ -164,14 +165,14 @@ TEST_F(EngineTest, RingingPlaysTheSound) {
 }
 
 TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
-  const std::wstring sound = Widen(ProgramFolder() + "\\Sound.wav"), hidden = sound + L".hidden";
+  const std::wstring sound = Utf8ToWide(ProgramFolder() + "\\Sound.wav"), hidden = sound + L".hidden";
   Destroy();
   ASSERT_TRUE(MoveFileW(sound.c_str(), hidden.c_str()));
   Build();  // the sound cannot be opened: power-off forced on
   (void)MoveFileW(hidden.c_str(), sound.c_str());
   EXPECT_EQ(form->MediaPlayer1.Tag, 0);
-  EXPECT_TRUE(SettingsFile->ReadBool("Misc", "ShutDown", false));
-  SettingsFile->WriteBool("Misc", "ShutDown", false);  // and switched off again by the user
+  EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "ShutDown", false));
+  form->SettingsFile.WriteBool("Misc", "ShutDown", false);  // and switched off again by the user
   SwitchOn();
   for (int i = 0; i < 2; ++i) {
     form->HideMainForm();

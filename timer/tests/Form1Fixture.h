@@ -21,7 +21,7 @@ inline std::vector<UINT> g_shutdowns;
 class Form1Fixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    (void)AddFontResourceExW(Widen(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
+    (void)AddFontResourceExW(Utf8ToWide(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
   }
 
   void SetUp() override {
@@ -56,10 +56,6 @@ class Form1Fixture : public ::testing::Test {
     delete form;
     Form1 = form = nullptr;
     Form2 = nullptr;
-    delete SettingsFile;
-    SettingsFile = nullptr;
-    delete AnimTimer;
-    AnimTimer = nullptr;
   }
 
   // A left click at a point of the window, as the mouse makes it: move, press, release.

@@ -63,8 +63,8 @@ TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
 TEST_F(TimeControlsTest, HoldingUpRepeatsEveryTwoHundredMillisecondsAndOnceMoreOnRelease) {
   Mouse(WM_MOUSEMOVE, 0, kUp.x, kUp.y);
   Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kUp.x, kUp.y);
-  EXPECT_TRUE(AnimTimer->Running());
-  EXPECT_EQ(AnimTimer->Interval(), 200u);
+  EXPECT_TRUE(form->AnimTimer->Running());
+  EXPECT_EQ(form->AnimTimer->Interval(), 200u);
   EXPECT_EQ(form->Minutes->Caption(), "00");  // the first repeat comes 200 ms after the press
   const DWORD start = GetTickCount();
   Pump(1050);
@@ -74,8 +74,8 @@ TEST_F(TimeControlsTest, HoldingUpRepeatsEveryTwoHundredMillisecondsAndOnceMoreO
   EXPECT_LE(repeats, held / 200);
   Mouse(WM_LBUTTONUP, 0, kUp.x, kUp.y);
   EXPECT_EQ(StrToInt(form->Minutes->Caption()), repeats + 1);  // the click on release
-  EXPECT_FALSE(AnimTimer->Running());
-  EXPECT_EQ(AnimTimer->Interval(), 1u);
+  EXPECT_FALSE(form->AnimTimer->Running());
+  EXPECT_EQ(form->AnimTimer->Interval(), 1u);
   Pump(450);
   EXPECT_EQ(StrToInt(form->Minutes->Caption()), repeats + 1);  // released: no more steps
 }
@@ -137,17 +137,17 @@ TEST_F(TimeControlsTest, AStepWhileRingingStopsTheRinging) {
 TEST_F(TimeControlsTest, OptionSwitchesWriteTheSettingsAndTickTheCheckBoxes) {
   form->M1->SetDown(true);
   form->M1Click(nullptr);
-  EXPECT_TRUE(SettingsFile->ReadBool("Misc", "Shutdown", false));
+  EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "Shutdown", false));
   EXPECT_TRUE(Form2->CheckBox3->Checked());
   form->M2->SetDown(false);
   form->M2Click(nullptr);
-  EXPECT_FALSE(SettingsFile->ReadBool("Misc", "AsTimer", true));
+  EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
   EXPECT_FALSE(Form2->CheckBox4->Checked());
   EXPECT_FALSE(TimerMode);
   Form2->CheckBox4->SetChecked(true);  // from code: its handler runs
   EXPECT_TRUE(form->M2->Down());
   EXPECT_TRUE(TimerMode);
-  EXPECT_TRUE(SettingsFile->ReadBool("Misc", "AsTimer", false));
+  EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "AsTimer", false));
 }
 
 TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {

@@ -1,0 +1,8 @@
+// The options both windows show: each is set in one place, which updates the settings file, the main
+// window's switch and the settings window's check box together.
+#pragma once
+
+// Power the computer off when the time is up, instead of ringing (M1, CheckBox3).
+void SetPowerOffOption(bool on);
+// Countdown timer (true) or alarm clock (false) (M2, CheckBox4, TimerMode).
+void SetTimerModeOption(bool timerMode);

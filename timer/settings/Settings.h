@@ -1,0 +1,38 @@
+// The settings file's entries, one row each, and the only way the program reads and writes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TIniFile;
+
+// The name every settings object opens: bare, so the file lives in the Windows directory.
+inline const char kSettingsFileName[] = "ORV.ini";
+
+// One entry of the settings file: where it lives, its kind (the type) and the value an absent entry reads as.
+template <typename T>
+struct TSetting {
+  const char* Section;
+  const char* Key;
+  T Default;
+};
+
+// Section and key names are matched without regard to letter case, so each entry has one spelling here.
+namespace Setting {
+inline constexpr TSetting<bool> AlphaBlend{"Form", "AlphaBlend", false};
+inline constexpr TSetting<int32_t> AlphaBlendValue{"Form", "AlphaBlendValue", 200};
+inline constexpr TSetting<const char*> Skin{"Form", "Skin", "Winamp v2.xx.zip"};
+inline constexpr TSetting<bool> ReadSkinIni{"Form", "Skin.ini", true};
+inline constexpr TSetting<bool> ShutDown{"Misc", "ShutDown", false};
+inline constexpr TSetting<bool> LightShutdown{"Misc", "LightShutdown", false};
+inline constexpr TSetting<bool> AsTimer{"Misc", "AsTimer", true};
+inline constexpr TSetting<int32_t> AnimationSpeed{"Misc", "AnimationSpeed", 1};
+}  // namespace Setting
+
+bool ReadSetting(const TIniFile& file, const TSetting<bool>& setting);
+int32_t ReadSetting(const TIniFile& file, const TSetting<int32_t>& setting);
+std::string ReadSetting(const TIniFile& file, const TSetting<const char*>& setting);
+
+void WriteSetting(TIniFile& file, const TSetting<bool>& setting, bool value);
+void WriteSetting(TIniFile& file, const TSetting<int32_t>& setting, int32_t value);
+void WriteSetting(TIniFile& file, const TSetting<const char*>& setting, const std::string& value);
