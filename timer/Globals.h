@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Seconds still to count in timer mode; 1 marks a ringing alarm.
 extern int32_t TimeLeft;

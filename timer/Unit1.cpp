@@ -2,7 +2,6 @@
 #include "Unit1.h"
 
 #include "framework/base/Stream.h"
-#include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "timer/resources/Form1Description.h"
 #include "timer/resources/FormBuilder.h"

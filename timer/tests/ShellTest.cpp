@@ -30,7 +30,7 @@ TEST_F(ShellTest, TrayRecordFields) {
   EXPECT_EQ(add.cbSize, static_cast<DWORD>(NOTIFYICONDATAW_V1_SIZE));
   EXPECT_EQ(add.hWnd, form->Handle());
   EXPECT_EQ(add.uID, 1u);
-  EXPECT_EQ(add.uFlags, 7u);
+  EXPECT_EQ(add.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_EQ(add.uCallbackMessage, 516u);
   EXPECT_NE(add.hIcon, nullptr);
   EXPECT_STREQ(add.szTip, L"Таймер Lumeva");
