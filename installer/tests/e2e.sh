@@ -31,6 +31,9 @@ in_set() {
 # Each case in a fresh prefix: a copy of the base one.
 before_case() {
   fresh_prefix
+  # The session lasts until the case ends it: a wineserver that went away between two steps of a busy
+  # machine would make the next step a logon, which runs the RunOnce commands too early.
+  wineserver -p
   C="$WINEPREFIX/drive_c"
   install_dir="$C/Program Files/Timer"
   dist_copy="$C/Dist Folder"
