@@ -74,7 +74,7 @@ case_started_from_another_directory() {
   timer_pid=$!
   wine "$probe" wait "$title" 30 || fail "no main window"
   wine "$probe" dialog 2 >/dev/null && fail "a message box at start: $(wine "$probe" dialog 1 | tr -d '\r')"
-  wine "$probe" send "$title" 516 1 515 >/dev/null
+  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
   sleep 1
   click "${help[@]}"
   local viewer=""
