@@ -4,6 +4,7 @@
 #include "Sequences.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/win/ProgramPath.h"
 
 namespace {
 
@@ -15,11 +16,18 @@ std::string UninstallCommand(const std::string& folder) {
 
 }  // namespace
 
+// The files come from the installer's own folder, whatever the working directory. Started from the
+// install folder itself, they are already in place: clearing the folder first would wipe the
+// installation, so nothing is deleted or moved and the other steps run as usual.
 void Install(const ProcessValues& values) {
   const std::string& folder = values.InstallFolder;
-  for (const char* name : kDistributionFiles)
-    if (FileExists(folder + "\\" + name)) DeleteFromFolder(folder, name);
-  if (FileExists(folder + "\\" + kInstallerFile)) DeleteFromFolder(folder, kInstallerFile);
+  const std::string source = ProgramFolder();
+  const bool inPlace = SameFolder(source, folder);
+  if (!inPlace) {
+    for (const char* name : kDistributionFiles)
+      if (FileExists(folder + "\\" + name)) DeleteFromFolder(folder, name);
+    if (FileExists(folder + "\\" + kInstallerFile)) DeleteFromFolder(folder, kInstallerFile);
+  }
 
   // A pending removal is cancelled, so no second stage runs at the next logon.
   if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue("Versadil.exe");
@@ -28,9 +36,11 @@ void Install(const ProcessValues& values) {
 
   WriteUninstallEntry(values.InstallRegistry, "Timer Lumeva", UninstallCommand(folder));
   CreateFolder(folder);
-  for (const char* name : kDistributionFiles) MoveIntoFolder(name, folder, name);
-  // The running installer stays where it is.
-  (void)CopyFileNoOverwrite("Versadil.exe", folder + "\\Versadil.exe");
+  if (!inPlace) {
+    for (const char* name : kDistributionFiles) MoveIntoFolder(source + "\\" + name, folder, name);
+    // The running installer stays where it is.
+    (void)CopyFileNoOverwrite(source + "\\" + kInstallerFile, folder + "\\" + kInstallerFile);
+  }
 
   StartProgram(folder + "\\Timer.exe", folder);
   ShowMessage("Обратите внимание на папку " + folder + " и на значок в System Tray  ");

@@ -3,7 +3,7 @@
 
 #include "ProcessValues.h"
 
-// Moves the distribution set from the current directory into the install folder, registers the
+// Moves the distribution set from the installer's own folder into the install folder, registers the
 // uninstall command, starts the timer and tells the user where it is.
 void Install(const ProcessValues& values);
 

@@ -31,6 +31,26 @@ std::string EnvironmentValue(const std::string& name) {
   }
 }
 
+namespace {
+
+// The full, long form of an existing path; "" when it does not exist.
+std::wstring LongFullPath(const std::string& path) {
+  const std::wstring wide = Utf8ToWide(path);
+  std::vector<wchar_t> full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr) + 1);
+  if (!GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr)) return L"";
+  std::vector<wchar_t> longPath(GetLongPathNameW(full.data(), nullptr, 0) + 1);
+  const DWORD length = GetLongPathNameW(full.data(), longPath.data(), static_cast<DWORD>(longPath.size()));
+  return length == 0 ? L"" : std::wstring(longPath.data(), length);
+}
+
+}  // namespace
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  const std::wstring first = LongFullPath(a), second = LongFullPath(b);
+  return !first.empty() && CompareStringOrdinal(first.c_str(), static_cast<int>(first.size()), second.c_str(),
+                                                static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
+}
+
 void CreateFolder(const std::string& path) { (void)CreateDirectoryW(Utf8ToWide(path).c_str(), nullptr); }
 
 void RemoveEmptyFolder(const std::string& path) { (void)RemoveDirectoryW(Utf8ToWide(path).c_str()); }

@@ -5,6 +5,8 @@
 
 // The variable's value, or "" when it is absent.
 std::string EnvironmentValue(const std::string& name);
+// True when both paths name one existing folder, however each is spelt (letter case, short names).
+bool SameFolder(const std::string& a, const std::string& b);
 void CreateFolder(const std::string& path);
 // Removes the folder when it is empty; otherwise it stays.
 void RemoveEmptyFolder(const std::string& path);

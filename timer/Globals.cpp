@@ -3,3 +3,4 @@
 
 int32_t TimeLeft = 0;
 bool TimerMode = true;
+bool PowerOffWithoutSound = false;

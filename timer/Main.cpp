@@ -8,8 +8,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
   application.SetTitle("Таймер Lumeva");
-  // Bare name: the system looks for the font relative to the working directory.
-  (void)AddFontResourceA("my.ttf");
+  AddProgramFont();
   Form1 = new TForm1(nullptr);
   Form1->HideMainForm();
   Form2 = new TForm2(nullptr);

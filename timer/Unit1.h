@@ -7,7 +7,9 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/win/Form.h"
@@ -16,6 +18,7 @@
 #include "framework/win/PopupMenu.h"
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
+#include "timer/core/Clock.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
@@ -125,6 +128,18 @@ class TForm1 : public TForm {
   void LoadSkin();
 
  private:
+  // Both clocks as one tick read them.
+  struct TTickReading {
+    TTimeOfDay TimeOfDay;
+    int64_t Monotonic;
+  };
+  // The end of the running countdown on the monotonic clock, fixed when the count is set; empty
+  // while no countdown runs.
+  std::optional<int64_t> countdownEnd_;
+  // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
+  std::optional<TTickReading> previousTick_;
+
+  bool SetTimeReached(const TTickReading& now) const;
   void LoadDefaultStore();
   void ShowTime(const std::string& text);
   void SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string& caption);
@@ -143,3 +158,7 @@ extern TForm1* Form1;
 // their own, so an alarm in a test process does not end the test's session.
 using TSystemShutdown = bool (*)(UINT flags);
 extern TSystemShutdown SystemShutdown;
+
+// Registers and unregisters the digit font "my.ttf" of the program's folder with the system.
+void AddProgramFont();
+void RemoveProgramFont();

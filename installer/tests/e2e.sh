@@ -31,6 +31,9 @@ in_set() {
 # Each case in a fresh prefix: a copy of the base one.
 before_case() {
   fresh_prefix
+  # The session lasts until the case ends it: a wineserver that went away between two steps of a busy
+  # machine would make the next step a logon, which runs the RunOnce commands too early.
+  wineserver -p
   C="$WINEPREFIX/drive_c"
   install_dir="$C/Program Files/Timer"
   dist_copy="$C/Dist Folder"
@@ -270,6 +273,42 @@ case_switches_not_recognised() {
   expect_no_value "$run_once_key" Versadil.exe
 }
 
+# Started from the install folder itself, the files are already in place: they stay, and the other
+# steps run as usual.
+case_install_from_the_install_folder() {
+  install_plain
+  add_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+  rm -f "$C/timer-started.txt"
+  versadil "$install_dir" 'C:\Program Files\Timer\Versadil.exe' -Install -- ok
+  expect_boxes "$install_box"
+  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  for name in "${set_names[@]}"; do
+    [ "$name" = Timer.exe ] && continue
+    [ "$(cat "$install_dir/$name" 2>/dev/null)" = "new $name" ] || fail "$name is not the installed file"
+  done
+  expect_same "$marker_timer" "$install_dir/Timer.exe"
+  expect_same "$dist_copy/Versadil.exe" "$install_dir/Versadil.exe"
+  expect_value "$uninstall_key" UninstallString '"C:\Program Files\Timer\Versadil.exe" -Uninstall'
+  expect_no_value 'HKLM\Software' Versadil.exe
+  for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
+  [ -f "$C/timer-started.txt" ] || fail "the timer was not started"
+}
+
+# The files come from the installer's folder, not from the working directory (here the install folder
+# of an earlier installation).
+case_install_with_the_install_folder_as_working_directory() {
+  install_plain
+  for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
+  versadil "$install_dir" 'C:\Dist Folder\Versadil.exe' -Install -- ok
+  expect_boxes "$install_box"
+  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  for name in "${set_names[@]}"; do
+    [ "$(cat "$install_dir/$name" 2>/dev/null)" = "newer $name" ] || fail "$name is not the distribution's file"
+  done
+  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
+}
+
 run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
   second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
-  switches_not_recognised -- "$@"
+  switches_not_recognised install_from_the_install_folder install_with_the_install_folder_as_working_directory \
+  -- "$@"

@@ -1,4 +1,4 @@
-// The system clock as the engine reads it.
+// The system clocks as the engine reads them.
 #include "Clock.h"
 
 #include <windows.h>
@@ -10,3 +10,7 @@ TTimeOfDay SystemTimeOfDay() {
 }
 
 TTimeOfDaySource CurrentTimeOfDay = SystemTimeOfDay;
+
+int64_t SystemMonotonicMilliseconds() { return static_cast<int64_t>(GetTickCount64()); }
+
+TMonotonicSource MonotonicMilliseconds = SystemMonotonicMilliseconds;

@@ -1,9 +1,10 @@
-// The main window's creation and close steps, and the check for a sound device.
+// The main window's creation and close steps, the digit font's registration and the sound device check.
 #include <windows.h>
 
 // mmsystem.h needs windows.h first.
 #include <mmsystem.h>
 
+#include "framework/base/Utf16.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
@@ -12,6 +13,18 @@
 #include "timer/Unit1.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/settings/Settings.h"
+
+namespace {
+
+// By its full path: a bare name would be looked for from the working directory, which is another
+// folder when the program starts at logon or from a shortcut.
+std::wstring ProgramFontPath() { return Utf8ToWide(ProgramFolder() + "\\my.ttf"); }
+
+}  // namespace
+
+void AddProgramFont() { (void)AddFontResourceW(ProgramFontPath().c_str()); }
+
+void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
 
 bool TForm1::SoundDevicePresent() { return waveOutGetNumDevs() > 0; }
 
@@ -26,17 +39,18 @@ void TForm1::FormCreate(TObject*) {
       try {
         MediaPlayer1.Open();
       } catch (const EMCIDeviceError&) {
-        // No sound: the alarm powers the computer off instead of ringing.
-        WriteSetting(settings, Setting::ShutDown, true);
         SetSoundReady(false);
       }
     } else {
-      WriteSetting(settings, Setting::ShutDown, true);
       SetSoundReady(false);
     }
+    // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
+    // missing for one start (the audio service may come up after the programs of the logon) must not
+    // turn every later alarm into a power-off.
+    if (!SoundReady()) PowerOffWithoutSound = true;
     if (!FileExists(ProgramFolder() + "\\my.ttf")) {
       MessageDlg("   Файл шрифта my.ttf не найден", TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
-      (void)RemoveFontResourceA("my.ttf");
+      RemoveProgramFont();
       DeleteTrayIcon(1);
       Application->Terminate();  // only posts the quit request: the steps below still run
     }
@@ -50,6 +64,6 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
-  (void)RemoveFontResourceA("my.ttf");
+  RemoveProgramFont();
   DeleteTrayIcon(1);
 }

@@ -3,6 +3,7 @@
 #include "framework/base/Convert.h"
 #include "timer/Globals.h"
 #include "timer/Unit1.h"
+#include "timer/core/Clock.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
 
@@ -19,6 +20,7 @@ void TForm1::SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string
 
 void TForm1::ComputeTimeLeft() {
   TimeLeft = StrToInt(Hours->Caption()) * 3600 + StrToInt(Minutes->Caption()) * 60;
+  countdownEnd_ = MonotonicMilliseconds() + int64_t{TimeLeft} * 1000;
 }
 
 void TForm1::HoursButtonClick(TObject*) {
@@ -89,6 +91,6 @@ void TForm1::M2Click(TObject*) { SetTimerModeOption(M2->Down()); }
 // Activation only ever puts the option switches down, never up.
 void TForm1::FormActivate(TObject*) {
   SetDigitsVisible(false);
-  if (ReadSetting(SettingsFile, Setting::ShutDown)) M1->SetDown(true);
+  if (PowerOffWithoutSound || ReadSetting(SettingsFile, Setting::ShutDown)) M1->SetDown(true);
   if (ReadSetting(SettingsFile, Setting::AsTimer)) M2->SetDown(true);
 }

@@ -9,6 +9,7 @@
 // A check box whose state changes runs its click handler, which comes back here with the same value
 // and finds everything already set.
 void SetPowerOffOption(bool on) {
+  if (!on) PowerOffWithoutSound = false;  // the user's own choice from now on
   WriteSetting(Form1->SettingsFile, Setting::ShutDown, on);
   Form1->M1->SetDown(on);
   Form2->CheckBox3->SetChecked(on);

@@ -1,6 +1,9 @@
 // The settings window's creation and the option check boxes shared with the main window.
 #include "Unit2.h"
 
+#include <utility>
+
+#include "timer/Globals.h"
 #include "timer/Unit1.h"
 #include "timer/resources/Form2Description.h"
 #include "timer/resources/FormBuilder.h"
@@ -14,8 +17,14 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 }
 
 void TForm2::FormCreate(TObject*) {
-  // With no sound to ring, the power-off option stays forced on.
-  if (!Form1->SoundReady()) CheckBox3->SetEnabled(false);
+  // With no sound to ring, the power-off holds for this run: the box shows it, disabled, without
+  // its click handler storing it as the user's choice.
+  if (!Form1->SoundReady()) {
+    CheckBox3->SetEnabled(false);
+    const TNotifyEvent store = std::exchange(CheckBox3->OnClick, nullptr);
+    CheckBox3->SetChecked(PowerOffWithoutSound);
+    CheckBox3->OnClick = store;
+  }
 }
 
 void TForm2::CheckBox3Click(TObject*) { SetPowerOffOption(CheckBox3->Checked()); }

@@ -38,7 +38,11 @@ bool TForm1::DeleteTrayIcon(int id) {
 }
 
 // Decided by the flag, never by the window's visibility: a window fading out already counts as hidden.
+// The icon is there from the first step of the start-up, but the settings window, which the menu and
+// the restored window's option switches reach, comes last: a message box of the start-up (which runs
+// its own message loop) leaves the icon inert until the settings window exists.
 void TForm1::WMICON(TMessage& message) {
+  if (!Form2) return;
   if (message.LParam == WM_LBUTTONDBLCLK) {
     if (Application->ShowMainForm)
       HideMainForm();
@@ -61,9 +65,10 @@ void TForm1::PopupAtPointer() {
 
 void TForm1::MenuClick(TObject*) { PopupAtPointer(); }
 
-// The bare name resolves against the working directory; a failure is silent.
+// From the program's folder, whatever the working directory; a failure is silent.
 void TForm1::HelpClick(TObject*) {
-  (void)ShellExecuteW(nullptr, L"Open", L"ReadMe.chm", nullptr, nullptr, SW_SHOWNORMAL);
+  (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(ProgramFolder() + "\\ReadMe.chm").c_str(), nullptr,
+                      nullptr, SW_SHOWNORMAL);
 }
 
 void TForm1::N2Click(TObject*) { Form2->Show(); }

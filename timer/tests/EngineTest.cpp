@@ -1,5 +1,8 @@
 // The engine tick by tick: the count, the alarm clock, ringing and power-off, with the tick called
-// directly and the time of day put in by the test.
+// directly and both clocks put in by the test.
+#include <fstream>
+#include <sstream>
+
 #include "Form1Fixture.h"
 #include "timer/core/TimeFormat.h"
 
@@ -18,10 +21,36 @@ class EngineTest : public Form1Fixture {
     form->Switch->SetDown(true);
     form->SwitchClick(nullptr);
   }
+  // A tick, and the second that passes before the next one.
   std::string Tick() {
     form->Timer1Timer(nullptr);
+    g_fakeMonotonic += 1000;
     EXPECT_EQ(form->HMSShadow->Caption(), form->HMS->Caption());
     return form->HMS->Caption();
+  }
+  // A tick at the given readings of the clocks; true when it rang.
+  bool TickAt(int64_t monotonic, TTimeOfDay now = g_fakeNow) {
+    g_fakeMonotonic = monotonic;
+    g_fakeNow = now;
+    form->HideMainForm();
+    form->Timer1Timer(nullptr);
+    return Shown();
+  }
+  static std::string SettingsText() {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::ostringstream text;
+    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
+    return text.str();
+  }
+  // Builds the windows again as a start whose sound cannot be opened.
+  void RebuildWithoutSound() {
+    const std::wstring sound = Utf8ToWide(ProgramFolder() + "\\Sound.wav"), hidden = sound + L".hidden";
+    Destroy();
+    ASSERT_TRUE(MoveFileW(sound.c_str(), hidden.c_str()));
+    Build();
+    (void)MoveFileW(hidden.c_str(), sound.c_str());
+    ASSERT_FALSE(form->SoundReady());
   }
 };
 
@@ -68,14 +97,14 @@ TEST_F(EngineTest, OneMinuteRingsInTheSixtyFirstTickAndKeepsRinging) {
   EXPECT_TRUE(g_shutdowns.empty());
 }
 
-TEST_F(EngineTest, AlarmClockRingsOnlyInTheSecondOfTheSetTime) {
+TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
   TimerMode = false;
   SetTime(7, 30);
   SwitchOn();
   struct Step {
     TTimeOfDay now;
     bool shown;
-  } steps[] = {{{7, 29, 59}, false}, {{7, 30, 1}, false}, {{7, 30, 0}, true}};
+  } steps[] = {{{7, 29, 58}, false}, {{7, 29, 59}, false}, {{7, 30, 0}, true}};
   for (const Step& s : steps) {
     g_fakeNow = s.now;
     form->HideMainForm();
@@ -165,14 +194,11 @@ TEST_F(EngineTest, RingingPlaysTheSound) {
 }
 
 TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
-  const std::wstring sound = Utf8ToWide(ProgramFolder() + "\\Sound.wav"), hidden = sound + L".hidden";
-  Destroy();
-  ASSERT_TRUE(MoveFileW(sound.c_str(), hidden.c_str()));
-  Build();  // the sound cannot be opened: power-off forced on
-  (void)MoveFileW(hidden.c_str(), sound.c_str());
-  EXPECT_EQ(form->MediaPlayer1.Tag, 0);
-  EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "ShutDown", false));
-  form->SettingsFile.WriteBool("Misc", "ShutDown", false);  // and switched off again by the user
+  RebuildWithoutSound();  // power-off forced on for this run
+  form->FormActivate(nullptr);
+  EXPECT_TRUE(form->M1->Down());
+  form->M1->SetDown(false);  // and switched off again by the user
+  form->M1Click(nullptr);
   SwitchOn();
   for (int i = 0; i < 2; ++i) {
     form->HideMainForm();
@@ -181,6 +207,107 @@ TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
     EXPECT_EQ(TimeLeft, 0);
   }
   EXPECT_TRUE(g_shutdowns.empty());
+}
+
+TEST_F(EngineTest, CountdownRunsAgainstTheClock) {
+  struct Tick {
+    int64_t at;  // milliseconds after the switch went down
+    const char* shows;
+    bool rings;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tick> ticks;
+  } cases[] = {
+      {"skipped ticks", {{0, "00:01:00", false}, {1000, "00:00:59", false}, {5000, "00:00:55", false}}},
+      {"a late tick",
+       {{300, "00:01:00", false},
+        {1300, "00:00:59", false},
+        {3200, "00:00:57", false},
+        {3300, "00:00:57", false}}},
+      {"a sleep across the end", {{400, "00:01:00", false}, {3'600'000, "00:00:00", true}}},
+      {"exactly on time",
+       {{59'999, "00:00:01", false}, {60'000, "00:00:00", true}, {61'000, "00:00:00", true}}},
+  };
+  SetTime(0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t start = g_fakeMonotonic += 86'400'000;
+    form->Switch->SetDown(false);
+    SwitchOn();
+    for (const Tick& t : c.ticks) {
+      EXPECT_EQ(TickAt(start + t.at), t.rings) << t.at;
+      EXPECT_EQ(form->HMS->Caption(), t.shows) << t.at;
+    }
+  }
+}
+
+TEST_F(EngineTest, AlarmClockRingsAtTheFirstTickThatReachedTheSetMinute) {
+  struct Tick {
+    int64_t at;  // milliseconds on the monotonic clock
+    TTimeOfDay now;
+    bool rings;
+  };
+  struct Case {
+    const char* name;
+    int hours, minutes;
+    std::vector<Tick> ticks;
+  } cases[] = {
+      {"exactly on time", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 0}, true}}},
+      {"a skipped second", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 1}, true}}},
+      {"skipped ticks", 7, 30, {{0, {7, 29, 57}, false}, {6000, {7, 30, 3}, true}}},
+      {"a late tick", 7, 30, {{0, {7, 29, 59}, false}, {1900, {7, 30, 1}, true}}},
+      {"asleep across midnight up to the set second",
+       7,
+       30,
+       {{0, {23, 10, 0}, false}, {30'000'000, {7, 30, 0}, true}}},
+      {"asleep past the set time", 7, 30, {{0, {23, 10, 0}, false}, {30'600'000, {7, 40, 0}, true}}},
+      {"midnight", 0, 0, {{0, {23, 59, 59}, false}, {1000, {0, 0, 1}, true}}},
+      {"the minute began before the previous tick",
+       7,
+       30,
+       {{0, {7, 30, 1}, false}, {1000, {7, 30, 2}, false}}},
+      {"the clock put back an hour", 7, 30, {{0, {3, 0, 0}, false}, {1000, {2, 0, 1}, false}}},
+      {"the first tick, within the second", 7, 30, {{0, {7, 30, 0}, true}}},
+      {"the first tick, a second late", 7, 30, {{0, {7, 30, 1}, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    Build();
+    TimerMode = false;
+    SetTime(c.hours, c.minutes);
+    SwitchOn();
+    for (const Tick& t : c.ticks) {
+      EXPECT_EQ(TickAt(t.at, t.now), t.rings) << TimeToStr(t.now.Hour, t.now.Minute, t.now.Second);
+      EXPECT_EQ(form->HMS->Caption(), TimeToStr(t.now.Hour, t.now.Minute, t.now.Second));
+    }
+  }
+}
+
+TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten) {
+  form->SettingsFile.WriteBool("Misc", "AsTimer", true);  // the user's settings file
+  const std::string stored = SettingsText();
+  RebuildWithoutSound();
+  EXPECT_EQ(SettingsText(), stored);
+  form->FormActivate(nullptr);
+  EXPECT_TRUE(form->M1->Down());
+  EXPECT_TRUE(Form2->CheckBox3->Checked());
+  EXPECT_FALSE(Form2->CheckBox3->Enabled());
+  EXPECT_EQ(SettingsText(), stored);
+  SwitchOn();
+  EXPECT_FALSE(TickAt(g_fakeMonotonic));  // 00:00: powers off instead of ringing
+  EXPECT_EQ(g_shutdowns, (std::vector<UINT>{EWX_SHUTDOWN | EWX_FORCE}));
+  EXPECT_FALSE(form->Switch->Down());
+  EXPECT_EQ(SettingsText(), stored);
+
+  Destroy();
+  Build();  // a later start with sound: as the user last chose
+  form->FormActivate(nullptr);
+  EXPECT_FALSE(form->M1->Down());
+  SwitchOn();
+  EXPECT_TRUE(TickAt(g_fakeMonotonic));
+  EXPECT_EQ(g_shutdowns.size(), 1u);
 }
 
 }  // namespace

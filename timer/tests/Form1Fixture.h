@@ -1,5 +1,5 @@
 // The timer's two windows built in process, as the program entry builds them, on a machine
-// without a settings file; with the clock and the system shut-down replaced by the test's own.
+// without a settings file; with the clocks and the system shut-down replaced by the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "timer/settings/Unit2.h"
 
 inline TTimeOfDay g_fakeNow{12, 0, 0};
+// Stands still unless the test moves it.
+inline int64_t g_fakeMonotonic = 1'000'000;
 inline std::vector<UINT> g_shutdowns;
 
 class Form1Fixture : public ::testing::Test {
@@ -29,6 +31,7 @@ class Form1Fixture : public ::testing::Test {
     GetWindowsDirectoryW(windows, MAX_PATH);
     (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
     CurrentTimeOfDay = [] { return g_fakeNow; };
+    MonotonicMilliseconds = [] { return g_fakeMonotonic; };
     SystemShutdown = [](UINT flags) {
       g_shutdowns.push_back(flags);
       return true;
@@ -41,12 +44,14 @@ class Form1Fixture : public ::testing::Test {
   void TearDown() override {
     Destroy();
     CurrentTimeOfDay = SystemTimeOfDay;
+    MonotonicMilliseconds = SystemMonotonicMilliseconds;
   }
 
   // As the program entry does: the main window (running its creation step), hidden, then the settings window.
   void Build() {
     TimeLeft = 0;
     TimerMode = true;
+    PowerOffWithoutSound = false;
     Form1 = form = new TForm1(nullptr);
     form->HideMainForm();
     Form2 = new TForm2(nullptr);

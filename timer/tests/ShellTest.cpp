@@ -54,6 +54,30 @@ TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
   EXPECT_TRUE(ExactlyOneMenuItem());
 }
 
+// While a message box of the start-up is open the settings window does not exist yet; what the icon
+// would open (the menu's items, the option switch of the restored window) needs it.
+TEST_F(ShellTest, TheIconDoesNothingUntilTheStartUpHasFinished) {
+  delete Form2;
+  Form2 = nullptr;
+  // Ends a menu that opens, and says so, instead of waiting for a user.
+  static bool menuOpened;
+  menuOpened = false;
+  const UINT_PTR guard = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
+    menuOpened = true;
+    (void)EndMenu();
+  });
+  Icon(WM_LBUTTONDBLCLK);
+  Icon(WM_RBUTTONDOWN);
+  (void)KillTimer(nullptr, guard);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_FALSE(menuOpened);
+
+  Form2 = new TForm2(nullptr);  // the last step of the start-up
+  Icon(WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(Shown());
+}
+
 TEST_F(ShellTest, DoubleClickDuringAFadeOutRestoresFromTheAlphaReached) {
   AlphaBlendOn(200, 1);
   form->RestoreMainForm();

@@ -9,6 +9,7 @@ source "$(dirname "$0")/e2e_common.sh"
 # Points of the built-in skin's controls that no label covers.
 up=(133 30)
 switch=(163 31)
+help=(163 55)
 
 # The sound this case's prefix plays lands in a file of its own.
 new_sound_file() {
@@ -61,5 +62,45 @@ case_power_off_ends_the_session() {
   [ "$(sound_size)" -eq 0 ] || fail "the alarm rang instead of powering off"
 }
 
+# Started as at logon or from a shortcut, with another working directory (holding another "my.ttf"):
+# no font message, the sound rings and the help opens, all from the program's folder.
+case_started_from_another_directory() {
+  new_sound_file
+  new_prefix
+  local elsewhere="$WINEPREFIX/drive_c/Elsewhere"
+  mkdir -p "$elsewhere"
+  printf 'not the program font' >"$elsewhere/my.ttf"
+  (cd "$elsewhere" && exec wine 'C:\Timer\Timer.exe') >/dev/null 2>&1 &
+  timer_pid=$!
+  wine "$probe" wait "$title" 30 || fail "no main window"
+  wine "$probe" dialog 2 >/dev/null && fail "a message box at start: $(wine "$probe" dialog 1 | tr -d '\r')"
+  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
+  sleep 1
+  click "${help[@]}"
+  local viewer=""
+  for _ in $(seq 50); do
+    viewer=$(ps -eo args | grep -F 'hh.exe C:\Timer\ReadMe.chm' | grep -v grep) && break
+    sleep 0.2
+  done
+  [ -n "$viewer" ] || fail "the help viewer did not open the program's ReadMe.chm"
+  click "${switch[@]}"  # 00:00: rings at the first tick
+  for _ in $(seq 50); do [ "$(sound_size)" -gt 0 ] && break; sleep 0.2; done
+  [ "$(sound_size)" -gt 0 ] || fail "no sound"
+  alive || fail "the timer ended"
+}
+
+# Without a sound device the alarm powers off in this run, and the settings file stays the user's.
+case_power_off_without_sound() {
+  new_sound_file
+  new_prefix none
+  printf '[Misc]\r\nAsTimer=1\r\n' >"$settings"
+  cp "$settings" "$scratch/settings-before"
+  start_and_show
+  click "${switch[@]}"  # 00:00: the alarm is due at the first tick
+  wait_exit || fail "the timer is still running after the alarm"
+  cmp -s "$scratch/settings-before" "$settings" || fail "settings file changed: $(cat "$settings")"
+}
+
 shift 2
-run_cases power_off_ends_the_session countdown_rings_until_switched_off -- "$@"
+run_cases power_off_ends_the_session countdown_rings_until_switched_off power_off_without_sound \
+  started_from_another_directory -- "$@"

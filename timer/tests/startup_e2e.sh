@@ -18,12 +18,20 @@ case_hidden_and_idle() {
   [ -e "$settings" ] && fail "settings file written with a sound device: $(cat "$settings")"
 }
 
+# The power-off that stands in for the missing sound holds for this run only: nothing is written.
 case_no_sound_device() {
   new_prefix none
   start_timer
   sleep 1
-  tr -d '\r' <"$settings" 2>/dev/null | grep -qx 'ShutDown=1' || fail "no Misc ShutDown=1: $(cat "$settings" 2>&1)"
-  tr -d '\r' <"$settings" 2>/dev/null | grep -qx '\[Misc\]' || fail "no section Misc"
+  [ -e "$settings" ] && fail "settings file written without a sound device: $(cat "$settings")"
+  alive || fail "the timer ended"
+  end_prefix
+  new_prefix none
+  printf '[Misc]\r\nAsTimer=1\r\n' >"$settings"
+  cp "$settings" "$scratch/settings-before"
+  start_timer
+  sleep 1
+  cmp -s "$scratch/settings-before" "$settings" || fail "settings file changed: $(cat "$settings")"
   alive || fail "the timer ended"
 }
 
@@ -41,5 +49,24 @@ case_missing_font() {
   wait_exit || fail "the timer did not end after the message"
 }
 
+# While the box is open the icon does nothing: no restore, no menu, no crash; Abort ends the program.
+case_tray_during_the_missing_font_box() {
+  new_prefix
+  rm "$program/my.ttf"
+  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
+  timer_pid=$!
+  wine "$probe" dialog 30 >/dev/null || fail "no font message"
+  wine "$probe" post "$title" "$tray_message" 1 515 || fail "no main window to double-click the icon of"
+  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" menu-last 3 && fail "the menu opened while the start-up runs"
+  sleep 1
+  [[ $(info) == *" visible=0 "* ]] || fail "main window shown: $(info)"
+  alive || fail "the timer ended"
+  local box
+  box=$(wine "$probe" dialog 5 Прервать | tr -d '\r')
+  [[ $box == *"text:    Файл шрифта my.ttf не найден"* ]] || fail "the font message is gone or another box is up: $box"
+  wait_exit || fail "the timer did not end after the message"
+}
+
 shift 2
-run_cases hidden_and_idle no_sound_device missing_font -- "$@"
+run_cases hidden_and_idle no_sound_device missing_font tray_during_the_missing_font_box -- "$@"
