@@ -8,7 +8,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
   application.SetTitle("Таймер Lumeva");
-  AddProgramFont();
+  (void)AddProgramFont();
   Form1 = new TForm1(nullptr);
   Form1->HideMainForm();
   Form2 = new TForm2(nullptr);

@@ -159,6 +159,7 @@ extern TForm1* Form1;
 using TSystemShutdown = bool (*)(UINT flags);
 extern TSystemShutdown SystemShutdown;
 
-// Registers and unregisters the digit font "my.ttf" of the program's folder with the system.
-void AddProgramFont();
+// Registers and unregisters the digit font "my.ttf" of the program's folder with the system. The
+// start-up ignores whether the font was added.
+bool AddProgramFont();
 void RemoveProgramFont();

@@ -22,7 +22,7 @@ std::wstring ProgramFontPath() { return Utf8ToWide(ProgramFolder() + "\\my.ttf")
 
 }  // namespace
 
-void AddProgramFont() { (void)AddFontResourceW(ProgramFontPath().c_str()); }
+bool AddProgramFont() { return AddFontResourceW(ProgramFontPath().c_str()) > 0; }
 
 void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
 

@@ -1,4 +1,4 @@
-// The digit font is registered from the program's folder, whatever the working directory holds.
+// The digit font is added from the program's folder, whatever the working directory holds.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,23 +9,6 @@
 #include "timer/Unit1.h"
 
 namespace {
-
-bool FaceInstalled(const wchar_t* face) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-  bool found = false;
-  HDC screen = GetDC(nullptr);
-  (void)EnumFontFamiliesExW(
-      screen, &wanted,
-      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) CALLBACK -> int {
-        *reinterpret_cast<bool*>(found) = true;
-        return 0;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, screen);
-  return found;
-}
 
 // A working directory of its own for the test, left again at the end.
 class WorkingDirectory {
@@ -50,13 +33,12 @@ class WorkingDirectory {
   wchar_t previous_[MAX_PATH] = {};
 };
 
-// Another "my.ttf" in the working directory is what a bare name would find first.
-TEST(ProgramFontTest, RegisteredFromTheProgramFolderWhateverTheWorkingDirectoryHolds) {
+// Another "my.ttf" in the working directory is what a bare name would find first; it is no font.
+TEST(ProgramFontTest, AddedFromTheProgramFolderWhateverTheWorkingDirectoryHolds) {
   WorkingDirectory elsewhere;
   std::ofstream(elsewhere.Path() + "\\my.ttf") << "not the program's font";
-  ASSERT_FALSE(FaceInstalled(L"it's"));
-  AddProgramFont();
-  EXPECT_TRUE(FaceInstalled(L"it's"));
+  EXPECT_TRUE(AddProgramFont());
+  RemoveProgramFont();
 }
 
 }  // namespace
