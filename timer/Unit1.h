@@ -16,6 +16,7 @@
 #include "framework/win/PopupMenu.h"
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
+#include "framework/win/ZipExtractor.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
@@ -59,6 +60,8 @@ class TForm1 : public TForm {
   TTimer* AnimTimer = nullptr;
   // The settings file every later read and write goes through (each asks the file afresh).
   TIniFile SettingsFile{kSettingsFileName};
+  // The extractor of the most recent skin load; the close handler deletes its folder.
+  std::unique_ptr<TZipExtractor> SkinUnZip;
 
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
@@ -123,9 +126,12 @@ class TForm1 : public TForm {
   void Hide();
   bool SoundDevicePresent();
   void LoadSkin();
+  // Deletes the files directly in the folder, then the folder itself; failures are ignored.
+  void DeleteFolder(const std::string& folder);
 
  private:
   void LoadDefaultStore();
+  void LoadSkinOnce();
   void ShowTime(const std::string& text);
   void SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string& caption);
   void ComputeTimeLeft();

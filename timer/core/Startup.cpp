@@ -52,4 +52,5 @@ void TForm1::FormCreate(TObject*) {
 void TForm1::FormClose(TObject*, TCloseAction&) {
   (void)RemoveFontResourceA("my.ttf");
   DeleteTrayIcon(1);
+  if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
 }
