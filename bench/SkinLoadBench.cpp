@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "framework/win/Application.h"
-#include "framework/win/IniFile.h"
-#include "timer/Globals.h"
 #include "timer/Unit1.h"
 
 namespace {
@@ -30,9 +28,8 @@ int main(int argc, char** argv) {
   app.SetTitle("Таймер Lumeva");
   Form1 = new TForm1(nullptr);  // loads the default skin once, as at start-up
   Form1->RestoreMainForm();
-  TIniFile settings(kSettingsFileName);
   for (int i = 1; i < argc; ++i) {
-    settings.WriteString("Form", "Skin", argv[i]);
+    WriteSetting(Form1->SettingsFile, Setting::Skin, argv[i]);
     std::vector<double> times;
     for (int k = 0; k < kRepeats; ++k) {
       const double start = NowMs();

@@ -38,7 +38,7 @@ std::vector<Planned> PlanFiles(const TZipArchive& archive, const std::string& de
     if (entry.IsFolder() || entry.IsSymlink()) continue;
     if (!entry.SafeFileName()) throw ZipEntryError(entry.Name(), "has a name that cannot be a file name");
     std::string name = FileNameOf(entry, *entry.SafeFileName());
-    if (Widen(destDir + "\\" + name).size() >= MAX_PATH)
+    if (Utf8ToWide(destDir + "\\" + name).size() >= MAX_PATH)
       throw ZipEntryError(entry.Name(), "has a name too long for the folder it is extracted to");
     files.push_back({&entry, std::move(name)});
   }
@@ -51,7 +51,7 @@ bool DirectoryExists(const std::wstring& path) {
 }
 
 void CreateFolderWithParents(const std::string& folder) {
-  const std::wstring path = Widen(folder);
+  const std::wstring path = Utf8ToWide(folder);
   for (size_t at = path.find_first_of(L"\\/", 3); at != std::wstring::npos;
        at = path.find_first_of(L"\\/", at + 1))
     (void)CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
@@ -60,7 +60,7 @@ void CreateFolderWithParents(const std::string& folder) {
 }
 
 bool UserAgreesToReplace(const std::string& name) {
-  const std::wstring text = Widen("Replace existing file " + name + "?");
+  const std::wstring text = Utf8ToWide("Replace existing file " + name + "?");
   return MessageBoxW(GetActiveWindow(), text.c_str(), L"File Exists Alert", MB_YESNO | MB_ICONQUESTION) ==
          IDYES;
 }
@@ -73,7 +73,7 @@ FILETIME FileTimeOf(const TZipEntry& entry) {
 }
 
 void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const std::string& path) {
-  const std::wstring widePath = Widen(path);
+  const std::wstring widePath = Utf8ToWide(path);
   // A file left read-only or hidden could not be replaced otherwise.
   (void)SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_NORMAL);
   UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -107,11 +107,12 @@ int TZipExtractor::UnZip() {
   if (!DoAll) return 0;
   TZipArchive archive = TZipArchive::OpenFile(zipName_);
   const std::vector<Planned> files = PlanFiles(archive, destDir_);
-  if (!DirectoryExists(Widen(destDir_))) CreateFolderWithParents(destDir_);
+  if (!DirectoryExists(Utf8ToWide(destDir_))) CreateFolderWithParents(destDir_);
   int written = 0;
   for (const Planned& file : files) {
     const std::string path = destDir_ + "\\" + file.name;
-    if (GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES && !UserAgreesToReplace(file.name))
+    if (GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES &&
+        !UserAgreesToReplace(file.name))
       continue;
     WriteEntry(*file.entry, archive.Read(*file.entry), path);
     ++written;

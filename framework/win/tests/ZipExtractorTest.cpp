@@ -36,17 +36,17 @@ std::string ReadText(const std::string& path) {
 }
 
 bool Exists(const std::string& path) {
-  return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Names found directly in a folder, folders included, "." and ".." left out.
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Widen(folder + "\\*").c_str(), &found);
+  HANDLE search = FindFirstFileW(Utf8ToWide(folder + "\\*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    const std::string name = Narrow(found.cFileName);
+    const std::string name = WideToUtf8(found.cFileName);
     if (name != "." && name != "..") names.push_back(name);
   } while (FindNextFileW(search, &found));
   FindClose(search);
@@ -90,7 +90,7 @@ TEST_F(ZipExtractorTest, EntriesLandFlatWithTheirAttributesAndTimeLeavingTheCurr
   EXPECT_EQ(NamesIn(dest), (std::vector<std::string>{"Skin.ini", "Up.bmp"}));
   EXPECT_EQ(ReadText(dest + "\\Up.bmp"), "up bytes");
   EXPECT_EQ(ReadText(dest + "\\Skin.ini"), "[Defaults]\r\n");
-  const std::wstring up = Widen(dest + "\\Up.bmp");
+  const std::wstring up = Utf8ToWide(dest + "\\Up.bmp");
   EXPECT_EQ(GetFileAttributesW(up.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
             static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -197,7 +197,7 @@ class OverwriteAnswer {
         if (box != nullptr && IsWindowVisible(box)) {
           wchar_t text[256] = L"";
           GetDlgItemTextW(box, 0xFFFF, text, 256);
-          seen_ = Narrow(text);
+          seen_ = WideToUtf8(text);
           PostMessageW(box, WM_COMMAND, button, 0);
           ++answered_;
           Sleep(300);  // the box is gone before the next one is looked for
@@ -223,8 +223,8 @@ class OverwriteAnswer {
 
 TEST_F(ZipExtractorTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   WriteText(archive, ZipText({{"Up.bmp", "from the archive"}, {"new.bmp", "new"}}));
-  CreateDirectoryW(Widen(root + "\\out").c_str(), nullptr);
-  CreateDirectoryW(Widen(dest).c_str(), nullptr);
+  CreateDirectoryW(Utf8ToWide(root + "\\out").c_str(), nullptr);
+  CreateDirectoryW(Utf8ToWide(dest).c_str(), nullptr);
   WriteText(dest + "\\Up.bmp", "left behind");
   {
     OverwriteAnswer no(IDNO);
