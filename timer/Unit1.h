@@ -18,6 +18,7 @@
 #include "framework/win/PopupMenu.h"
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
+#include "framework/win/ZipExtractor.h"
 #include "timer/core/Clock.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
@@ -62,6 +63,8 @@ class TForm1 : public TForm {
   TTimer* AnimTimer = nullptr;
   // The settings file every later read and write goes through (each asks the file afresh).
   TIniFile SettingsFile{kSettingsFileName};
+  // The extractor of the most recent skin load; the close handler deletes its folder.
+  std::unique_ptr<TZipExtractor> SkinUnZip;
 
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
@@ -126,6 +129,8 @@ class TForm1 : public TForm {
   void Hide();
   bool SoundDevicePresent();
   void LoadSkin();
+  // Deletes the files directly in the folder, then the folder itself; failures are ignored.
+  void DeleteFolder(const std::string& folder);
 
  private:
   // Both clocks as one tick read them.
@@ -141,6 +146,7 @@ class TForm1 : public TForm {
 
   bool SetTimeReached(const TTickReading& now) const;
   void LoadDefaultStore();
+  void LoadSkinOnce();
   void ShowTime(const std::string& text);
   void SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string& caption);
   void ComputeTimeLeft();

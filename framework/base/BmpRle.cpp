@@ -18,8 +18,11 @@ class RleCanvas {
         palette_(palette),
         paletteCount_(paletteCount) {}
 
+  // A run that goes past the end of its row is clipped there, as Windows draws it: ImageMagick writes
+  // such runs in 8-bit files of odd width.
   void Put(uint32_t index) {
-    if (index >= paletteCount_ || x_ >= width_ || y_ >= height_) throw EInvalidGraphic();
+    if (index >= paletteCount_ || y_ >= height_) throw EInvalidGraphic();
+    if (x_ == width_) return;
     pixels_[static_cast<size_t>(height_ - 1 - y_) * width_ + x_] = palette_[index];
     ++x_;
   }

@@ -78,6 +78,19 @@ struct KernelTraits {
   static void Close(Handle h) { (void)CloseHandle(h); }
 };
 
+// Handles whose "none" is INVALID_HANDLE_VALUE: files and folder searches.
+struct FileTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle h) { (void)CloseHandle(h); }
+};
+
+struct FindTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle h) { (void)FindClose(h); }
+};
+
 using UniqueBitmap = UniqueHandle<GdiTraits<HBITMAP>>;
 using UniqueFont = UniqueHandle<GdiTraits<HFONT>>;
 using UniqueRegion = UniqueHandle<GdiTraits<HRGN>>;
@@ -89,6 +102,8 @@ using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;
 using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelTraits>;
+using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueFind = UniqueHandle<FindTraits>;
 
 // A DC obtained with GetDC, released with ReleaseDC.
 class WindowDc {

@@ -66,4 +66,5 @@ void TForm1::FormCreate(TObject*) {
 void TForm1::FormClose(TObject*, TCloseAction&) {
   RemoveProgramFont();
   DeleteTrayIcon(1);
+  if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
 }

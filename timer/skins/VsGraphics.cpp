@@ -138,11 +138,11 @@ void TVsGraphics::SaveToFile(const std::string& fileName) const {
 
 // Each picture is read completely before it replaces the old one, so the entry that fails
 // keeps its previous picture, like every entry after it.
-void TVsGraphics::LoadFromFolder(const std::string& folder) {
-  InsideBracket(*this, [this, &folder] {
+void TVsGraphics::LoadFromFolder(const std::string& folder, std::string (*fileName)(const std::string&)) {
+  InsideBracket(*this, [this, &folder, fileName] {
     for (const auto& graphic : items_) {
       TBitmap loaded;
-      loaded.LoadFromFile(folder + graphic->Name);
+      loaded.LoadFromFile(folder + (fileName ? fileName(graphic->Name) : graphic->Name));
       graphic->Bitmap = std::move(loaded);
     }
   });

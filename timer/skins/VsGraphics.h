@@ -70,7 +70,9 @@ class TVsGraphics : public TVsPersistent {
   virtual void LoadFromFile(const std::string& fileName);
   virtual void SaveToFile(const std::string& fileName) const;
   // Reloads every entry's picture from folder + name; folder is a plain prefix (trailing separator included).
-  void LoadFromFolder(const std::string& folder);
+  // Names are stored in the ANSI code page of the skin's author; fileName turns one into the file name to
+  // open (UTF-8), on Windows through the system's code page. Without it the name is used as it is.
+  void LoadFromFolder(const std::string& folder, std::string (*fileName)(const std::string&) = nullptr);
 
  private:
   int Append(std::unique_ptr<TVsGraphic> graphic);

@@ -1,5 +1,6 @@
 // The timer's two windows built in process, as the program entry builds them, on a machine
-// without a settings file; with the clocks and the system shut-down replaced by the test's own.
+// without a settings file (or one that only turns the skin description off, see keepDescribedLayout);
+// with the clocks and the system shut-down replaced by the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ class Form1Fixture : public ::testing::Test {
     wchar_t windows[MAX_PATH];
     GetWindowsDirectoryW(windows, MAX_PATH);
     (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+    if (keepDescribedLayout) {
+      TIniFile settings(kSettingsFileName);
+      WriteSetting(settings, Setting::ReadSkinIni, false);
+    }
     CurrentTimeOfDay = [] { return g_fakeNow; };
     MonotonicMilliseconds = [] { return g_fakeMonotonic; };
     SystemShutdown = [](UINT flags) {
@@ -88,4 +93,7 @@ class Form1Fixture : public ::testing::Test {
 
   TApplication app;
   TForm1* form = nullptr;
+  // Set by tests of the window as its description builds it: the start-up then takes only the default
+  // skin's pictures, not its layout, fonts and colours.
+  bool keepDescribedLayout = false;
 };

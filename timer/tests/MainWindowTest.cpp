@@ -4,7 +4,10 @@
 
 namespace {
 
-using MainWindowTest = Form1Fixture;
+class MainWindowTest : public Form1Fixture {
+ protected:
+  MainWindowTest() { keepDescribedLayout = true; }
+};
 
 // What the window shows once built: every button with a picture shows the first frame of its strip
 // where no control later in child order lies over it.

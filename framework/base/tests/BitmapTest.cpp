@@ -155,6 +155,23 @@ const PixelCase kPixelCases[] = {
          .Pixels({4, 0x12, 0, 0, 0, 3, 0x21, 0x20, 0, 0, 0, 1}),
      false,
      {kGreen, kRed, kGreen, kBlack, kRed, kGreen, kRed, kGreen}},
+    {"RLE8 run past the row end, clipped there",
+     BmpBuilder().Size(2, 1).Bits(8).Compression(1).Palette({kRed, kGreen}).Pixels({3, 1, 0, 1}),
+     false,
+     {kGreen, kGreen}},
+    {"RLE8 absolute run past the row end, clipped there",
+     BmpBuilder()
+         .Size(2, 2)
+         .Bits(8)
+         .Compression(1)
+         .Palette({kRed, kGreen})
+         .Pixels({0, 3, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1}),
+     false,
+     {kGreen, kBlack, kGreen, kRed}},
+    {"RLE4 run past the row end, clipped there",
+     BmpBuilder().Size(3, 1).Bits(4).Compression(2).Palette({kRed, kGreen}).Pixels({5, 0x01, 0, 1}),
+     false,
+     {kRed, kGreen, kRed}},
     {"RLE8 delta leaves pixels black",
      BmpBuilder()
          .Size(3, 2)
@@ -395,16 +412,6 @@ const HostileCase kFileHostileCases[] = {
        return BmpBuilder().Header(64).Bits(1).Compression(3).Palette({kRed, kBlue}).Pixels(Bytes(4)).Build();
      },
      Refusal::Invalid},
-    {"RLE8 run beyond the row",
-     [] {
-       return Rle8(2, 1, {3, 0, 0, 1});
-     },
-     Refusal::Invalid},
-    {"RLE8 absolute run beyond the row",
-     [] {
-       return Rle8(2, 1, {0, 3, 0, 0, 0, 0, 0, 1});
-     },
-     Refusal::Invalid},
     {"RLE8 rows above the top",
      [] {
        return Rle8(1, 1, {1, 0, 0, 0, 1, 0, 0, 1});
@@ -433,11 +440,6 @@ const HostileCase kFileHostileCases[] = {
     {"RLE8 of more pixels than allowed",
      [] {
        return Rle8(4097, 4096, {0, 1});
-     },
-     Refusal::Invalid},
-    {"RLE4 run beyond the row",
-     [] {
-       return BmpBuilder().Size(3, 1).Bits(4).Compression(2).Palette({kRed}).Pixels({4, 0, 0, 1}).Build();
      },
      Refusal::Invalid},
     {"RLE8 on 4 bits",

@@ -1,4 +1,94 @@
-// The skin loader. Skin archives arrive later; today the main window keeps its built-in skin.
+// The skin loader: unpacks the chosen skin archive beside the program and applies it.
+#include <windows.h>
+
+#include "framework/base/Colors.h"
+#include "framework/base/Stream.h"
+#include "framework/win/AnsiText.h"
+#include "framework/win/Dialogs.h"
+#include "framework/win/Handles.h"
+#include "framework/win/ZipExtractor.h"
 #include "timer/Unit1.h"
 
-void TForm1::LoadSkin() {}
+namespace {
+
+bool loadRunning = false;
+bool loadRequested = false;
+
+size_t FolderEnd(const std::string& name) {
+  const size_t separator = name.find_last_of("\\/:");
+  return separator == std::string::npos ? 0 : separator + 1;
+}
+
+// The skins lie beside the program, and the settings window stores bare names: such a name is looked
+// for there, whatever the current directory is (at logon it is not the program's folder).
+std::string ArchivePath(const std::string& name) {
+  return FolderEnd(name) == 0 ? ProgramFolder() + "\\" + name : name;
+}
+
+// Only the name's last part, so the scratch folder is always a child of the program folder, and
+// DeleteFolder can only ever empty that.
+std::string ExtractionFolder(const std::string& name) {
+  return ProgramFolder() + "\\tmp_" + name.substr(FolderEnd(name));
+}
+
+void Warn(const std::string& text) { (void)MessageDlg(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbIgnore}); }
+
+}  // namespace
+
+// Clicks in the settings window can ask for a load while one is running (the extraction lets messages
+// through): the running one finishes first, then the latest choice is loaded.
+void TForm1::LoadSkin() {
+  if (loadRunning) {
+    loadRequested = true;
+    return;
+  }
+  struct Running {
+    Running() { loadRunning = true; }
+    ~Running() { loadRunning = false; }
+  } running;
+  do {
+    loadRequested = false;
+    LoadSkinOnce();
+  } while (loadRequested);
+}
+
+void TForm1::LoadSkinOnce() {
+  SkinUnZip = std::make_unique<TZipExtractor>();
+  const std::string skinName = ReadSetting(SettingsFile, Setting::Skin);
+  SkinUnZip->SetZipName(ArchivePath(skinName));
+  SkinUnZip->SetDestDir(ExtractionFolder(skinName));
+  SkinUnZip->DoAll = true;
+  try {
+    SkinUnZip->UnZip();
+    if (ReadSetting(SettingsFile, Setting::ReadSkinIni)) {
+      try {
+        Skin->ReadSkin(SkinUnZip->DestDir() + "\\Skin.ini");
+      } catch (const std::exception&) {
+        Warn("Использование скина " + skinName +
+             " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно "
+             "составлен или просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв "
+             "соответствующий флажок в окне настроек программы.");
+      }
+    } else {
+      VsComposer.Graphics().LoadFromFolder(SkinUnZip->DestDir() + "\\", AnsiToUtf8);
+    }
+  } catch (const EFOpenError&) {
+    Warn("Использование скина " + skinName +
+         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
+         "скин по умолчанию.");
+    Skin->SetMaskColor(clWhite);
+  }
+  DeleteFolder(SkinUnZip->DestDir());
+}
+
+void TForm1::DeleteFolder(const std::string& folder) {
+  WIN32_FIND_DATAW found;
+  const std::wstring wideFolder = Utf8ToWide(folder);
+  UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));
+  if (search) {
+    do (void)DeleteFileW((wideFolder + L"\\" + found.cFileName).c_str());
+    while (FindNextFileW(search.get(), &found));
+  }
+  search.reset();
+  (void)RemoveDirectoryW(wideFolder.c_str());
+}

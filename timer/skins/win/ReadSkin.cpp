@@ -2,6 +2,7 @@
 #include "VsSkin.h"
 #include "framework/base/Stream.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/win/AnsiText.h"
 #include "timer/skins/VsSysUtils.h"
 
 namespace {
@@ -30,7 +31,9 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
     if (!FileExists(fileName)) throw Exception("No skin description file found.");
     const std::string folder = PictureFolder(fileName);
     const std::string graphicsFile = GraphicsFile(fileName);
-    TVsIni ini(fileName);
+    // Skin authors write their descriptions in their Windows' ANSI code page.
+    const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
+    TVsIni ini(TIniText{AnsiToUtf8(std::string(bytes.begin(), bytes.end()))});
     if (ini.ReadString("Defaults", "Signature", "") != Signature)
       throw Exception("Invalid or unknown file signature.");
     Hint = ini.ReadString(Name, "Hint", "");
@@ -40,7 +43,7 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
       if (auto* control = dynamic_cast<TVsSkinGraphicControl*>(child)) control->ReadFromIni(ini);
     if (composer_) {
       if (ini.ReadInteger("Defaults", "Mode", 1) == 0)
-        composer_->Graphics().LoadFromFolder(folder);
+        composer_->Graphics().LoadFromFolder(folder, AnsiToUtf8);
       else
         composer_->Graphics().LoadFromFile(graphicsFile);
     }

@@ -81,6 +81,24 @@ TEST(VsfTool, ListsTheDefaultStore) {
             "8  M2.bmp  1 x 1  1 bpp  66 bytes\n");
 }
 
+// ImageMagick writes 8-bit RLE pictures of odd width whose runs go past the end of each row; Windows
+// clips such runs, and so does the tool (the file: convert -size 95x23 gradient:red-blue -colors 200
+// -compress RLE BMP3:).
+TEST(VsfTool, PacksImageMagicksOddWidthRle8) {
+  const std::string dir = ScratchDir("vsftool-imagemagick");
+  const std::string picture = SourceDir() + "/tools/vsftool/tests/imagemagick-95x23-rle8.bmp";
+  const Result pack = RunTool({"pack", dir + "/skin.vsf", picture});
+  ASSERT_EQ(pack.code, 0) << pack.err;
+  const Result list = RunTool({"list", dir + "/skin.vsf"});
+  EXPECT_EQ(list.out.rfind("0  imagemagick-95x23-rle8.bmp  95 x 23  ", 0), 0u) << list.out;
+  TBitmap bitmap;
+  bitmap.LoadFromFile(picture);
+  EXPECT_EQ(bitmap.Pixel(0, 0), RGBColor(255, 0, 0));
+  EXPECT_EQ(bitmap.Pixel(94, 0), RGBColor(255, 0, 0));
+  EXPECT_EQ(bitmap.Pixel(47, 11), RGBColor(127, 0, 128));
+  EXPECT_EQ(bitmap.Pixel(94, 22), RGBColor(0, 0, 255));
+}
+
 // A store stream with the given entry names, each with a 1 x 1 picture (or none for names starting with '-').
 std::vector<uint8_t> StoreWithNames(const std::vector<std::string>& names) {
   TMemoryStream s;

@@ -6,6 +6,7 @@
 
 #include "SkinFixture.h"
 #include "framework/testsupport/TestSupport.h"
+#include "framework/win/AnsiText.h"
 
 namespace {
 
@@ -146,6 +147,19 @@ TEST_F(ReadSkinTest, LabelFontFieldsAndDefaultColour) {
   EXPECT_EQ(font.Color, clBlack);
 }
 
+// Descriptions come in the system's ANSI code page: a font or hint in the author's language arrives
+// as the same text. Letters every Windows code page of Europe has, plus Cyrillic where it is the system's.
+TEST_F(ReadSkinTest, ValuesAreReadInTheSystemCodePage) {
+  std::vector<std::string> texts = {"Größe Überschrift"};
+  if (GetACP() == 1251) texts.push_back("Таймер Шрифт");
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Read(Utf8ToAnsi("[Hours]\nFont=" + text + ",14\nHint=" + text + "\n")), "");
+    EXPECT_EQ(hours->Font().Desc().Name, text);
+    EXPECT_EQ(hours->Hint, text);
+  }
+}
+
 TEST_F(ReadSkinTest, WithoutModeThePicturesComeFromTheGraphicsFile) {
   TVsGraphics replacement;
   TVsGraphic skin;
@@ -173,6 +187,20 @@ TEST_F(ReadSkinTest, ModeZeroReloadsEachPictureFromTheFolder) {
   EXPECT_EQ(Read("[Defaults]\nMode=0\n", false), "");
   EXPECT_EQ(fixture.form->ClientWidth(), 9);
   EXPECT_EQ(up->rebuilds, 1);
+}
+
+// Store names are ANSI text like the description; the picture files carry the same name on disk.
+TEST_F(ReadSkinTest, ModeZeroFindsPicturesOfNamesInTheSystemCodePage) {
+  const std::string name = GetACP() == 1251 ? "Кнопка.bmp" : "Größe.bmp";
+  TVsGraphics& store = fixture.composer.Graphics();
+  store.Add(TVsGraphic(Utf8ToAnsi(name), TBitmap::FromColors(1, 1, {clBlack})));
+  TBitmap::FromColors(9, 4, std::vector<TColor>(36, clBlack)).SaveToFile(folder + "\\Skin.bmp");
+  StripPicture().SaveToFile(folder + "\\Up.bmp");
+  TBitmap::FromColors(3, 2, std::vector<TColor>(6, clRed)).SaveToFile(folder + "\\" + name);
+  EXPECT_EQ(Read("[Defaults]\nMode=0\n", false), "");
+  const TVsGraphic& loaded = store.Items(store.IndexOf(Utf8ToAnsi(name)));
+  EXPECT_EQ(loaded.Bitmap.Width(), 3);
+  EXPECT_EQ(loaded.Bitmap.Pixel(0, 0), clRed);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Benchmark: one load of each shipped skin, from the archive to the repainted window, as the timer does
+// it; prints the median time per skin for tools/skin-bench.sh, which sets it beside unzip's.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/win/Application.h"
+#include "timer/Unit1.h"
+
+namespace {
+
+constexpr int kRepeats = 15;
+
+double NowMs() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TApplication app;
+  app.SetTitle("Таймер Lumeva");
+  Form1 = new TForm1(nullptr);  // loads the default skin once, as at start-up
+  Form1->RestoreMainForm();
+  for (int i = 1; i < argc; ++i) {
+    WriteSetting(Form1->SettingsFile, Setting::Skin, argv[i]);
+    std::vector<double> times;
+    for (int k = 0; k < kRepeats; ++k) {
+      const double start = NowMs();
+      Form1->LoadSkin();
+      RedrawWindow(Form1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      times.push_back(NowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s\t%.3f\n", argv[i], times[times.size() / 2]);
+  }
+  // The settings file was the harness prefix's own: leave none behind.
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+  return 0;
+}

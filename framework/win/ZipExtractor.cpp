@@ -1,0 +1,121 @@
+// Unpacking a zip archive flat into a folder, asking before a file is replaced.
+#include "ZipExtractor.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "AnsiText.h"
+#include "Application.h"
+#include "Handles.h"
+#include "framework/base/ZipArchive.h"
+#include "framework/base/ZipErrors.h"
+
+namespace {
+
+// Between two blocks the program's own messages get their turn.
+constexpr size_t kBlockSize = 64 * 1024;
+
+void LetMessagesThrough() {
+  if (Application) Application->ProcessMessages();
+}
+
+// Names are UTF-8 when the archive says so, and otherwise in the code page of the system that wrote
+// them, which for a skin is the ANSI code page its author's Windows used.
+std::string FileNameOf(const TZipEntry& entry, const std::string& bareName) {
+  return entry.IsUtf8() ? bareName : AnsiToUtf8(bareName);
+}
+
+struct Planned {
+  const TZipEntry* entry;
+  std::string name;
+};
+
+std::vector<Planned> PlanFiles(const TZipArchive& archive, const std::string& destDir) {
+  std::vector<Planned> files;
+  for (const TZipEntry& entry : archive.Entries()) {
+    if (entry.IsFolder() || entry.IsSymlink()) continue;
+    if (!entry.SafeFileName()) throw ZipEntryError(entry.Name(), "has a name that cannot be a file name");
+    std::string name = FileNameOf(entry, *entry.SafeFileName());
+    if (Utf8ToWide(destDir + "\\" + name).size() >= MAX_PATH)
+      throw ZipEntryError(entry.Name(), "has a name too long for the folder it is extracted to");
+    files.push_back({&entry, std::move(name)});
+  }
+  return files;
+}
+
+bool DirectoryExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void CreateFolderWithParents(const std::string& folder) {
+  const std::wstring path = Utf8ToWide(folder);
+  for (size_t at = path.find_first_of(L"\\/", 3); at != std::wstring::npos;
+       at = path.find_first_of(L"\\/", at + 1))
+    (void)CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+  (void)CreateDirectoryW(path.c_str(), nullptr);
+  if (!DirectoryExists(path)) throw Exception("Cannot create folder " + folder);
+}
+
+bool UserAgreesToReplace(const std::string& name) {
+  const std::wstring text = Utf8ToWide("Replace existing file " + name + "?");
+  return MessageBoxW(GetActiveWindow(), text.c_str(), L"File Exists Alert", MB_YESNO | MB_ICONQUESTION) ==
+         IDYES;
+}
+
+FILETIME FileTimeOf(const TZipEntry& entry) {
+  FILETIME local{}, utc{};
+  (void)DosDateTimeToFileTime(entry.DosDate(), entry.DosTime(), &local);
+  (void)LocalFileTimeToFileTime(&local, &utc);
+  return utc;
+}
+
+void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const std::string& path) {
+  const std::wstring widePath = Utf8ToWide(path);
+  // A file left read-only or hidden could not be replaced otherwise.
+  (void)SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_NORMAL);
+  UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw Exception("Cannot create file " + path);
+  for (size_t done = 0; done < bytes.size();) {
+    const DWORD block = static_cast<DWORD>(std::min(kBlockSize, bytes.size() - done));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data() + done, block, &written, nullptr) || written != block)
+      throw Exception("Cannot write file " + path);
+    done += block;
+    LetMessagesThrough();
+  }
+  const FILETIME time = FileTimeOf(entry);
+  (void)SetFileTime(file.get(), nullptr, nullptr, &time);
+  file.reset();
+  const DWORD kept =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  const DWORD attributes = entry.Attributes() & kept;
+  (void)SetFileAttributesW(widePath.c_str(), attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL);
+}
+
+}  // namespace
+
+void TZipExtractor::SetDestDir(const std::string& folder) {
+  destDir_ = folder;
+  if (!destDir_.empty() && destDir_.back() == '\\') destDir_.pop_back();
+}
+
+int TZipExtractor::UnZip() {
+  if (!DoAll) return 0;
+  TZipArchive archive = TZipArchive::OpenFile(zipName_);
+  const std::vector<Planned> files = PlanFiles(archive, destDir_);
+  if (!DirectoryExists(Utf8ToWide(destDir_))) CreateFolderWithParents(destDir_);
+  int written = 0;
+  for (const Planned& file : files) {
+    const std::string path = destDir_ + "\\" + file.name;
+    if (GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES &&
+        !UserAgreesToReplace(file.name))
+      continue;
+    WriteEntry(*file.entry, archive.Read(*file.entry), path);
+    ++written;
+  }
+  return written;
+}

@@ -1,0 +1,430 @@
+// The skin loader on archives written by the test into the program folder: what the window wears
+// afterwards, the warnings, the scratch folder, and archives built to escape it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "Form1Fixture.h"
+#include "framework/base/Stream.h"
+#include "framework/base/tests/ZipBuilder.h"
+#include "framework/testsupport/TestSupport.h"
+#include "framework/win/ZipExtractor.h"
+
+namespace {
+
+using zipbuilder::TestEntry;
+using zipbuilder::ZipText;
+
+std::string M1(const std::string& name) {
+  return "Использование скина " + name +
+         " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно составлен "
+         "или "
+         "просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв соответствующий флажок в "
+         "окне "
+         "настроек программы.";
+}
+std::string M2(const std::string& name) {
+  return "Использование скина " + name +
+         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
+         "скин "
+         "по умолчанию.";
+}
+
+bool Exists(const std::string& path) {
+  return GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::string Parent(const std::string& folder) { return folder.substr(0, folder.find_last_of('\\')); }
+
+// Names directly in a folder, folders included.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Utf8ToWide(folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = WideToUtf8(found.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string WindowText(HWND window) {
+  wchar_t text[1024] = L"";
+  GetWindowTextW(window, text, 1024);
+  return WideToUtf8(text);
+}
+
+BOOL CALLBACK CollectStatic(HWND child, LPARAM seen) {
+  wchar_t name[16] = L"";
+  GetClassNameW(child, name, 16);
+  if (_wcsicmp(name, L"Static") == 0 && !WindowText(child).empty())
+    reinterpret_cast<std::vector<std::string>*>(seen)->push_back(WindowText(child));
+  return TRUE;
+}
+
+// The user in front of the screen: reads every message the load shows and answers it; the program's
+// warnings with their one button, the overwrite question with the given answer.
+class User {
+ public:
+  explicit User(int overwriteAnswer = IDYES) {
+    thread_ = std::thread([this, overwriteAnswer] {
+      while (!stop_) {
+        if (HWND box = FindWindowW(L"TMessageForm", nullptr); box && IsWindowVisible(box)) {
+          std::vector<std::string> texts;
+          EnumChildWindows(box, &CollectStatic, reinterpret_cast<LPARAM>(&texts));
+          Record(texts.empty() ? "" : texts.back());
+          PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+          while (IsWindow(box)) Sleep(5);
+        } else if (HWND question = FindWindowW(L"#32770", L"File Exists Alert");
+                   question && IsWindowVisible(question)) {
+          wchar_t text[256] = L"";
+          GetDlgItemTextW(question, 0xFFFF, text, 256);
+          Record("question: " + WideToUtf8(text));
+          PostMessageW(question, WM_COMMAND, overwriteAnswer, 0);
+          while (IsWindow(question)) Sleep(5);
+        }
+        Sleep(10);
+      }
+    });
+  }
+  ~User() { Stop(); }
+  // Everything seen, once the load has returned.
+  std::vector<std::string> Seen() {
+    Stop();
+    return seen_;
+  }
+
+ private:
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  void Record(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_.push_back(text);
+  }
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> seen_;
+  std::atomic<bool> stop_{false};
+};
+
+constexpr TColor kArchiveColor = 0x00336699;
+
+std::string PictureFile(int width, int height, TColor colour) {
+  TMemoryStream stream;
+  TBitmap::FromColors(width, height, std::vector<TColor>(width * height, colour)).SaveToStream(stream);
+  return std::string(stream.Bytes().begin(), stream.Bytes().end());
+}
+
+class LoadSkinTest : public Form1Fixture {
+ protected:
+  void TearDown() override {
+    SetCurrentDirectoryW(Utf8ToWide(ProgramFolder()).c_str());
+    for (const std::string& file : written_) (void)DeleteFileW(Utf8ToWide(file).c_str());
+    Form1Fixture::TearDown();
+  }
+
+  // The store's pictures in one colour each, named as the store names them, under the folder given.
+  std::vector<TestEntry> Pictures(const std::string& folder = "", const std::string& left_out = "") {
+    std::vector<TestEntry> entries;
+    const TVsGraphics& store = form->VsComposer.Graphics();
+    for (int i = 0; i < store.Count(); ++i) {
+      const TVsGraphic& graphic = store.Items(i);
+      if (graphic.Name == left_out) continue;
+      entries.push_back({folder + graphic.Name,
+                         PictureFile(graphic.Bitmap.Width(), graphic.Bitmap.Height(), kArchiveColor)});
+    }
+    return entries;
+  }
+  // A skin of loose pictures whose description sets a magenta mask.
+  std::vector<TestEntry> LooseSkin(const std::string& folder = "") {
+    std::vector<TestEntry> entries = Pictures(folder);
+    entries.push_back({folder + "Skin.ini", "[Defaults]\r\nMode=0\r\n[Skin]\r\nMaskColor=255,0,255\r\n"});
+    return entries;
+  }
+
+  // Writes the archive beside the program and chooses it in the settings.
+  void Choose(const std::string& name, const std::string& bytes, bool readDescription = true) {
+    Place(ProgramFolder() + "\\" + name, bytes);
+    ChooseSkin(name, readDescription);
+  }
+  void Place(const std::string& path, const std::string& bytes) {
+    WriteText(path, bytes);
+    written_.push_back(path);
+  }
+  void ChooseSkin(const std::string& name, bool readDescription = true) {
+    WriteSetting(form->SettingsFile, Setting::Skin, name);
+    WriteSetting(form->SettingsFile, Setting::ReadSkinIni, readDescription);
+  }
+  // Loads the chosen skin as the settings window does, answering what it shows.
+  std::vector<std::string> Load(int overwriteAnswer = IDYES) {
+    User user(overwriteAnswer);
+    form->LoadSkin();
+    return user.Seen();
+  }
+  std::string Scratch(const std::string& name) { return ProgramFolder() + "\\tmp_" + name; }
+  TColor PixelOf(const char* graphic) {
+    const TVsGraphics& store = form->VsComposer.Graphics();
+    return store.Items(store.IndexOf(graphic)).Bitmap.Pixel(0, 0);
+  }
+
+  std::vector<std::string> written_;
+};
+
+// The skins that ship lie beside the test program as beside the timer.
+TEST_F(LoadSkinTest, EachShippedSkinIsWornWithTheRegionFollowingItsMask) {
+  for (const std::string name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "Mono.zip"}) {
+    SCOPED_TRACE(name);
+    ChooseSkin(name);
+    EXPECT_EQ(Load(), std::vector<std::string>{});
+    EXPECT_FALSE(Exists(Scratch(name)));
+    const TBitmap& picture = form->Skin->CurrentGraphic()->Bitmap;
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, picture.Width());
+    EXPECT_EQ(client.bottom, picture.Height());
+    UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    const TColor mask = form->Skin->MaskColor();
+    if (mask == clNone) {
+      EXPECT_EQ(GetWindowRgn(form->Handle(), region.get()), ERROR);
+      continue;
+    }
+    ASSERT_NE(GetWindowRgn(form->Handle(), region.get()), ERROR);
+    int cut = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        cut += picture.Pixel(x, y) == mask;
+        ASSERT_EQ(PtInRegion(region.get(), x, y) != FALSE, picture.Pixel(x, y) != mask) << x << "," << y;
+      }
+    EXPECT_GT(cut, 0);
+  }
+}
+
+// With the description off, each shipped skin still has every picture the window names.
+TEST_F(LoadSkinTest, EachShippedSkinHasEveryPictureForTheDescriptionOff) {
+  for (const std::string name : {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "Mono.zip"}) {
+    SCOPED_TRACE(name);
+    ChooseSkin(name, false);
+    form->Skin->SetMaskColor(clRed);
+    EXPECT_EQ(Load(), std::vector<std::string>{});
+    EXPECT_EQ(form->Skin->MaskColor(), clRed);
+    EXPECT_FALSE(Exists(Scratch(name)));
+  }
+}
+
+TEST_F(LoadSkinTest, ASkinInAFolderOfTheArchiveIsUnpackedFlatAndWorn) {
+  Choose("test folder skin.zip", ZipText(LooseSkin("Blue skin/")));
+  EXPECT_EQ(Load(), std::vector<std::string>{});
+  EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+  EXPECT_EQ(PixelOf("Skin.bmp"), kArchiveColor);
+  EXPECT_EQ(PixelOf("M2.bmp"), kArchiveColor);
+  EXPECT_FALSE(Exists(Scratch("test folder skin.zip")));
+}
+
+// A bare name is looked for beside the program whatever the current directory; a name with a folder is
+// opened as it is written.
+TEST_F(LoadSkinTest, TheArchiveIsFoundBesideTheProgramFromAnotherCurrentDirectory) {
+  Choose("test elsewhere.zip", ZipText(LooseSkin()));
+  std::string elsewhere = ScratchDir("elsewhere");
+  std::replace(elsewhere.begin(), elsewhere.end(), '/', '\\');
+  SetCurrentDirectoryW(Utf8ToWide(elsewhere).c_str());
+  EXPECT_EQ(Load(), std::vector<std::string>{});
+  EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+
+  const std::string inFolder = elsewhere + "\\other.zip";
+  Place(inFolder, ZipText(LooseSkin()));
+  form->Skin->SetMaskColor(clRed);
+  ChooseSkin(inFolder);
+  EXPECT_EQ(Load(), std::vector<std::string>{});
+  EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+  EXPECT_FALSE(Exists(Scratch("other.zip")));
+  EXPECT_EQ(NamesIn(elsewhere), std::vector<std::string>{"other.zip"});
+}
+
+TEST_F(LoadSkinTest, OutcomesOfTheLoad) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool readDescription;
+    std::vector<std::string> seen;  // with "%" for the archive name
+    TColor maskAfter;               // clNone: as before the load
+  };
+  std::vector<TestEntry> wrongSignature = LooseSkin();
+  wrongSignature.back().data = "[Defaults]\r\nSignature=Other skin maker\r\nMode=0\r\n";
+  std::vector<TestEntry> noDescription = Pictures();
+  std::vector<TestEntry> noGraphicsFile = Pictures();
+  noGraphicsFile.push_back({"Skin.ini", "[Skin]\r\nMaskColor=255,0,255\r\n"});
+  const std::vector<Case> cases = {
+      {"description applied", ZipText(LooseSkin()), true, {}, clFuchsia},
+      {"wrong signature", ZipText(wrongSignature), true, {"M1"}, clNone},
+      {"no description", ZipText(noDescription), true, {"M1"}, clNone},
+      {"graphics file missing", ZipText(noGraphicsFile), true, {"M1"}, clFuchsia},
+      {"description off, all pictures", ZipText(Pictures()), false, {}, clNone},
+      {"description off, a picture missing", ZipText(Pictures("", "Down.bmp")), false, {"M2"}, clWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("test ") + c.what + ".zip";
+    Choose(name, c.bytes, c.readDescription);
+    form->Skin->SetMaskColor(clRed);
+    std::vector<std::string> expected;
+    for (const std::string& message : c.seen) expected.push_back(message == "M1" ? M1(name) : M2(name));
+    EXPECT_EQ(Load(), expected);
+    EXPECT_EQ(form->Skin->MaskColor(), c.maskAfter == clNone ? clRed : c.maskAfter);
+    EXPECT_FALSE(Exists(Scratch(name)));
+  }
+}
+
+// The bitmaps before the missing one are the archive's, those after it stay as they were.
+TEST_F(LoadSkinTest, AMissingPictureKeepsThePreviousOnesAfterIt) {
+  const TVsGraphics& store = form->VsComposer.Graphics();
+  const int missing = store.IndexOf("Switch.bmp");
+  ASSERT_GT(missing, 0);
+  ASSERT_LT(missing, store.Count() - 1);
+  std::vector<TColor> before;
+  for (int i = 0; i < store.Count(); ++i) before.push_back(store.Items(i).Bitmap.Pixel(0, 0));
+  Choose("test missing.zip", ZipText(Pictures("", "Switch.bmp")), false);
+  EXPECT_EQ(Load(), std::vector<std::string>{M2("test missing.zip")});
+  for (int i = 0; i < store.Count(); ++i)
+    EXPECT_EQ(store.Items(i).Bitmap.Pixel(0, 0), i < missing ? kArchiveColor : before[i])
+        << store.Items(i).Name;
+}
+
+TEST_F(LoadSkinTest, AMissingArchiveOrAnEmptyNameShowsM2AndAWhiteMask) {
+  for (const std::string name : {"test not there.zip", ""}) {
+    ChooseSkin(name);
+    form->Skin->SetMaskColor(clRed);
+    EXPECT_EQ(Load(), std::vector<std::string>{M2(name)});
+    EXPECT_EQ(form->Skin->MaskColor(), clWhite);
+    EXPECT_FALSE(Exists(Scratch(name)));
+  }
+}
+
+// Errors the loader does not answer reach the standard error report; a damaged archive leaves what it
+// wrote until the window closes.
+TEST_F(LoadSkinTest, ADamagedArchiveIsAnErrorAndItsFolderGoesWithTheWindow) {
+  Choose("test text.zip", "Only text, given the name of an archive.\r\n");
+  form->Skin->SetMaskColor(clRed);
+  {
+    User user;
+    EXPECT_THROW(form->LoadSkin(), EZipError);
+    EXPECT_EQ(user.Seen(), std::vector<std::string>{});
+  }
+  EXPECT_FALSE(Exists(Scratch("test text.zip")));
+  EXPECT_EQ(form->Skin->MaskColor(), clRed);
+
+  zipbuilder::TestZip truncated = zipbuilder::WriteZip(LooseSkin());
+  zipbuilder::Patch32(truncated.bytes, truncated.central.back() + 20, 1u << 20);  // Skin.ini's data cut off
+  Choose("test truncated.zip", std::string(truncated.bytes.begin(), truncated.bytes.end()));
+  EXPECT_THROW(form->LoadSkin(), EZipError);
+  EXPECT_TRUE(Exists(Scratch("test truncated.zip") + "\\Skin.bmp"));
+  TCloseAction action = TCloseAction::caFree;
+  form->FormClose(form, action);
+  EXPECT_FALSE(Exists(Scratch("test truncated.zip")));
+}
+
+// A folder left by an unfinished load: the overwrite question is asked, and either answer leaves a
+// working program and no folder.
+TEST_F(LoadSkinTest, ALeftoverFolderAsksAndEitherAnswerWorks) {
+  for (const int answer : {IDYES, IDNO}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    const std::string name = "test leftover.zip";
+    Choose(name, ZipText(LooseSkin()));
+    CreateDirectoryW(Utf8ToWide(Scratch(name)).c_str(), nullptr);
+    WriteText(Scratch(name) + "\\Skin.ini", "[Defaults]\r\nSignature=left behind\r\n");
+    form->Skin->SetMaskColor(clRed);
+    const std::vector<std::string> seen = Load(answer);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0], "question: Replace existing file Skin.ini?");
+    if (answer == IDYES) {
+      EXPECT_EQ(seen.size(), 1u);
+      EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+    } else {
+      EXPECT_EQ(seen, (std::vector<std::string>{seen[0], M1(name)}));
+      EXPECT_EQ(form->Skin->MaskColor(), clRed);
+    }
+    EXPECT_FALSE(Exists(Scratch(name)));
+  }
+}
+
+TEST_F(LoadSkinTest, DeleteFolderLeavesASubfolderAndSoItsParent) {
+  const std::string folder = Scratch("test with subfolder");
+  CreateDirectoryW(Utf8ToWide(folder).c_str(), nullptr);
+  CreateDirectoryW(Utf8ToWide(folder + "\\inner").c_str(), nullptr);
+  WriteText(folder + "\\a.bmp", "a");
+  WriteText(folder + "\\inner\\b.bmp", "b");
+  form->DeleteFolder(folder);
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"inner"});
+  EXPECT_EQ(NamesIn(folder + "\\inner"), std::vector<std::string>{"b.bmp"});
+  (void)DeleteFileW(Utf8ToWide(folder + "\\inner\\b.bmp").c_str());
+  (void)RemoveDirectoryW(Utf8ToWide(folder + "\\inner").c_str());
+  form->DeleteFolder(folder);
+  EXPECT_FALSE(Exists(folder));
+}
+
+// Entries that climb out land flat inside the scratch folder; names Windows would misread refuse the
+// archive before anything is written. Nothing appears beside the program or above it either way.
+TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
+  const std::string program = ProgramFolder();
+  const std::vector<std::string> programBefore = NamesIn(program), parentBefore = NamesIn(Parent(program));
+  for (const std::string climbing : {"..\\x", "../x", "C:\\x", "\\x", "../../x"}) {
+    SCOPED_TRACE(climbing);
+    std::vector<TestEntry> entries = LooseSkin();
+    entries.push_back({climbing, "escaped"});
+    Choose("test climbing.zip", ZipText(entries));
+    EXPECT_EQ(Load(), std::vector<std::string>{});
+    EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+  }
+  for (const std::string& refused : std::vector<std::string>{"a:b", "CON", "x.", std::string(300, 'n')}) {
+    SCOPED_TRACE(refused.substr(0, 10));
+    std::vector<TestEntry> entries = LooseSkin();
+    entries.push_back({refused, "refused"});
+    Choose("test refused.zip", ZipText(entries));
+    EXPECT_THROW(form->LoadSkin(), EZipError);
+    EXPECT_FALSE(Exists(Scratch("test refused.zip")));
+  }
+  std::vector<std::string> programAfter = NamesIn(program);
+  programAfter.erase(std::remove_if(programAfter.begin(), programAfter.end(),
+                                    [](const std::string& n) { return n.rfind("test ", 0) == 0; }),
+                     programAfter.end());
+  EXPECT_EQ(programAfter, programBefore);
+  EXPECT_EQ(NamesIn(Parent(program)), parentBefore);
+}
+
+// A setting that climbs out of the program folder: the archive is opened where the name points, but the
+// scratch folder is made beside the program, and a folder of that name up there is left alone.
+TEST_F(LoadSkinTest, ASettingThatClimbsKeepsTheScratchFolderBesideTheProgram) {
+  const std::string program = ProgramFolder();
+  const std::string up = Parent(Parent(program));
+  Place(up + "\\evil.zip", ZipText(LooseSkin()));
+  CreateDirectoryW(Utf8ToWide(up + "\\tmp_evil.zip").c_str(), nullptr);
+  WriteText(up + "\\tmp_evil.zip\\keep.txt", "keep");
+  SetCurrentDirectoryW(Utf8ToWide(program).c_str());
+  ChooseSkin("..\\..\\evil.zip");
+
+  EXPECT_EQ(Load(), std::vector<std::string>{});
+
+  EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+  ASSERT_NE(form->SkinUnZip, nullptr);
+  EXPECT_EQ(form->SkinUnZip->DestDir(), program + "\\tmp_evil.zip");
+  EXPECT_FALSE(Exists(program + "\\tmp_evil.zip"));
+  EXPECT_EQ(NamesIn(up + "\\tmp_evil.zip"), std::vector<std::string>{"keep.txt"});
+  TCloseAction action = TCloseAction::caFree;
+  form->FormClose(form, action);
+  EXPECT_EQ(NamesIn(up + "\\tmp_evil.zip"), std::vector<std::string>{"keep.txt"});
+  (void)DeleteFileW(Utf8ToWide(up + "\\tmp_evil.zip\\keep.txt").c_str());
+  (void)RemoveDirectoryW(Utf8ToWide(up + "\\tmp_evil.zip").c_str());
+}
+
+}  // namespace
