@@ -151,6 +151,12 @@ void TForm::Close() {
     Hide();
 }
 
+void TForm::RegisterHints() {
+  for (TComponent* c : Components())
+    if (auto* control = dynamic_cast<TControl*>(c); control && control->ShowHint && !control->Hint.empty())
+      hints_.Add(*control, Handle());
+}
+
 void TForm::BindMessage(UINT msg, std::function<void(TMessage&)> handler) {
   messageHandlers_[msg] = std::move(handler);
 }

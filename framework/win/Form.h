@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "ToolTips.h"
 #include "WinControl.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin };
@@ -45,6 +46,10 @@ class TForm : public TWinControl {
   void Close();
   bool CloseQuery();
 
+  // The hints of the controls the form owns that have ShowHint and a hint show as tooltips.
+  void RegisterHints();
+  const TToolTips& Hints() const { return hints_; }
+
   // A handler for a message number; the message is not passed on to the default handling.
   void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
 
@@ -67,4 +72,5 @@ class TForm : public TWinControl {
   uint8_t alphaBlendValue_ = 255;
   HICON icon_ = nullptr;
   std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
+  TToolTips hints_;
 };
