@@ -21,6 +21,11 @@ class TForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle style);
   TFormStyle FormStyle = TFormStyle::fsNormal;
 
+  // The client area takes the extent of the controls on it (their right and bottom edges); the user
+  // cannot resize such a window.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
@@ -64,10 +69,13 @@ class TForm : public TWinControl {
 
  private:
   void ApplyAlpha();
+  void AdjustSize();
+  void Loaded() override { AdjustSize(); }
   DWORD Style() const;
   DWORD ExStyle() const;
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
+  bool autoSize_ = false;
   bool alphaBlend_ = false;
   uint8_t alphaBlendValue_ = 255;
   HICON icon_ = nullptr;
