@@ -3,6 +3,7 @@
 
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
+#include "framework/win/Resources.h"
 #include "timer/resources/Form1Description.h"
 #include "timer/resources/FormBuilder.h"
 #include "timer/resources/ResourceIds.h"
@@ -30,12 +31,9 @@ TForm1::~TForm1() { Skin->SetComposer(nullptr); }
 
 // The built-in skin is the store stream embedded in the program's resources.
 void TForm1::LoadDefaultStore() {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource =
-      FindResourceW(module, MAKEINTRESOURCEW(IDR_DEFAULTSTORE), MAKEINTRESOURCEW(10));  // RT_RCDATA
-  if (!resource) return;
-  const void* data = LockResource(LoadResource(module, resource));
-  TBorrowedStream stream(data, SizeofResource(module, resource));
+  const std::span<const uint8_t> data = ProgramResource(IDR_DEFAULTSTORE);
+  if (data.empty()) return;
+  TBorrowedStream stream(data.data(), data.size());
   TVsGraphics& store = VsComposer.Graphics();
   store.BeginUpdate();
   try {

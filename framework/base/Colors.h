@@ -14,7 +14,9 @@ constexpr TColor clGray = 0x808080;
 constexpr TColor clFuchsia = 0xFF00FF;
 
 // System colours: the high bit set and the system colour index in the low byte.
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<uint32_t>(index)); }
+constexpr TColor SystemColor(int index) {
+  return static_cast<TColor>(0x80000000u | static_cast<uint32_t>(index));
+}
 constexpr TColor clWindow = SystemColor(5);
 constexpr TColor clBtnFace = SystemColor(15);
 constexpr TColor clBtnShadow = SystemColor(16);
@@ -29,8 +31,8 @@ constexpr uint8_t RedOf(TColor c) { return static_cast<uint8_t>(c); }
 constexpr uint8_t GreenOf(TColor c) { return static_cast<uint8_t>(c >> 8); }
 constexpr uint8_t BlueOf(TColor c) { return static_cast<uint8_t>(c >> 16); }
 
-// Resolves a system colour index to its current 0x00BBGGRR value. The Windows layer installs
-// GetSysColor; portable code and its tests use a fixed table of classic values.
+// Resolves a system colour index to its current 0x00BBGGRR value. The application object installs
+// the system's current colour scheme; portable code and its tests use a fixed table of classic values.
 using SystemColorResolver = TColor (*)(int index);
 void SetSystemColorResolver(SystemColorResolver resolver);
 

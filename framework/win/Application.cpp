@@ -5,11 +5,20 @@
 
 #include "AnsiText.h"
 #include "Form.h"
+#include "framework/base/Colors.h"
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// A COLORREF has the layout of a plain colour.
+TColor CurrentSystemColor(int index) { return static_cast<TColor>(GetSysColor(index)); }
+
+}  // namespace
+
 TApplication::TApplication() {
   Application = this;
+  SetSystemColorResolver(CurrentSystemColor);
   // The program's icon 1 is the taskbar entry's.
   const TWindowClass windowClass{.Name = L"TimerLumevaApplication",
                                  .Icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))};
@@ -23,7 +32,10 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() {
   handle_.reset();
-  if (Application == this) Application = nullptr;
+  if (Application == this) {
+    Application = nullptr;
+    SetSystemColorResolver(nullptr);
+  }
 }
 
 void TApplication::SetTitle(const std::string& title) {

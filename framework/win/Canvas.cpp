@@ -50,6 +50,28 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture, const TRect& source, TC
   }
 }
 
+void TCanvas::StretchDraw(const RECT& target, const TBitmap& picture, TColor maskColor) {
+  const int width = target.right - target.left, height = target.bottom - target.top;
+  if (picture.Empty() || width <= 0 || height <= 0) return;
+  GdiFlush();
+  const auto& pixels = picture.Pixels();
+  const bool masked = maskColor != clNone && !IsSystemColor(maskColor);
+  const uint32_t mask = masked ? ColorToPixel(maskColor) : 0;
+  for (int row = 0; row < height; ++row) {
+    const int dy = origin_.y + target.top + row;
+    if (dy < clip_.top || dy >= clip_.bottom) continue;
+    const int sy = static_cast<int>(static_cast<int64_t>(row) * picture.Height() / height);
+    for (int col = 0; col < width; ++col) {
+      const int dx = origin_.x + target.left + col;
+      if (dx < clip_.left || dx >= clip_.right) continue;
+      const int sx = static_cast<int>(static_cast<int64_t>(col) * picture.Width() / width);
+      const uint32_t p = pixels[static_cast<size_t>(sy) * picture.Width() + sx];
+      if (masked && p == mask) continue;
+      dib_.At(dx, dy) = p;
+    }
+  }
+}
+
 void TCanvas::CopyTo(TDib& target, const RECT& area) const {
   target.Resize(area.right - area.left, area.bottom - area.top);
   GdiFlush();

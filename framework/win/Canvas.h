@@ -28,6 +28,9 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& picture) {
     Draw(x, y, picture, TRect{0, 0, picture.Width(), picture.Height()});
   }
+  // Scales the whole picture into a control-relative rectangle, each target pixel taking the
+  // nearest source pixel; pixels equal to maskColor are left as they were.
+  void StretchDraw(const RECT& target, const TBitmap& picture, TColor maskColor = clNone);
   // Copies pixels of the DIB beneath a control-relative rectangle into target (sized to it).
   void CopyTo(TDib& target, const RECT& area) const;
   // Draws text with a transparent background; DT_CALCRECT in flags only measures (rect grows).

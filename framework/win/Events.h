@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "framework/base/Geometry.h"
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -19,3 +21,6 @@ using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+// One wheel notch; mousePos is in screen coordinates; a handler sets handled to stop the default.
+using TMouseWheelUpDownEvent =
+    std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;

@@ -1,6 +1,8 @@
 // Forms: top-level windows of the application.
 #include "Form.h"
 
+#include <algorithm>
+
 #include "Application.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -80,6 +82,22 @@ void TForm::SetClientSize(int width, int height) {
   SetBounds(Left(), Top(), frame.right - frame.left, frame.bottom - frame.top);
 }
 
+void TForm::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustSize();
+}
+
+void TForm::AdjustSize() {
+  if (!autoSize_ || Loading()) return;
+  int right = 0, bottom = 0;
+  for (TControl* c : Controls()) {
+    if (!c->Visible()) continue;
+    right = std::max(right, c->Left() + c->Width());
+    bottom = std::max(bottom, c->Top() + c->Height());
+  }
+  SetClientSize(right, bottom);
+}
+
 void TForm::SetAlphaBlend(bool on) {
   if (on == alphaBlend_) return;
   alphaBlend_ = on;
@@ -151,6 +169,12 @@ void TForm::Close() {
     Hide();
 }
 
+void TForm::RegisterHints() {
+  for (TComponent* c : Components())
+    if (auto* control = dynamic_cast<TControl*>(c); control && control->ShowHint && !control->Hint.empty())
+      hints_.Add(*control, Handle());
+}
+
 void TForm::BindMessage(UINT msg, std::function<void(TMessage&)> handler) {
   messageHandlers_[msg] = std::move(handler);
 }
@@ -170,6 +194,18 @@ bool TForm::HandleMessage(TMessage& m) {
     case WM_QUERYENDSESSION:
       m.Result = CloseQuery() ? TRUE : FALSE;
       return true;
+    case WM_GETMINMAXINFO:
+      if (!autoSize_) return false;
+      reinterpret_cast<MINMAXINFO*>(m.LParam)->ptMinTrackSize = POINT{Width(), Height()};
+      reinterpret_cast<MINMAXINFO*>(m.LParam)->ptMaxTrackSize = POINT{Width(), Height()};
+      return true;
+    case WM_NCHITTEST: {
+      if (!autoSize_) return false;
+      // No sizing edges: the border only frames the window.
+      m.Result = DefWindowProcW(Handle(), m.Msg, m.WParam, m.LParam);
+      if (m.Result >= HTLEFT && m.Result <= HTBOTTOMRIGHT) m.Result = HTBORDER;
+      return true;
+    }
     case WM_WINDOWPOSCHANGED: {
       // Keep the stored bounds in step with moves made by the user or the system.
       RECT r;

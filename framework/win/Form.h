@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "ToolTips.h"
 #include "WinControl.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin };
@@ -19,6 +20,11 @@ class TForm : public TWinControl {
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TFormStyle FormStyle = TFormStyle::fsNormal;
+
+  // The client area takes the extent of the controls on it (their right and bottom edges); the user
+  // cannot resize such a window.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
 
   int ClientWidth() const;
   int ClientHeight() const;
@@ -45,6 +51,10 @@ class TForm : public TWinControl {
   void Close();
   bool CloseQuery();
 
+  // The hints of the controls the form owns that have ShowHint and a hint show as tooltips.
+  void RegisterHints();
+  const TToolTips& Hints() const { return hints_; }
+
   // A handler for a message number; the message is not passed on to the default handling.
   void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
 
@@ -59,12 +69,16 @@ class TForm : public TWinControl {
 
  private:
   void ApplyAlpha();
+  void AdjustSize();
+  void Loaded() override { AdjustSize(); }
   DWORD Style() const;
   DWORD ExStyle() const;
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
+  bool autoSize_ = false;
   bool alphaBlend_ = false;
   uint8_t alphaBlendValue_ = 255;
   HICON icon_ = nullptr;
   std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
+  TToolTips hints_;
 };

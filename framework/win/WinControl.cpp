@@ -12,6 +12,8 @@ namespace {
 
 const TWindowClass kControlClass{.Name = L"TimerLumevaControl", .Cursor = LoadCursorW(nullptr, IDC_ARROW)};
 
+}  // namespace
+
 TShiftState ShiftFrom(WPARAM keys) {
   TShiftState s = 0;
   if (keys & MK_SHIFT) s |= ssShift;
@@ -21,8 +23,6 @@ TShiftState ShiftFrom(WPARAM keys) {
   if (keys & MK_MBUTTON) s |= ssMiddle;
   return s;
 }
-
-}  // namespace
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -56,6 +56,9 @@ void TWinControl::CreateHandle() {
                               GetModuleHandleW(nullptr), nullptr);
     (void)SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
   }
+  // Later children lie above earlier ones, windowed or not.
+  if (params.Parent && (params.Style & WS_CHILD))
+    (void)SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (TControl* child : controls_)
     if (child->IsWindowed()) static_cast<TWinControl*>(child)->Handle();
 }
@@ -90,6 +93,10 @@ bool TWinControl::HandleMessage(TMessage& m) {
           return true;
         }
       return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      return OnChildColors(m);
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -103,6 +110,25 @@ bool TWinControl::HandleMessage(TMessage& m) {
     default:
       return false;
   }
+}
+
+bool TWinControl::OnChildColors(TMessage& m) {
+  for (TControl* c : controls_) {
+    if (!c->IsWindowed()) continue;
+    auto* child = static_cast<TWinControl*>(c);
+    if (child->handle_ != reinterpret_cast<HWND>(m.LParam)) continue;
+    const COLORREF background = ColorToColorRef(child->BackgroundColor());
+    if (!child->backgroundBrush_ || child->backgroundBrushColor_ != background) {
+      child->backgroundBrush_.reset(CreateSolidBrush(background));
+      child->backgroundBrushColor_ = background;
+    }
+    HDC dc = reinterpret_cast<HDC>(m.WParam);
+    (void)SetBkColor(dc, background);
+    (void)SetTextColor(dc, ColorToColorRef(child->Font().Color()));
+    m.Result = reinterpret_cast<LRESULT>(child->backgroundBrush_.get());
+    return true;
+  }
+  return false;
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas) {

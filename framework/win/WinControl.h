@@ -63,6 +63,9 @@ class TWinControl : public TControl, private TWindowTarget {
   virtual bool HandleMessage(TMessage& message);
   // A notification code a system control sent its parent about this control (WM_COMMAND).
   virtual void CommandNotified(WORD /*code*/) {}
+  // The colour a system-drawn control fills its background with: its parent's, so a check box
+  // sits on its panel without a box of another colour round it.
+  virtual TColor BackgroundColor() const { return Parent() ? Parent()->Color : Color; }
   void VisibleChanged() override;
   void TextChanged() override;
 
@@ -70,6 +73,8 @@ class TWinControl : public TControl, private TWindowTarget {
   LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
   bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Answers a system child's question for its colours (the WM_CTLCOLOR messages).
+  bool OnChildColors(TMessage& message);
 
   HWND handle_ = nullptr;
   std::vector<TControl*> controls_;
@@ -78,4 +83,9 @@ class TWinControl : public TControl, private TWindowTarget {
   bool capturing_ = false;
   bool trackingLeave_ = false;
   TDib paintBuffer_;
+  UniqueBrush backgroundBrush_;
+  COLORREF backgroundBrushColor_ = 0;
 };
+
+// The modifier keys and buttons of a mouse message's key flags.
+TShiftState ShiftFrom(WPARAM keys);

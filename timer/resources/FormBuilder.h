@@ -1,6 +1,7 @@
 // The one builder of the program's windows: makes a form's components from its description.
 #pragma once
 
+#include "framework/win/Resources.h"
 #include "timer/resources/FormDescription.h"
 #include "timer/resources/ResourceIds.h"
 
@@ -19,6 +20,69 @@ TMouseEvent Bind(Form* form, TMouseHandler<Form> handler) {
     (form->*handler)(sender, b, s, x, y);
   };
 }
+
+template <typename Form>
+TMouseWheelUpDownEvent Bind(Form* form, TWheelHandler<Form> handler) {
+  if (!handler) return nullptr;
+  return [form, handler](TObject* sender, TShiftState shift, TPoint at, bool& handled) {
+    (form->*handler)(sender, shift, at, handled);
+  };
+}
+
+// Makes the control of a row, with what only its kind has; the visitor of the row's field.
+template <typename Form>
+struct ControlMaker {
+  Form& form;
+  const TControlRow<Form>& row;
+
+  TControl* operator()(TLabel* Form::*field) const {
+    auto* label = new TLabel(&form);
+    label->SetAutoSize(row.AutoSize);
+    return form.*field = label;
+  }
+  TControl* operator()(TRxLabel* Form::*field) const {
+    auto* label = new TRxLabel(&form);
+    label->SetAutoSize(row.AutoSize);
+    label->SetShadowColor(row.ShadowColor);
+    label->SetShadowSize(row.ShadowSize);
+    return form.*field = label;
+  }
+  TControl* operator()(TPanel* Form::*field) const {
+    auto* panel = new TPanel(&form);
+    panel->Color = row.Color;
+    panel->SetBevelOuter(row.BevelOuter);
+    panel->SetBevelWidth(row.BevelWidth);
+    return form.*field = panel;
+  }
+  TControl* operator()(TImage* Form::*field) const {
+    auto* image = new TImage(&form);
+    TBitmap picture;
+    const std::span<const uint8_t> file = ProgramResource(row.Picture);
+    if (!file.empty()) picture.LoadFromFileImage(file.data(), file.size());
+    image->SetPicture(std::move(picture));
+    image->SetStretch(row.Stretch);
+    image->SetTransparent(row.Transparent);
+    image->SetAutoSize(row.AutoSize);
+    return form.*field = image;
+  }
+  TControl* operator()(TCheckBox* Form::*field) const { return form.*field = new TCheckBox(&form); }
+  TControl* operator()(TListBox* Form::*field) const {
+    auto* list = new TListBox(&form);
+    list->SetItemHeight(row.ItemHeight);
+    return form.*field = list;
+  }
+  TControl* operator()(TRxSlider* Form::*field) const {
+    auto* slider = new TRxSlider(&form);
+    slider->SetRange(row.Slider.MinValue, row.Slider.MaxValue);
+    slider->SetIncrement(row.Slider.Increment);
+    slider->SetOptions(row.Slider.Options);
+    slider->SetValue(row.Slider.Value);
+    slider->OnChange = Bind(&form, row.OnChange);
+    slider->OnMouseWheelDown = Bind(&form, row.OnMouseWheelDown);
+    slider->OnMouseWheelUp = Bind(&form, row.OnMouseWheelUp);
+    return form.*field = slider;
+  }
+};
 
 template <typename Form>
 TVsSkinGraphicControl* BuildSkinControl(Form& form, const TSkinControlRow<Form>& row) {
@@ -59,14 +123,21 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.SetAlphaBlendValue(d.AlphaBlendValue);
   form.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER)));
 
-  for (const TCheckBoxRow<Form>& row : d.CheckBoxes) {
-    TCheckBox* box = form.*row.Field = new TCheckBox(&form);
-    box->Name = row.Name;
-    box->SetCaption(row.Caption);
-    box->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
-    box->SetParent(&form);
-    box->OnClick = Bind(&form, row.OnClick);
+  if (d.Font) form.SetFont(*d.Font);
+  for (const TControlRow<Form>& row : d.Controls) {
+    TControl* control = std::visit(ControlMaker<Form>{form, row}, row.Field);
+    control->Name = row.Name;
+    control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    control->SetCaption(row.Caption);
+    control->SetFont(row.Font ? *row.Font : form.Font().Desc());
+    control->SetVisible(row.Visible);
+    control->Hint = row.Hint;
+    control->ShowHint = row.Hint[0] != '\0';
+    if (row.OnClick) control->OnClick = Bind(&form, row.OnClick);
+    control->SetParent(row.Parent ? static_cast<TWinControl*>(form.*row.Parent) : &form);
   }
+  form.RegisterHints();
+  form.SetAutoSize(d.AutoSize);
 
   if (d.Skin) {
     TVsSkin* skin = form.*d.Skin = new TVsSkin(&form);

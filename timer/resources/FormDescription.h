@@ -1,4 +1,4 @@
-// A window described as data: its own properties, its check boxes, its skin surface with the skin
+// A window described as data: its own properties, its controls, its skin surface with the skin
 // controls in child order, its timer, its popup menu, its message bindings and its events. Rows are plain
 // structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
 #pragma once
@@ -7,11 +7,18 @@
 
 #include <cstdint>
 #include <span>
+#include <variant>
 
 #include "framework/base/FontDesc.h"
 #include "framework/win/CheckBox.h"
 #include "framework/win/Form.h"
+#include "framework/win/Image.h"
+#include "framework/win/Label.h"
+#include "framework/win/ListBox.h"
+#include "framework/win/Panel.h"
 #include "framework/win/PopupMenu.h"
+#include "framework/win/RxLabel.h"
+#include "framework/win/RxSlider.h"
 #include "framework/win/Timer.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
@@ -22,6 +29,8 @@ template <typename Form>
 using TMouseHandler = void (Form::*)(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 template <typename Form>
 using TMessageHandler = void (Form::*)(TMessage& message);
+template <typename Form>
+using TWheelHandler = void (Form::*)(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
 
 struct TBounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -48,14 +57,50 @@ struct TSkinControlRow {
   TMouseHandler<Form> OnMouseUp = nullptr;
 };
 
-// A system check box placed on the form itself.
+// A control of the form's own kind (not a skin control), by the field it is given: the field's type
+// says which control the row makes.
 template <typename Form>
-struct TCheckBoxRow {
+using TControlField = std::variant<TLabel * Form::*, TRxLabel * Form::*, TPanel * Form::*, TImage * Form::*,
+                                   TCheckBox * Form::*, TListBox * Form::*, TRxSlider * Form::*>;
+
+struct TSliderRange {
+  int MinValue = 0, MaxValue = 100, Increment = 10;
+  TSliderOptions Options = soShowPoints | soSmooth;
+  int Value = 0;
+};
+
+// A control on the form itself or on one of its panels (which comes before it).
+template <typename Form>
+struct TControlRow {
   const char* Name;
-  TCheckBox* Form::*Field;
+  TControlField<Form> Field;
+  TPanel* Form::*Parent = nullptr;
   TBounds Bounds;
-  const char* Caption;
+  const char* Caption = "";
+  const TFontDesc* Font = nullptr;  // none: the form's
+  bool Visible = true;
+  bool AutoSize = false;
+  // Shown as a tooltip when not empty.
+  const char* Hint = "";
+  // Shadow labels.
+  TColor ShadowColor = clBtnHighlight;
+  int ShadowSize = 1;
+  // Panels.
+  TColor Color = clBtnFace;
+  TPanelBevel BevelOuter = TPanelBevel::bvRaised;
+  int BevelWidth = 1;
+  // Pictures: the program's RCDATA resource holding the BMP file.
+  int Picture = 0;
+  bool Stretch = false;
+  bool Transparent = false;
+  // List boxes.
+  int ItemHeight = 13;
+  // Sliders.
+  TSliderRange Slider = {};
   TClickHandler<Form> OnClick = nullptr;
+  TClickHandler<Form> OnChange = nullptr;
+  TWheelHandler<Form> OnMouseWheelDown = nullptr;
+  TWheelHandler<Form> OnMouseWheelUp = nullptr;
 };
 
 template <typename Form>
@@ -84,9 +129,13 @@ struct TFormDescription {
   int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
   // Centred on the screen instead of placed at Left, Top.
   bool Centred = false;
+  // Sized to its controls, and not by the user.
+  bool AutoSize = false;
   uint8_t AlphaBlendValue = 255;
+  const TFontDesc* Font = nullptr;  // none: the platform's default
 
-  std::span<const TCheckBoxRow<Form>> CheckBoxes = {};
+  // In child order.
+  std::span<const TControlRow<Form>> Controls = {};
 
   // The skin surface filling the window, and its controls in child order.
   TVsSkin* Form::*Skin = nullptr;

@@ -9,6 +9,9 @@
 //   winprobe tray TITLE                   whether the window's tray icon 1 is registered (exit 0 if so)
 //   winprobe untray TITLE                 removes the window's tray icon 1, as a restarted shell loses it
 //   winprobe taskbar-created TITLE        sends the shell's "TaskbarCreated" broadcast to the window
+//   winprobe click-at TITLE X Y           a left click at a client point of the window, sent to the
+//                                         innermost visible child window there, in its coordinates
+//   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
 //   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
 //                                         caption, texts and buttons, and presses the button PRESS
@@ -134,12 +137,12 @@ int wmain(int argc, wchar_t** wargv) {
   }
   const std::string command = argv[1];
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
-  if (command == "menu-last") {
+  if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
     for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
     if (!menu) return 1;
-    // From no selection, Up selects the last item; Enter picks it.
-    PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);
+    // From no selection, Down selects the first item and Up the last; Enter picks it.
+    PostMessageW(menu, WM_KEYDOWN, command == "menu-first" ? VK_DOWN : VK_UP, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     return 0;
   }
@@ -180,6 +183,19 @@ int wmain(int argc, wchar_t** wargv) {
     SendMessageW(surface, WM_MOUSEMOVE, 0, at);
     SendMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(surface, WM_LBUTTONUP, 0, at);
+    return 0;
+  }
+  if (command == "click-at" && argc >= 5) {
+    POINT at{std::atoi(argv[3]), std::atoi(argv[4])};
+    HWND target = w;
+    for (HWND inner; (inner = ChildWindowFromPointEx(target, at, CWP_SKIPINVISIBLE)) && inner != target;) {
+      MapWindowPoints(target, inner, &at, 1);
+      target = inner;
+    }
+    const LPARAM lp = MAKELPARAM(at.x, at.y);
+    SendMessageW(target, WM_MOUSEMOVE, 0, lp);
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, lp);
+    SendMessageW(target, WM_LBUTTONUP, 0, lp);
     return 0;
   }
   if ((command == "send" || command == "post") && argc >= 6) {

@@ -1,0 +1,63 @@
+// Tooltips through the system's common control; the tooltip watches the tools' windows itself.
+#include "ToolTips.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+#include "AnsiText.h"
+#include "WinControl.h"
+#include "Window.h"
+
+namespace {
+
+// Wide enough for the longest hint line; the tooltip breaks lines only where the text does.
+constexpr int kMaxTipWidth = 600;
+
+// The tool record every common-control version accepts.
+TOOLINFOW NewToolInfo() {
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  return info;
+}
+
+}  // namespace
+
+void TToolTips::Add(TControl& control, HWND owner) {
+  if (!window_) {
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
+    (void)InitCommonControlsEx(&classes);
+    window_.reset(CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), nullptr));
+    if (!window_) RaiseLastOSError();
+    (void)SendMessageW(window_.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  }
+  std::wstring text = Utf8ToWide(control.Hint);
+  TOOLINFOW info = NewToolInfo();
+  info.uFlags = TTF_SUBCLASS;
+  info.lpszText = text.data();
+  if (control.IsWindowed()) {
+    HWND window = static_cast<TWinControl&>(control).Handle();
+    info.uFlags |= TTF_IDISHWND;
+    info.hwnd = window;
+    info.uId = reinterpret_cast<UINT_PTR>(window);
+  } else {
+    if (!control.Parent()) return;
+    info.hwnd = control.Parent()->Handle();
+    info.uId = nextId_++;
+    info.rect = control.BoundsRect();
+  }
+  (void)SendMessageW(window_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+std::string TToolTips::CurrentText() const {
+  if (!window_ || !IsWindowVisible(window_.get())) return "";
+  wchar_t text[1024] = L"";
+  TOOLINFOW info = NewToolInfo();
+  info.lpszText = text;
+  if (!SendMessageW(window_.get(), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info))) return "";
+  info.lpszText = text;
+  (void)SendMessageW(window_.get(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+  return WideToUtf8(text);
+}

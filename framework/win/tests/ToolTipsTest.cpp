@@ -1,0 +1,74 @@
+// Hints show as tooltips when the pointer rests on a control that has one: windowed or windowless,
+// several lines; nothing for a control whose hint is not to be shown.
+#include <gtest/gtest.h>
+
+#include "framework/win/Application.h"
+#include "framework/win/Form.h"
+#include "framework/win/Image.h"
+#include "framework/win/Panel.h"
+
+namespace {
+
+class ToolTipsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(nullptr);
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    form->SetBounds(100, 100, 300, 100);
+    panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(10, 10, 120, 60);
+    panel->Hint = "Д р у г и е   о п ц и и\r\nвторая строка";
+    panel->ShowHint = true;
+    arrow = new TImage(form);
+    arrow->SetParent(panel);
+    arrow->SetBounds(80, 10, 23, 25);
+    arrow->Hint = "стрелка";
+    arrow->ShowHint = true;
+    quiet = new TPanel(form);
+    quiet->SetParent(form);
+    quiet->SetBounds(150, 10, 120, 60);
+    quiet->Hint = "не показывать";
+    form->RegisterHints();
+    form->Show();
+  }
+  void TearDown() override { delete form; }
+
+  // Rests the pointer at a point of a control's window, as the mouse does, and waits for a tooltip.
+  std::string RestAt(TWinControl& control, int x, int y) {
+    POINT screen{x, y};
+    ClientToScreen(control.Handle(), &screen);
+    (void)SetCursorPos(screen.x, screen.y);
+    (void)SendMessageW(control.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    const DWORD until = GetTickCount() + 3000;
+    while (static_cast<int>(until - GetTickCount()) > 0) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      app.ProcessMessages();
+      if (std::string text = form->Hints().CurrentText(); !text.empty()) return text;
+    }
+    return "";
+  }
+
+  int TipHeight() {
+    RECT tip;
+    GetWindowRect(form->Hints().Handle(), &tip);
+    return tip.bottom - tip.top;
+  }
+
+  TApplication app;
+  TForm* form = nullptr;
+  TPanel* panel = nullptr;
+  TImage* arrow = nullptr;
+  TPanel* quiet = nullptr;
+};
+
+TEST_F(ToolTipsTest, WindowedAndWindowlessControlsShowTheirHints) {
+  EXPECT_EQ(RestAt(*panel, 20, 20), panel->Hint);
+  const int twoLines = TipHeight();
+  EXPECT_EQ(RestAt(*panel, 90, 20), "стрелка");
+  EXPECT_GT(twoLines, TipHeight() + 5);  // the line break made a second line
+}
+
+TEST_F(ToolTipsTest, NoTooltipWithoutShowHint) { EXPECT_EQ(RestAt(*quiet, 20, 20), ""); }
+
+}  // namespace

@@ -1,0 +1,693 @@
+// The settings window built in process beside the main window, driven by real mouse and wheel messages:
+// its description, the fold-out groups, activation, every option's handler and the autorun value.
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "Form1Fixture.h"
+#include "timer/settings/Autorun.h"
+
+inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+inline void PrintTo(const RECT& r, std::ostream* out) {
+  *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+namespace {
+
+const wchar_t kRunPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The autorun value under a root, or "" when it is absent.
+std::wstring RunValue(HKEY root) {
+  wchar_t data[1024] = L"";
+  DWORD bytes = sizeof(data);
+  if (RegGetValueW(root, kRunPath, L"Timer", RRF_RT_REG_SZ, nullptr, data, &bytes) != ERROR_SUCCESS)
+    return L"";
+  return data;
+}
+
+void SetRunValue(HKEY root, const std::wstring& value) {
+  const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  ASSERT_EQ(RegSetKeyValueW(root, kRunPath, L"Timer", REG_SZ, value.c_str(), bytes), ERROR_SUCCESS);
+}
+
+void RemoveRunValue(HKEY root) { (void)RegDeleteKeyValueW(root, kRunPath, L"Timer"); }
+
+// A small file at a path given in UTF-8.
+void MakeFile(const std::string& path) {
+  std::ofstream(std::filesystem::path(Utf8ToWide(path))) << "not really a zip";
+}
+
+class SettingsWindowTest : public Form1Fixture {
+ protected:
+  void SetUp() override {
+    RemoveRunValue(HKEY_LOCAL_MACHINE);
+    RemoveRunValue(HKEY_CURRENT_USER);
+    Form1Fixture::SetUp();
+    settings = Form2;
+  }
+  void TearDown() override {
+    Form1Fixture::TearDown();
+    RemoveRunValue(HKEY_LOCAL_MACHINE);
+    RemoveRunValue(HKEY_CURRENT_USER);
+  }
+
+  // A new settings window, as a new start of the program builds it after the main window.
+  void RebuildSettingsWindow() {
+    delete Form2;
+    Form2 = settings = new TForm2(nullptr);
+  }
+
+  TComponent* Component(const std::string& name) const {
+    for (TComponent* c : settings->Components())
+      if (c->Name == name) return c;
+    return nullptr;
+  }
+  // A left click at a point of a control's window, as the mouse makes it.
+  static void ClickOn(TWinControl* control, int x, int y) {
+    HWND window = control->Handle();
+    (void)SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    (void)SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    (void)SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  // Clicks a control the way the user does: on its window, or on the window of the panel it lies on.
+  static void ClickControl(TControl* control) {
+    if (control->IsWindowed())
+      ClickOn(static_cast<TWinControl*>(control), 3, 3);
+    else
+      ClickOn(control->Parent(), control->Left() + control->Width() / 2,
+              control->Top() + control->Height() / 2);
+  }
+  void Activate() { (void)SendMessageW(settings->Handle(), WM_ACTIVATE, WA_ACTIVE, 0); }
+  void Wheel(int notches) {
+    (void)SendMessageW(settings->RxSlider1->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * notches),
+                       MAKELPARAM(0, 0));
+  }
+  std::string Setting(const char* section, const char* key) {
+    TIniFile file(kSettingsFileName);
+    return file.ReadString(section, key, "absent");
+  }
+
+  TForm2* settings = nullptr;
+};
+
+// ---- The description ----
+
+TEST_F(SettingsWindowTest, ToolWindowOfTheBackgroundsSizeWithItsCaption) {
+  form->N2Click(nullptr);
+  EXPECT_EQ(settings->Caption(), "О   \" Т а й м е р е \"  v s  Н а с т р о й к и");
+  EXPECT_EQ(Utf8ToWide(settings->Caption()).size(), 45u);
+  EXPECT_EQ(settings->BorderStyle(), TFormBorderStyle::bsSizeToolWin);
+  EXPECT_TRUE(GetWindowLongPtrW(settings->Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  RECT client;
+  GetClientRect(settings->Handle(), &client);
+  EXPECT_EQ(client.right, 640);
+  EXPECT_EQ(client.bottom, 192);
+  EXPECT_EQ(settings->Font().Desc().Name, "MS Sans Serif");
+  EXPECT_EQ(settings->Font().Desc().Charset, 204);
+  // The user cannot change the size: the edges do not size, and a sizing attempt keeps it.
+  RECT window;
+  GetWindowRect(settings->Handle(), &window);
+  EXPECT_EQ(
+      SendMessageW(settings->Handle(), WM_NCHITTEST, 0, MAKELPARAM(window.right - 1, window.bottom - 1)),
+      HTBORDER);
+  MINMAXINFO limits{};
+  (void)SendMessageW(settings->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_EQ(limits.ptMaxTrackSize.x, window.right - window.left);
+  EXPECT_EQ(limits.ptMinTrackSize.y, window.bottom - window.top);
+}
+
+TEST_F(SettingsWindowTest, FirstShownCentredOnTheDesktop) {
+  EXPECT_EQ(settings->Left(), (GetSystemMetrics(SM_CXSCREEN) - settings->Width()) / 2);
+  EXPECT_EQ(settings->Top(), (GetSystemMetrics(SM_CYSCREEN) - settings->Height()) / 2);
+}
+
+TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
+  struct Row {
+    const char* name;
+    int left, top, width, height;
+    std::string caption;
+    const char* face;
+    int fontHeight;
+    bool bold;
+    int shadow;  // -1: a plain label
+  } rows[] = {
+      {"RxLabel1", 413, 2, 226, 31, "Проект Lumeva", "Courier New", 27, true, 3},
+      {"RxLabel2", 529, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"RxLabel4", 585, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"RxLabel5", 422, 33, 16, 29, "v", "Verdana", 24, false, 3},
+      {"RxLabel6", 7, 0, 400, 44, "Таймер Lumeva", "Arial", 37, true, 1},
+      {"Label3", 27, 42, 239, 23, "Доступная физическая память:", "Comic Sans MS", 16, false, -1},
+      {"Label4", 29, 59, 422, 23, "У Меня" + std::string(57, ' ') + "261 616 Кб", "Comic Sans MS", 16, false,
+       -1},
+      {"Label5", 29, 72, 414, 23, "У Вас" + std::string(62, ' ') + "Не знаю", "Comic Sans MS", 16, false, -1},
+      {"RxLabel7", 62, 136, 82, 11, "lumeva.example", "Small Fonts", 9, true, 0},
+  };
+  for (const Row& r : rows) {
+    auto* label = dynamic_cast<TLabel*>(Component(r.name));
+    ASSERT_NE(label, nullptr) << r.name;
+    EXPECT_EQ(label->Parent(), settings) << r.name;
+    EXPECT_EQ(label->BoundsRect(), (RECT{r.left, r.top, r.left + r.width, r.top + r.height})) << r.name;
+    EXPECT_EQ(label->Caption(), r.caption) << r.name;
+    EXPECT_EQ(label->Font().Desc().Name, r.face) << r.name;
+    EXPECT_EQ(label->Font().Desc().Height, -r.fontHeight) << r.name;
+    EXPECT_EQ((label->Font().Desc().Styles & fsBold) != 0, r.bold) << r.name;
+    EXPECT_EQ(label->Font().Color(), clGray) << r.name;
+    auto* shadowed = dynamic_cast<TRxLabel*>(label);
+    EXPECT_EQ(shadowed != nullptr, r.shadow >= 0) << r.name;
+    if (shadowed) {
+      EXPECT_EQ(shadowed->ShadowSize(), r.shadow) << r.name;
+      if (r.shadow > 0) {
+        EXPECT_EQ(shadowed->ShadowColor(), r.shadow == 1 ? clBtnHighlight : clWhite) << r.name;
+      }
+    }
+  }
+  // The version: "v" and the date, sized to its text in the program's own face.
+  EXPECT_EQ(settings->RxLabel3->Caption(), "2004 08 20");
+  EXPECT_EQ(settings->RxLabel3->Font().Desc().Name, "it's");
+  EXPECT_EQ(settings->RxLabel3->ShadowSize(), 3);
+  EXPECT_GT(settings->RxLabel3->Width(), 3);
+  EXPECT_EQ(settings->RxLabel3->Left(), 443);
+  // The background stretched under everything, and the grey bar under the product name.
+  EXPECT_EQ(settings->Controls().front(), settings->Image1);
+  EXPECT_EQ(settings->Image1->BoundsRect(), (RECT{0, 0, 640, 192}));
+  EXPECT_TRUE(settings->Image1->Stretch());
+  EXPECT_EQ(settings->Image1->Picture().Width(), 408);
+  EXPECT_EQ(settings->Panel3->BoundsRect(), (RECT{17, 36, 408, 41}));
+  EXPECT_EQ(settings->Panel3->BevelOuter(), TPanelBevel::bvNone);
+  EXPECT_EQ(settings->Panel3->Color, clGray);
+}
+
+struct Group {
+  TPanel* TForm2::*tab;
+  RECT tabBounds;
+  TImage* TForm2::*tabArrow;
+  POINT tabArrowAt;
+  TPanel* TForm2::*options;
+  RECT optionsBounds;
+  TImage* TForm2::*optionsArrow;
+  POINT optionsArrowAt;
+  const char* hint;
+  bool optionsArrowHasHint;
+};
+
+const Group kGroups[] = {
+    {&TForm2::Panel1,
+     {0, 144, 26, 189},
+     &TForm2::Image4,
+     {2, 10},
+     &TForm2::Panel2,
+     {0, 144, 297, 189},
+     &TForm2::Image7,
+     {270, 10},
+     "О п ц и и   а л ь ф а   с м е ш и в а н и я\r\nР а б о т а ю т   в   W i n d o w s  2 0 0 0   и   в ы "
+     "ш е",
+     false},
+    {&TForm2::Panel9,
+     {0, 93, 26, 138},
+     &TForm2::Image9,
+     {2, 10},
+     &TForm2::Panel8,
+     {0, 93, 186, 138},
+     &TForm2::Image8,
+     {159, 11},
+     "В ы б о р   с к и н а",
+     false},
+    {&TForm2::Panel6,
+     {614, 97, 640, 137},
+     &TForm2::Image2,
+     {2, 8},
+     &TForm2::Panel4,
+     {235, 97, 640, 138},
+     &TForm2::Image5,
+     {380, 8},
+     "О п ц и и   в ы к л ю ч е н и я   к о м п ь ю т е р а",
+     true},
+    {&TForm2::Panel7,
+     {614, 143, 640, 183},
+     &TForm2::Image3,
+     {2, 8},
+     &TForm2::Panel5,
+     {352, 143, 640, 184},
+     &TForm2::Image6,
+     {263, 8},
+     "Д р у г и е   о п ц и и",
+     true},
+};
+
+TEST_F(SettingsWindowTest, GroupsArePlacedAndHintedAsDescribed) {
+  for (const Group& g : kGroups) {
+    TPanel* tab = settings->*g.tab;
+    TPanel* options = settings->*g.options;
+    TImage* tabArrow = settings->*g.tabArrow;
+    TImage* optionsArrow = settings->*g.optionsArrow;
+    EXPECT_EQ(tab->BoundsRect(), g.tabBounds) << tab->Name;
+    EXPECT_EQ(options->BoundsRect(), g.optionsBounds) << options->Name;
+    EXPECT_TRUE(tab->Visible()) << tab->Name;
+    EXPECT_FALSE(options->Visible()) << options->Name;
+    EXPECT_EQ(tab->Color, clWindow);
+    EXPECT_EQ(options->Color, clWindow);
+    EXPECT_EQ(tab->BevelWidth(), 1) << tab->Name;
+    EXPECT_EQ(options->BevelWidth(), 2) << options->Name;
+    EXPECT_EQ(tabArrow->Parent(), tab);
+    EXPECT_EQ(optionsArrow->Parent(), options);
+    EXPECT_EQ(tabArrow->BoundsRect(),
+              (RECT{g.tabArrowAt.x, g.tabArrowAt.y, g.tabArrowAt.x + 23, g.tabArrowAt.y + 25}));
+    EXPECT_EQ(optionsArrow->BoundsRect(), (RECT{g.optionsArrowAt.x, g.optionsArrowAt.y,
+                                                g.optionsArrowAt.x + 23, g.optionsArrowAt.y + 25}));
+    EXPECT_TRUE(tabArrow->Transparent());
+    EXPECT_EQ(tab->Hint, g.hint);
+    EXPECT_TRUE(tab->ShowHint);
+    EXPECT_EQ(tabArrow->Hint, g.hint);
+    EXPECT_EQ(optionsArrow->Hint, g.optionsArrowHasHint ? g.hint : "");
+  }
+}
+
+TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
+  struct Row {
+    const char* name;
+    TPanel* TForm2::*panel;
+    RECT bounds;
+    const char* caption;
+    const char* face;
+    int height;
+  } rows[] = {
+      {"RxSlider1", &TForm2::Panel2, {-1, -4, 88, 31}, "", nullptr, 0},
+      {"Label2", &TForm2::Panel2, {88, 4, 221, 17}, "Степень прозрачности", "Verdana", 11},
+      {"CheckBox2", &TForm2::Panel2, {7, 26, 272, 41}, "Альфа смешивание (прозрачность)", "Verdana", 11},
+      {"Label1", &TForm2::Panel8, {7, 9, 83, 22}, "Выбор скина", "Verdana", 11},
+      {"CheckBox6", &TForm2::Panel8, {88, 2, 165, 17}, "Читать Skin.ini", "Small Fonts", 9},
+      {"ListBox", &TForm2::Panel8, {5, 25, 145, 41}, "", "Arial", 9},
+      {"CheckBox3", &TForm2::Panel4, {7, 5, 273, 20}, "Выключение ПЭВМ по истечении времени", "Verdana", 11},
+      {"CheckBox5",
+       &TForm2::Panel4,
+       {7, 22, 374, 37},
+       "Не завершать работу Windows при несохранённых данных",
+       "Verdana",
+       11},
+      {"CheckBox1", &TForm2::Panel5, {7, 5, 259, 20}, "Запускать программу вместе с Windows", "Verdana", 11},
+      {"CheckBox4", &TForm2::Panel5, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
+  };
+  for (const Row& r : rows) {
+    auto* control = dynamic_cast<TControl*>(Component(r.name));
+    ASSERT_NE(control, nullptr) << r.name;
+    EXPECT_EQ(control->Parent(), settings->*r.panel) << r.name;
+    EXPECT_EQ(control->BoundsRect(), r.bounds) << r.name;
+    EXPECT_EQ(control->Caption(), r.caption) << r.name;
+    if (r.face) {
+      EXPECT_EQ(control->Font().Desc().Name, r.face) << r.name;
+      EXPECT_EQ(control->Font().Desc().Height, -r.height) << r.name;
+    }
+    if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+      EXPECT_FALSE(box->Checked()) << r.name;
+    }
+  }
+  EXPECT_EQ(settings->RxSlider1->MinValue(), 0);
+  EXPECT_EQ(settings->RxSlider1->MaxValue(), 255);
+  EXPECT_EQ(settings->RxSlider1->Increment(), 1);
+  EXPECT_EQ(settings->RxSlider1->Options(), soShowPoints | soSmooth);
+  EXPECT_EQ(settings->RxSlider1->Value(), 127);
+  EXPECT_EQ(settings->ListBox->ItemHeight(), 12);
+}
+
+// ---- The groups fold in and out ----
+
+TEST_F(SettingsWindowTest, TabsAndArrowsUnfoldAndFoldTheirGroups) {
+  for (const Group& g : kGroups) {
+    TPanel* tab = settings->*g.tab;
+    TPanel* options = settings->*g.options;
+    ClickOn(tab, 12, 3);  // the tab's background
+    EXPECT_FALSE(tab->Visible()) << tab->Name;
+    EXPECT_TRUE(options->Visible()) << tab->Name;
+    ClickControl(settings->*g.optionsArrow);
+    EXPECT_TRUE(tab->Visible()) << options->Name;
+    EXPECT_FALSE(options->Visible()) << options->Name;
+    ClickControl(settings->*g.tabArrow);
+    EXPECT_TRUE(options->Visible()) << tab->Name;
+    ClickOn(options, options->Width() - 3, options->Height() - 3);  // the options panel's background
+    EXPECT_FALSE(options->Visible()) << options->Name;
+    EXPECT_TRUE(tab->Visible()) << options->Name;
+  }
+}
+
+TEST_F(SettingsWindowTest, ClicksOnTheControlsOfAnOpenGroupDoNotFoldIt) {
+  settings->Panel1Click(nullptr);
+  settings->Panel9Click(nullptr);
+  ClickControl(settings->Label2);
+  ClickControl(settings->Label1);
+  ClickControl(settings->CheckBox2);
+  ClickControl(settings->RxSlider1);
+  EXPECT_TRUE(settings->Panel2->Visible());
+  EXPECT_TRUE(settings->Panel8->Visible());
+}
+
+TEST_F(SettingsWindowTest, AllGroupsOpenAtOnceWithoutOverlapping) {
+  for (const Group& g : kGroups) ClickOn(settings->*g.tab, 12, 3);
+  std::vector<RECT> open;
+  for (const Group& g : kGroups) {
+    ASSERT_TRUE((settings->*g.options)->Visible());
+    open.push_back((settings->*g.options)->BoundsRect());
+  }
+  for (size_t i = 0; i < open.size(); ++i)
+    for (size_t j = i + 1; j < open.size(); ++j) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &open[i], &open[j])) << i << " " << j;
+    }
+}
+
+TEST_F(SettingsWindowTest, ReopensWhereItWasLeftWithItsGroupsAsLeft) {
+  form->N2Click(nullptr);  // the tray menu's first item
+  ASSERT_TRUE(IsWindowVisible(settings->Handle()));
+  ClickOn(settings->Panel7, 12, 3);
+  (void)SetWindowPos(settings->Handle(), nullptr, 31, 42, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);  // the close box
+  EXPECT_FALSE(IsWindowVisible(settings->Handle()));
+  form->N2Click(nullptr);
+  RECT window;
+  GetWindowRect(settings->Handle(), &window);
+  EXPECT_EQ(window.left, 31);
+  EXPECT_EQ(window.top, 42);
+  EXPECT_TRUE(settings->Panel5->Visible());
+  EXPECT_FALSE(settings->Panel7->Visible());
+  EXPECT_TRUE(IsWindowVisible(settings->Panel5->Handle()));
+}
+
+// ---- Activation ----
+
+TEST_F(SettingsWindowTest, FirstActivationWithDefaults) {
+  form->M2->SetDown(false);
+  TimerMode = false;
+  form->N2Click(nullptr);  // shown and activated
+  EXPECT_FALSE(settings->CheckBox1->Checked());
+  EXPECT_FALSE(settings->CheckBox2->Checked());
+  EXPECT_FALSE(settings->CheckBox3->Checked());
+  EXPECT_TRUE(settings->CheckBox4->Checked());
+  EXPECT_FALSE(settings->CheckBox5->Checked());
+  EXPECT_TRUE(settings->CheckBox6->Checked());
+  EXPECT_TRUE(form->M2->Down());
+  EXPECT_TRUE(TimerMode);
+  EXPECT_EQ(settings->RxSlider1->Value(), 200);  // the main window's target opacity
+  // The handlers of the two checked boxes wrote their settings.
+  EXPECT_EQ(Setting("Misc", "AsTimer"), "1");
+  EXPECT_EQ(Setting("Form", "Skin.ini"), "1");
+  EXPECT_EQ(Setting("Misc", "ShutDown"), "absent");
+}
+
+TEST_F(SettingsWindowTest, ActivationFollowsEverySettingOnAndOnlyEverChecks) {
+  form->SettingsFile.WriteBool("Form", "AlphaBlend", true);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", true);
+  form->SettingsFile.WriteBool("Misc", "LightShutdown", true);  // the same entry as "LightShutDown"
+  Activate();
+  for (TCheckBox* box : {settings->CheckBox2, settings->CheckBox3, settings->CheckBox4, settings->CheckBox5,
+                         settings->CheckBox6})
+    EXPECT_TRUE(box->Checked()) << box->Name;
+  EXPECT_TRUE(form->M1->Down());
+  // Cleared elsewhere: the boxes stay checked at the next activation.
+  for (const char* key : {"ShutDown", "LightShutdown", "AsTimer"})
+    form->SettingsFile.WriteBool("Misc", key, false);
+  form->SettingsFile.WriteBool("Form", "AlphaBlend", false);
+  Activate();
+  for (TCheckBox* box : {settings->CheckBox2, settings->CheckBox3, settings->CheckBox4, settings->CheckBox5})
+    EXPECT_TRUE(box->Checked()) << box->Name;
+  EXPECT_EQ(Setting("Misc", "ShutDown"), "0");  // and their handlers did not run again
+}
+
+TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
+  // What the start-up does without sound: the power-off holds for this run, nothing is stored.
+  form->SetSoundReady(false);
+  PowerOffWithoutSound = true;
+  RebuildSettingsWindow();
+  EXPECT_FALSE(settings->CheckBox3->Enabled());
+  EXPECT_FALSE(IsWindowEnabled(settings->CheckBox3->Handle()));
+  Activate();
+  EXPECT_TRUE(settings->CheckBox3->Checked());
+  EXPECT_TRUE(form->M1->Down());
+  EXPECT_EQ(Setting("Misc", "ShutDown"), "absent");
+}
+
+// ---- Check boxes ----
+
+TEST_F(SettingsWindowTest, EachBoxWritesItsSettingOnEveryChangeByTheMouse) {
+  struct Row {
+    TCheckBox* TForm2::*box;
+    TPanel* TForm2::*tab;
+    const char* section;
+    const char* key;
+  } rows[] = {
+      {&TForm2::CheckBox2, &TForm2::Panel1, "Form", "AlphaBlend"},
+      {&TForm2::CheckBox3, &TForm2::Panel6, "Misc", "ShutDown"},
+      {&TForm2::CheckBox4, &TForm2::Panel7, "Misc", "AsTimer"},
+      {&TForm2::CheckBox5, &TForm2::Panel6, "Misc", "LightShutdown"},
+      {&TForm2::CheckBox6, &TForm2::Panel9, "Form", "Skin.ini"},
+  };
+  form->N2Click(nullptr);
+  for (const Row& r : rows) {
+    ClickOn(settings->*r.tab, 12, 3);
+    TCheckBox* box = settings->*r.box;
+    const bool before = box->Checked();
+    ClickOn(box, 3, 7);
+    EXPECT_EQ(box->Checked(), !before) << box->Name;
+    EXPECT_EQ(Setting(r.section, r.key), before ? "0" : "1") << box->Name;
+    ClickOn(box, 3, 7);
+    EXPECT_EQ(Setting(r.section, r.key), before ? "1" : "0") << box->Name;
+  }
+}
+
+TEST_F(SettingsWindowTest, ModeBoxesSetTheMainWindowsSwitches) {
+  settings->CheckBox3->SetChecked(true);
+  EXPECT_TRUE(form->M1->Down());
+  settings->CheckBox3->SetChecked(false);
+  EXPECT_FALSE(form->M1->Down());
+  settings->CheckBox4->SetChecked(true);
+  settings->CheckBox4->SetChecked(false);
+  EXPECT_FALSE(form->M2->Down());
+  EXPECT_FALSE(TimerMode);
+}
+
+TEST_F(SettingsWindowTest, AlphaBoxWhileTheMainWindowIsHiddenAndShown) {
+  struct Row {
+    bool shown, checked;
+    bool alphaBlend;
+    int alpha;
+  } rows[] = {
+      {false, true, true, 0},   // the next restore fades in from 0
+      {true, true, true, 200},  // jumps to the target
+      {true, false, false, 0},  // opaque at once
+      {false, false, false, 0},
+  };
+  for (const Row& r : rows) {
+    if (r.shown)
+      form->RestoreMainForm();
+    else
+      form->HideMainForm();
+    form->SetFadeTarget(200);
+    settings->CheckBox2->SetChecked(!r.checked);
+    settings->CheckBox2->SetChecked(r.checked);
+    EXPECT_EQ(form->AlphaBlend(), r.alphaBlend) << r.shown << r.checked;
+    EXPECT_EQ(form->AlphaBlendValue(), r.alpha) << r.shown << r.checked;
+    form->AnimTimer->SetEnabled(false);
+  }
+}
+
+// ---- The slider ----
+
+TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsHiddenChangesOnlyTheTarget) {
+  Activate();
+  settings->CheckBox2->SetChecked(true);
+  form->HideMainForm();
+  form->AnimTimer->SetEnabled(false);
+  settings->Panel1Click(nullptr);
+  HWND slider = settings->RxSlider1->Handle();
+  const RECT thumb = settings->RxSlider1->ThumbRect();
+  const int y = (thumb.top + thumb.bottom) / 2;
+  (void)SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((thumb.left + thumb.right) / 2, y));
+  (void)SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, y));
+  (void)SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(-50, y));
+  EXPECT_EQ(form->FadeTarget(), 0);
+  EXPECT_EQ(form->AlphaBlendValue(), 0);
+  Wheel(40);  // towards the user: more opaque
+  EXPECT_EQ(form->FadeTarget(), 40);
+  EXPECT_EQ(form->AlphaBlendValue(), 0);
+}
+
+TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsShownChangesItsAlphaAtOnce) {
+  Activate();
+  form->RestoreMainForm();
+  settings->CheckBox2->SetChecked(true);
+  form->AnimTimer->SetEnabled(false);
+  ASSERT_EQ(form->AlphaBlendValue(), 200);
+  Wheel(-30);  // away from the user
+  EXPECT_EQ(form->FadeTarget(), 170);
+  EXPECT_EQ(form->AlphaBlendValue(), 170);
+  HWND slider = settings->RxSlider1->Handle();
+  const RECT thumb = settings->RxSlider1->ThumbRect();
+  const int y = (thumb.top + thumb.bottom) / 2;
+  (void)SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((thumb.left + thumb.right) / 2, y));
+  (void)SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, y));
+  EXPECT_EQ(form->AlphaBlendValue(), 0);  // invisible
+  BYTE alpha = 255;
+  ASSERT_TRUE(GetLayeredWindowAttributes(form->Handle(), nullptr, &alpha, nullptr));
+  EXPECT_EQ(alpha, 0);
+  (void)SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(-50, y));
+  // Without alpha blending only the target moves.
+  settings->CheckBox2->SetChecked(false);
+  Wheel(10);
+  EXPECT_EQ(form->FadeTarget(), 10);
+  EXPECT_EQ(form->AlphaBlendValue(), 0);
+  EXPECT_FALSE(form->AlphaBlend());
+}
+
+TEST_F(SettingsWindowTest, WheelNotchAtTheEndsChangesNothing) {
+  struct Row {
+    int value, notches;
+  } rows[] = {{255, 1}, {0, -1}};
+  for (const Row& r : rows) {
+    settings->RxSlider1->SetValue(r.value);
+    form->SetFadeTarget(1000);  // a change handler would bring it back into the range
+    Wheel(r.notches);
+    EXPECT_EQ(settings->RxSlider1->Value(), r.value);
+    EXPECT_EQ(form->FadeTarget(), 1000);
+  }
+}
+
+TEST_F(SettingsWindowTest, ClosingSavesTheOpacity) {
+  form->N2Click(nullptr);
+  Wheel(-50);
+  EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
+  (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "150");
+}
+
+TEST_F(SettingsWindowTest, QuittingWithTheWindowOpenDoesNotSaveTheOpacity) {
+  form->N2Click(nullptr);
+  Wheel(-50);
+  form->N1Click(nullptr);  // the tray menu's exit
+  EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// ---- The autorun value ----
+
+TEST_F(SettingsWindowTest, AutorunValueIsTheQuotedProgramPathRewrittenAtActivation) {
+  SetRunValue(HKEY_LOCAL_MACHINE, L"C:\\Old Place\\Timer.exe");
+  Activate();
+  EXPECT_TRUE(settings->CheckBox1->Checked());
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
+  settings->Panel7Click(nullptr);
+  ClickOn(settings->CheckBox1, 3, 7);  // cleared by the user
+  EXPECT_FALSE(settings->CheckBox1->Checked());
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
+  ClickOn(settings->CheckBox1, 3, 7);
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
+}
+
+// Where the machine-wide key cannot be opened for writing, as for every ordinary user since Vista. Here
+// the accessor's root is a key that has been deleted: nothing below it can be opened or created.
+class UnwritableMachineKey {
+ public:
+  UnwritableMachineKey() {
+    HKEY key = nullptr;
+    (void)RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\TimerLumevaTests\\Gone", 0, nullptr, 0,
+                          KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    key_.reset(key);
+    (void)RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TimerLumevaTests");
+  }
+  HKEY get() const { return key_.get(); }
+
+ private:
+  UniqueRegistryKey key_;
+};
+
+TEST_F(SettingsWindowTest, AutorunFallsBackToTheUsersKeyWhereTheMachinesIsClosed) {
+  UnwritableMachineKey closed;
+  settings->AutorunRegistry.RootKey = closed.get();
+  ASSERT_FALSE(settings->AutorunRegistry.OpenKey(kRunKey, true));
+  settings->CheckBox1->SetChecked(true);
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
+  // A new start finds it there.
+  RebuildSettingsWindow();
+  settings->AutorunRegistry.RootKey = closed.get();
+  Activate();
+  EXPECT_TRUE(settings->CheckBox1->Checked());
+  settings->CheckBox1->SetChecked(false);
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
+}
+
+TEST_F(SettingsWindowTest, AutorunWrittenMachineWideRemovesTheUsersCopyAndClearingRemovesBoth) {
+  SetRunValue(HKEY_CURRENT_USER, L"\"C:\\Old Place\\Timer.exe\"");
+  Activate();  // found in the user's key
+  ASSERT_TRUE(settings->CheckBox1->Checked());
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");  // one entry: the program starts once
+  SetRunValue(HKEY_CURRENT_USER, L"\"C:\\Old Place\\Timer.exe\"");
+  settings->CheckBox1->SetChecked(false);
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
+}
+
+// ---- The skin list ----
+
+TEST_F(SettingsWindowTest, SkinListHoldsEveryZipOfTheProgramFolderAndAClickChoosesIt) {
+  const std::string folder = ProgramFolder();
+  const std::vector<std::string> files = {"Test Skin A.zip", "Test Skin B.zip", "Test Skin C.zip"};
+  for (const std::string& name : files) MakeFile(folder + "\\" + name);
+  (void)SetFileAttributesW(Utf8ToWide(folder + "\\Test Skin B.zip").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  (void)SetFileAttributesW(Utf8ToWide(folder + "\\Test Skin C.zip").c_str(),
+                           FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY);
+  (void)CreateDirectoryW(Utf8ToWide(folder + "\\Test Folder.zip").c_str(), nullptr);
+  MakeFile(folder + "\\Test Skin.zip.txt");
+  RebuildSettingsWindow();
+  for (const std::string& name : files) {
+    (void)SetFileAttributesW(Utf8ToWide(folder + "\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    (void)DeleteFileW(Utf8ToWide(folder + "\\" + name).c_str());
+  }
+  (void)RemoveDirectoryW(Utf8ToWide(folder + "\\Test Folder.zip").c_str());
+  (void)DeleteFileW(Utf8ToWide(folder + "\\Test Skin.zip.txt").c_str());
+
+  std::vector<std::string> listed;
+  for (const std::string& item : settings->ListBox->Items())
+    if (item.rfind("Test ", 0) == 0) listed.push_back(item);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, files);
+  EXPECT_EQ(settings->ListBox->ItemIndex(), -1);
+
+  // The user scrolls the one-row list to a skin and clicks it.
+  const auto& items = settings->ListBox->Items();
+  const int row = static_cast<int>(std::find(items.begin(), items.end(), "Test Skin B.zip") - items.begin());
+  settings->Panel9Click(nullptr);
+  (void)SendMessageW(settings->ListBox->Handle(), LB_SETTOPINDEX, row, 0);
+  ClickOn(settings->ListBox, 20, 5);
+  EXPECT_EQ(Setting("Form", "Skin"), "Test Skin B.zip");
+}
+
+// ---- The Windows version ----
+
+TEST(WindowsVersion, ClassesOfTheReportedVersions) {
+  struct Row {
+    DWORD major, minor, platform;
+    int expected;
+  } rows[] = {
+      {4, 0, VER_PLATFORM_WIN32_WINDOWS, 1}, {4, 10, VER_PLATFORM_WIN32_WINDOWS, 2},
+      {4, 10, VER_PLATFORM_WIN32_NT, 2},     {4, 90, VER_PLATFORM_WIN32_WINDOWS, 3},
+      {3, 51, VER_PLATFORM_WIN32_NT, 4},     {3, 10, VER_PLATFORM_WIN32s, 4},
+      {4, 0, VER_PLATFORM_WIN32_NT, 5},      {5, 0, VER_PLATFORM_WIN32_NT, 6},
+      {5, 1, VER_PLATFORM_WIN32_NT, 7},      {5, 2, VER_PLATFORM_WIN32_NT, 0},
+      {4, 3, VER_PLATFORM_WIN32_WINDOWS, 0}, {6, 1, VER_PLATFORM_WIN32_NT, 0},
+      {10, 0, VER_PLATFORM_WIN32_NT, 0},     {2, 0, VER_PLATFORM_WIN32_NT, 0},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(WindowsVersionClass(r.major, r.minor, r.platform), r.expected) << r.major << "." << r.minor;
+}
+
+TEST_F(SettingsWindowTest, AlphaBoxAvailableOnThisSystem) {
+  ASSERT_EQ(GetWindowsVersion(), 0);  // the test system reports a version above XP
+  EXPECT_TRUE(settings->CheckBox2->Enabled());
+  EXPECT_EQ(settings->CheckBox2->Caption(), "Альфа смешивание (прозрачность)");
+}
+
+}  // namespace
