@@ -656,13 +656,19 @@ TEST_F(SettingsWindowTest, SkinListHoldsEveryZipOfTheProgramFolderAndAClickChoos
   EXPECT_EQ(listed, files);
   EXPECT_EQ(settings->ListBox->ItemIndex(), -1);
 
-  // The user scrolls the one-row list to a skin and clicks it.
+  // The user scrolls the one-row list to a shipped skin and clicks it: it is stored and worn.
   const auto& items = settings->ListBox->Items();
-  const int row = static_cast<int>(std::find(items.begin(), items.end(), "Test Skin B.zip") - items.begin());
+  const int row = static_cast<int>(std::find(items.begin(), items.end(), "Mono.zip") - items.begin());
+  ASSERT_LT(row, static_cast<int>(items.size()));
+  RECT before;
+  (void)GetClientRect(form->Handle(), &before);
   settings->Panel9Click(nullptr);
   (void)SendMessageW(settings->ListBox->Handle(), LB_SETTOPINDEX, row, 0);
   ClickOn(settings->ListBox, 20, 5);
-  EXPECT_EQ(Setting("Form", "Skin"), "Test Skin B.zip");
+  EXPECT_EQ(Setting("Form", "Skin"), "Mono.zip");
+  RECT after;
+  (void)GetClientRect(form->Handle(), &after);
+  EXPECT_NE(after.right, before.right) << "the window still wears the skin it had";
 }
 
 // ---- The Windows version ----
