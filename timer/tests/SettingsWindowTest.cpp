@@ -423,6 +423,7 @@ TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
   EXPECT_FALSE(IsWindowEnabled(settings->CheckBox3->Handle()));
   Activate();
   EXPECT_TRUE(settings->CheckBox3->Checked());
+  form->FormActivate(nullptr);  // the main window's switch shows the same power-off
   EXPECT_TRUE(form->M1->Down());
   EXPECT_EQ(Setting("Misc", "ShutDown"), "absent");
 }
