@@ -15,7 +15,11 @@ import struct
 import sys
 import zipfile
 
-STORE_MAGIC = 0x04B2FDB6
+# The graphics store's format and the atomic write are the built-in store's own.
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from make_default_store import store_stream, write_atomically  # noqa: E402
+
 MASK = (255, 0, 255)
 STORE_ORDER = ["Down.bmp", "Help.bmp", "Menu.bmp", "Minimize.bmp", "Skin.bmp", "Switch.bmp", "Up.bmp",
                "M1.bmp", "M2.bmp"]
@@ -313,14 +317,6 @@ def bmp_24(canvas):
     return header + info + bytes(pixels)
 
 
-def store_stream(entries):
-    out = bytearray(struct.pack("<Ii", STORE_MAGIC, len(entries)))
-    for name, image in entries:
-        encoded = name.encode("ascii")
-        out += struct.pack("<i", len(encoded)) + encoded + b"\x00" + image
-    return bytes(out)
-
-
 def archive(description_text, images, folder=""):
     out = io.BytesIO()
     with zipfile.ZipFile(out, "w") as z:
@@ -339,13 +335,6 @@ def archive(description_text, images, folder=""):
         for name in STORE_ORDER:
             add(name, images[name])
     return out.getvalue()
-
-
-def write_atomically(path, data):
-    temporary = "%s.%d.tmp" % (path, os.getpid())
-    with open(temporary, "wb") as f:
-        f.write(data)
-    os.replace(temporary, path)
 
 
 def main(argv):
