@@ -49,4 +49,13 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return files;
 }
 
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code absent;
+  for (const auto& entry : fs::directory_iterator(fs::path(folder), absent))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) { return folder + "/" + name; }

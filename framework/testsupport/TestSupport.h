@@ -14,5 +14,7 @@ std::string DefaultStorePath();
 std::string ScratchDir(const std::string& name);
 // Files directly in a folder, sorted by name (full paths).
 std::vector<std::string> FilesIn(const std::string& folder);
+// Names of the files and folders directly in a folder, sorted; none when it does not exist.
+std::vector<std::string> NamesIn(const std::string& folder);
 // Joins a folder and a name with "/" (accepted by Windows and Wine too).
 std::string JoinPath(const std::string& folder, const std::string& name);
