@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "framework/base/Bitmap.h"
 #include "framework/win/Handles.h"
 #include "timer/skins/VsMask.h"
@@ -24,13 +25,6 @@ constexpr TColor kInk = RGBColor(40, 90, 160);
 constexpr double kRepeatBudgetMs = 20000;
 constexpr int kOneStepRepeats = 15;
 constexpr int kUnionRepeats = 5;
-
-double NowMs() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 template <typename ColorAt>
 TBitmap Picture(int height, ColorAt colorAt) {

@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "framework/win/Application.h"
 #include "timer/Unit1.h"
 
 namespace {
 
 constexpr int kRepeats = 15;
-
-double NowMs() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 }  // namespace
 
