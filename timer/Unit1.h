@@ -25,6 +25,9 @@
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
 
+// The tray icon's tip while nothing runs.
+inline constexpr char kTrayTitle[] = "Таймер Lumeva";
+
 class TForm1 : public TForm {
  public:
   // Builds the window from its description, then runs FormCreate.
@@ -92,6 +95,9 @@ class TForm1 : public TForm {
   void WMICON(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
+  void WMKeyDown(TMessage& message);
+  void WMKeyUp(TMessage& message);
+  void WMKillFocus(TMessage& message);
 
   // The program state the window keeps in its components' Tag, by meaning.
   // The opacity a fade-in reaches (setting AlphaBlendValue), in the form's Tag.
@@ -121,6 +127,10 @@ class TForm1 : public TForm {
   bool DeleteTrayIcon(int id);
   // The icon's registration record, filled afresh for every call.
   NOTIFYICONDATAW TrayRecord(int id, bool adding);
+  // The icon's tip: the title, followed by the time left or the alarm time while one runs. The shell
+  // is told only when the text changes.
+  const std::string& TrayTip() const { return trayTip_; }
+  void SetTrayTip(const std::string& tip);
   void HideMainForm();
   void RestoreMainForm();
   // One step of the fade in and of the fade out (they hide the platform's Show and Hide: the main
@@ -143,6 +153,9 @@ class TForm1 : public TForm {
   std::optional<int64_t> countdownEnd_;
   // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
   std::optional<TTickReading> previousTick_;
+  std::string trayTip_ = kTrayTitle;
+  // The arrow key whose step repeats while it is held (0: none).
+  WPARAM repeatKey_ = 0;
 
   bool SetTimeReached(const TTickReading& now) const;
   void LoadDefaultStore();
@@ -164,6 +177,11 @@ extern TForm1* Form1;
 // their own, so an alarm in a test process does not end the test's session.
 using TSystemShutdown = bool (*)(UINT flags);
 extern TSystemShutdown SystemShutdown;
+
+// Hands the icon's record to the shell (Shell_NotifyIconW); true when it accepted. Tests put in their
+// own, to see what the icon was given.
+using TShellNotifyIcon = bool (*)(DWORD message, NOTIFYICONDATAW& record);
+extern TShellNotifyIcon ShellNotifyIcon;
 
 // Registers and unregisters the digit font "my.ttf" of the program's folder with the system. The
 // start-up ignores whether the font was added.

@@ -42,16 +42,23 @@ void TForm1::SetDigitsVisible(bool visible) {
 // sleeping machine) never makes it late: each tick shows the seconds left to the end, and the first
 // tick at or after the end rings. With a tick every second, N seconds set still reach 00:00:00 at
 // tick N + 1.
+// The tray tip follows: the count while it runs, the set time while the alarm clock waits for it, the
+// bare title once the time is up or nothing runs.
 void TForm1::Timer1Timer(TObject*) {
   const TTickReading now{CurrentTimeOfDay(), MonotonicMilliseconds()};
+  std::string tipTime;
   if (Switch->Down()) {
     if (TimerMode) {
       // A count taken over from the alarm clock starts now.
       if (!countdownEnd_) countdownEnd_ = now.Monotonic + int64_t{TimeLeft} * 1000;
       TimeLeft = SecondsLeft(*countdownEnd_, now.Monotonic);
-      ShowTime(ShowNormal(TimeLeft / 3600) + ":" + ShowNormal((TimeLeft / 60) % 60) + ":" +
-               ShowNormal(TimeLeft % 60));
-      if (TimeLeft == 0) Alarma();
+      const std::string count = ShowNormal(TimeLeft / 3600) + ":" + ShowNormal((TimeLeft / 60) % 60) + ":" +
+                                ShowNormal(TimeLeft % 60);
+      ShowTime(count);
+      if (TimeLeft == 0)
+        Alarma();
+      else
+        tipTime = count;
       --TimeLeft;
     }
     if (!TimerMode) {
@@ -60,14 +67,17 @@ void TForm1::Timer1Timer(TObject*) {
       ShowTime(TimeOfDayText(now.TimeOfDay));
       if (SetTimeReached(now)) Alarma();
       SetDigitsVisible(!Hours->Visible());
+      if (TimeLeft != 1) tipTime = TimeToStr(StrToInt(Hours->Caption()), StrToInt(Minutes->Caption()), 0);
     }
   }
   // Tested afresh: a power-off above put the switch up and shows the time of day at once.
   if (!Switch->Down()) {
     countdownEnd_.reset();
     ShowTime(TimeOfDayText(now.TimeOfDay));
+    tipTime.clear();
   }
   previousTick_ = now;
+  SetTrayTip(tipTime.empty() ? kTrayTitle : kTrayTitle + (" " + tipTime));
 }
 
 // The set minute has come when the seconds of the day that passed since the previous tick include

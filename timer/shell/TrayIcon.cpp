@@ -11,6 +11,18 @@
 #include "timer/resources/ResourceIds.h"
 #include "timer/settings/Unit2.h"
 
+TShellNotifyIcon ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
+  return Shell_NotifyIconW(message, &record) != FALSE;
+};
+
+namespace {
+
+void CopyTip(NOTIFYICONDATAW& record, const std::string& tip) {
+  lstrcpynW(record.szTip, Utf8ToWide(tip).c_str(), 64);
+}
+
+}  // namespace
+
 // The icon's record in its first form (no version, no balloon). The wide variant of that form
 // carries the Russian tip whatever the system's ANSI code page is.
 NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
@@ -22,19 +34,28 @@ NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = kTrayMessage;
     record.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER));
-    lstrcpynW(record.szTip, L"Таймер Lumeva", 64);
+    CopyTip(record, trayTip_);
   }
   return record;
 }
 
 bool TForm1::CreateTrayIcon(int id) {
   NOTIFYICONDATAW record = TrayRecord(id, true);
-  return Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+  return ShellNotifyIcon(NIM_ADD, record);
 }
 
 bool TForm1::DeleteTrayIcon(int id) {
   NOTIFYICONDATAW record = TrayRecord(id, false);
-  return Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
+  return ShellNotifyIcon(NIM_DELETE, record);
+}
+
+void TForm1::SetTrayTip(const std::string& tip) {
+  if (tip == trayTip_) return;
+  trayTip_ = tip;
+  NOTIFYICONDATAW record = TrayRecord(1, false);
+  record.uFlags = NIF_TIP;
+  CopyTip(record, trayTip_);
+  (void)ShellNotifyIcon(NIM_MODIFY, record);
 }
 
 // Decided by the flag, never by the window's visibility: a window fading out already counts as hidden.

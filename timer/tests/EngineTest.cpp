@@ -52,6 +52,18 @@ class EngineTest : public Form1Fixture {
     (void)MoveFileW(hidden.c_str(), sound.c_str());
     ASSERT_FALSE(form->SoundReady());
   }
+  // The tips the shell was told of since the last call, by NIM_MODIFY naming the tip alone.
+  static std::vector<std::wstring> TipsSent() {
+    std::vector<std::wstring> tips;
+    for (const TTrayCall& call : g_trayCalls) {
+      if (call.Message != NIM_MODIFY) continue;
+      EXPECT_EQ(call.Flags, static_cast<UINT>(NIF_TIP));
+      tips.push_back(call.Tip);
+    }
+    g_trayCalls.clear();
+    return tips;
+  }
+  using Tips = std::vector<std::wstring>;
 };
 
 TEST_F(EngineTest, IdleShowsTheTimeOfDay) {
@@ -308,6 +320,88 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   SwitchOn();
   EXPECT_TRUE(TickAt(g_fakeMonotonic));
   EXPECT_EQ(g_shutdowns.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The tip tells the time left while the count runs and goes back to the bare title however the count
+// ends; a tick that leaves the text as it was tells the shell nothing.
+TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
+  enum class End { Rings, SwitchedOff, PowersOff };
+  struct Case {
+    const char* name;
+    End end;
+  } cases[] = {{"rings", End::Rings}, {"switched off", End::SwitchedOff}, {"powers off", End::PowersOff}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    Build();
+    g_fakeNow = {12, 0, 0};
+    form->SettingsFile.WriteBool("Misc", "ShutDown", c.end == End::PowersOff);
+    EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
+    SetTime(0, 1);
+    SwitchOn();
+    form->Timer1Timer(nullptr);
+    form->Timer1Timer(nullptr);  // the same second: the same text
+    EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 00:01:00"});
+    g_fakeMonotonic += 1000;
+    Tick();
+    Tick();
+    EXPECT_EQ(TipsSent(), (Tips{L"Таймер Lumeva 00:00:59", L"Таймер Lumeva 00:00:58"}));
+    if (c.end == End::SwitchedOff) {
+      form->Switch->SetDown(false);
+      form->SwitchClick(nullptr);
+      EXPECT_TRUE(TipsSent().empty());  // the tick tells
+      Tick();
+    } else {
+      for (int i = 0; i < 57; ++i) Tick();
+      EXPECT_EQ(TipsSent().back(), L"Таймер Lumeva 00:00:01");
+      EXPECT_EQ(Tick(), c.end == End::Rings ? "00:00:00" : TimeToStr(12, 0, 0));
+      EXPECT_EQ(Shown(), c.end == End::Rings);
+    }
+    EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva"});
+    Tick();
+    Tick();  // still ringing, or idle
+    EXPECT_TRUE(TipsSent().empty());
+    EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
+  }
+}
+
+TEST_F(EngineTest, TrayTipShowsTheAlarmTimeUntilItRings) {
+  TimerMode = false;
+  SetTime(7, 30);
+  SwitchOn();
+  g_fakeNow = {7, 29, 58};
+  Tick();
+  Tick();  // the set time blinks; the tip stays
+  EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 07:30:00"});
+  form->UpClick(nullptr);  // the minutes are selected: the alarm moves on
+  Tick();
+  EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 07:31:00"});
+  form->DownClick(nullptr);
+  g_fakeNow = {7, 30, 0};
+  Tick();  // rings
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva"});
+  form->UpClick(nullptr);  // a step ends the ringing and arms the clock again
+  Tick();
+  EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 07:31:00"});
+}
+
+// A notification area made anew gets the icon back with the tip it had.
+TEST_F(EngineTest, TrayIconAddedAgainKeepsItsTip) {
+  SetTime(0, 5);
+  SwitchOn();
+  Tick();
+  g_trayCalls.clear();
+  TMessage message{};
+  form->WMTaskbarCreated(message);
+  ASSERT_EQ(g_trayCalls.size(), 1u);
+  EXPECT_EQ(g_trayCalls[0].Message, static_cast<DWORD>(NIM_ADD));
+  EXPECT_EQ(g_trayCalls[0].Flags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(g_trayCalls[0].Tip, L"Таймер Lumeva 00:05:00");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The timer's two windows built in process, as the program entry builds them, on a machine
 // without a settings file (or one that only turns the skin description off, see keepDescribedLayout);
-// with the clocks and the system shut-down replaced by the test's own.
+// with the clocks, the system shut-down and the tray icon's shell call replaced by the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,13 @@ inline TTimeOfDay g_fakeNow{12, 0, 0};
 // Stands still unless the test moves it.
 inline int64_t g_fakeMonotonic = 1'000'000;
 inline std::vector<UINT> g_shutdowns;
+// What the tray icon was given: the command, the fields it names, the tip.
+struct TTrayCall {
+  DWORD Message;
+  UINT Flags;
+  std::wstring Tip;
+};
+inline std::vector<TTrayCall> g_trayCalls;
 
 class Form1Fixture : public ::testing::Test {
  protected:
@@ -42,6 +49,11 @@ class Form1Fixture : public ::testing::Test {
       return true;
     };
     g_shutdowns.clear();
+    ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
+      g_trayCalls.push_back({message, record.uFlags, record.szTip});
+      return true;
+    };
+    g_trayCalls.clear();
     app.SetTitle("Таймер Lumeva");
     Build();
   }
