@@ -72,6 +72,11 @@ bool TApplication::HandleMessage(MSG& msg) {
     terminated_ = true;
     return false;
   }
+  if (msg.message == WM_KEYDOWN) {
+    const HWND window = GetAncestor(msg.hwnd, GA_ROOT);
+    for (TForm* form : forms_)
+      if (form->HandleAllocated() && form->Handle() == window && form->DialogKey(msg)) return true;
+  }
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
   return true;

@@ -2,8 +2,44 @@
 #include "Form.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Application.h"
+
+namespace {
+
+// The windowed controls below parent, in child order, depth first.
+void CollectWindowed(const TWinControl& parent, std::vector<TWinControl*>& out) {
+  for (TControl* c : parent.Controls()) {
+    if (!c->IsWindowed()) continue;
+    auto* control = static_cast<TWinControl*>(c);
+    out.push_back(control);
+    CollectWindowed(*control, out);
+  }
+}
+
+bool Focusable(TWinControl* control) {
+  return control->HandleAllocated() && IsWindowVisible(control->Handle()) &&
+         IsWindowEnabled(control->Handle());
+}
+
+bool TabStop(TWinControl* control) {
+  return Focusable(control) && (GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_TABSTOP);
+}
+
+// The next control after the one at index that passes the test, going round; none when no other does.
+template <typename Test>
+TWinControl* NextAround(const std::vector<TWinControl*>& controls, std::ptrdiff_t index, bool backwards,
+                        Test test) {
+  const auto count = static_cast<std::ptrdiff_t>(controls.size());
+  for (std::ptrdiff_t i = 1; i <= count; ++i) {
+    const std::ptrdiff_t at = ((index + (backwards ? -i : i)) % count + count) % count;
+    if (at != index && test(controls[static_cast<size_t>(at)])) return controls[static_cast<size_t>(at)];
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   TControl::SetVisible(false);
@@ -189,7 +225,16 @@ bool TForm::HandleMessage(TMessage& m) {
       Close();
       return true;
     case WM_ACTIVATE:
-      if (LOWORD(m.WParam) != WA_INACTIVE && OnActivate) OnActivate(this);
+      if (LOWORD(m.WParam) == WA_INACTIVE) {
+        if (DialogKeys && IsChild(Handle(), GetFocus())) lastFocus_ = GetFocus();
+        return false;
+      }
+      if (OnActivate) OnActivate(this);
+      if (DialogKeys && lastFocus_ && IsChild(Handle(), lastFocus_) && IsWindowVisible(lastFocus_) &&
+          IsWindowEnabled(lastFocus_)) {
+        (void)SetFocus(lastFocus_);
+        return true;
+      }
       return false;
     case WM_QUERYENDSESSION:
       m.Result = CloseQuery() ? TRUE : FALSE;
@@ -216,4 +261,57 @@ bool TForm::HandleMessage(TMessage& m) {
     default:
       return TWinControl::HandleMessage(m);
   }
+}
+
+bool TForm::DialogKey(const MSG& msg) {
+  if (!DialogKeys || msg.message != WM_KEYDOWN) return false;
+  switch (msg.wParam) {
+    case VK_TAB:
+      FocusNext(FocusedControl(), GetKeyState(VK_SHIFT) < 0);
+      // From now on the controls show where the focus is.
+      (void)SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      return MoveFocusBeside(msg.wParam == VK_LEFT || msg.wParam == VK_UP);
+    case VK_ESCAPE:
+      Close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm::FocusNext(TWinControl* control, bool backwards) {
+  std::vector<TWinControl*> controls;
+  CollectWindowed(*this, controls);
+  if (controls.empty()) return;
+  const auto found = std::find(controls.begin(), controls.end(), control);
+  const std::ptrdiff_t index = found != controls.end() ? found - controls.begin()
+                               : backwards             ? static_cast<std::ptrdiff_t>(controls.size())
+                                                       : -1;
+  if (TWinControl* next = NextAround(controls, index, backwards, TabStop)) (void)SetFocus(next->Handle());
+}
+
+// The control with the focus, when it is one of the window's.
+TWinControl* TForm::FocusedControl() {
+  const HWND focus = GetFocus();
+  std::vector<TWinControl*> controls;
+  CollectWindowed(*this, controls);
+  for (TWinControl* c : controls)
+    if (c->HandleAllocated() && c->Handle() == focus) return c;
+  return nullptr;
+}
+
+bool TForm::MoveFocusBeside(bool backwards) {
+  TWinControl* focused = FocusedControl();
+  if (!focused || (SendMessageW(focused->Handle(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS)) return false;
+  std::vector<TWinControl*> beside;
+  for (TControl* c : focused->Parent()->Controls())
+    if (c->IsWindowed()) beside.push_back(static_cast<TWinControl*>(c));
+  const auto at = std::find(beside.begin(), beside.end(), focused) - beside.begin();
+  if (TWinControl* next = NextAround(beside, at, backwards, TabStop)) (void)SetFocus(next->Handle());
+  return true;
 }

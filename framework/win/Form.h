@@ -58,6 +58,18 @@ class TForm : public TWinControl {
   // A handler for a message number; the message is not passed on to the default handling.
   void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
 
+  // The keys of a dialog: Tab and Shift+Tab move the focus through the visible, enabled tab stops in
+  // child order, an arrow that the focused control does not take itself moves it to the tab stop
+  // before or after it on the same parent, and Escape closes the window. The focus comes back to the
+  // control that had it when the window is activated again.
+  bool DialogKeys = false;
+  // A key press for this window or one of its controls, from the message loop before it is
+  // dispatched; true when it was one of the dialog's keys and has been acted on.
+  bool DialogKey(const MSG& msg);
+  // Gives the focus to the tab stop after (or before) control in child order, going round; from the
+  // window itself (nullptr) to the first or the last.
+  void FocusNext(TWinControl* control, bool backwards);
+
   TNotifyEvent OnActivate;
   TCloseQueryEvent OnCloseQuery;
   std::function<void(TObject* sender, TCloseAction& action)> OnClose;
@@ -69,6 +81,8 @@ class TForm : public TWinControl {
 
  private:
   void ApplyAlpha();
+  TWinControl* FocusedControl();
+  bool MoveFocusBeside(bool backwards);
   void AdjustSize();
   void Loaded() override { AdjustSize(); }
   DWORD Style() const;
@@ -79,6 +93,7 @@ class TForm : public TWinControl {
   bool alphaBlend_ = false;
   uint8_t alphaBlendValue_ = 255;
   HICON icon_ = nullptr;
+  HWND lastFocus_ = nullptr;  // the control that had the focus when the window was deactivated
   std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
   TToolTips hints_;
 };

@@ -14,10 +14,19 @@ class TPanel : public TWinControl {
   int BevelWidth() const { return bevelWidth_; }
   void SetBevelWidth(int width);
 
+  // Reached with Tab and clicked with Space or Enter; shows a focus frame while it has the focus.
+  // Set before the window is made.
+  bool TabStop = false;
+
  protected:
+  void FillCreateParams(TCreateParams& params) override;
   void PaintWindow(TCanvas& canvas) override;
+  bool HandleMessage(TMessage& message) override;
 
  private:
+  // The control the panel lies in at the top: its form.
+  TWinControl* Root();
+
   TPanelBevel bevelOuter_ = TPanelBevel::bvRaised;
   int bevelWidth_ = 1;
 };

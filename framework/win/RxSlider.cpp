@@ -123,10 +123,33 @@ void TRxSlider::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TWinControl::MouseUp(button, shift, x, y);
 }
 
+void TRxSlider::FillCreateParams(TCreateParams& params) {
+  TWinControl::FillCreateParams(params);
+  params.Style |= WS_TABSTOP;
+}
+
+// The arrows move the thumb by one increment: left and up towards MinValue, right and down towards
+// MaxValue, as the system's own slider does.
 bool TRxSlider::HandleMessage(TMessage& m) {
-  if (m.Msg == WM_MOUSEWHEEL) {
-    Wheel(m.WParam, m.LParam);
-    return true;
+  switch (m.Msg) {
+    case WM_MOUSEWHEEL:
+      Wheel(m.WParam, m.LParam);
+      return true;
+    case WM_GETDLGCODE:
+      m.Result = DLGC_WANTARROWS;
+      return true;
+    case WM_KEYDOWN:
+      if (m.WParam == VK_LEFT || m.WParam == VK_UP) {
+        SetValue(value_ - increment_);
+        return true;
+      }
+      if (m.WParam == VK_RIGHT || m.WParam == VK_DOWN) {
+        SetValue(value_ + increment_);
+        return true;
+      }
+      return false;
+    default:
+      break;
   }
   // Another window taking the pointer away ends a drag; the release's own end of capture does not.
   if (m.Msg == WM_CAPTURECHANGED && m.LParam && reinterpret_cast<HWND>(m.LParam) != Handle())

@@ -1,5 +1,5 @@
 // TRxSlider: a horizontal slider over a range of whole numbers, with tick points, dragged by its
-// thumb or moved by a click on its track, and reporting wheel notches to its handlers.
+// thumb, moved by a click on its track or by the arrow keys, and reporting wheel notches to its handlers.
 #pragma once
 
 #include "WinControl.h"
@@ -35,6 +35,7 @@ class TRxSlider : public TWinControl {
   RECT ThumbRect() const;
 
  protected:
+  void FillCreateParams(TCreateParams& params) override;
   void PaintWindow(TCanvas& canvas) override;
   bool HandleMessage(TMessage& message) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

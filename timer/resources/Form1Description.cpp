@@ -161,6 +161,9 @@ const TMessageRow<TForm1> kMessages[] = {
     {.Message = WM_CLOSE, .Handler = &TForm1::WMClose},
     // Sent to every top-level window when the notification area is made anew.
     {.RegisteredName = L"TaskbarCreated", .Handler = &TForm1::WMTaskbarCreated},
+    {.Message = WM_KEYDOWN, .Handler = &TForm1::WMKeyDown},
+    {.Message = WM_KEYUP, .Handler = &TForm1::WMKeyUp},
+    {.Message = WM_KILLFOCUS, .Handler = &TForm1::WMKillFocus},
 };
 
 }  // namespace

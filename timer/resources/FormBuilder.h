@@ -52,6 +52,7 @@ struct ControlMaker {
     panel->Color = row.Color;
     panel->SetBevelOuter(row.BevelOuter);
     panel->SetBevelWidth(row.BevelWidth);
+    panel->TabStop = row.TabStop;
     return form.*field = panel;
   }
   TControl* operator()(TImage* Form::*field) const {
@@ -114,6 +115,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.Name = d.Name;
   form.SetBorderStyle(d.BorderStyle);
   form.FormStyle = d.FormStyle;
+  form.DialogKeys = d.DialogKeys;
   form.SetCaption(d.Caption);
   form.SetBounds(d.Left, d.Top, 0, 0);
   form.SetClientSize(d.ClientWidth, d.ClientHeight);

@@ -89,6 +89,7 @@ struct TControlRow {
   TColor Color = clBtnFace;
   TPanelBevel BevelOuter = TPanelBevel::bvRaised;
   int BevelWidth = 1;
+  bool TabStop = false;
   // Pictures: the program's RCDATA resource holding the BMP file.
   int Picture = 0;
   bool Stretch = false;
@@ -131,6 +132,8 @@ struct TFormDescription {
   bool Centred = false;
   // Sized to its controls, and not by the user.
   bool AutoSize = false;
+  // Tab, the arrows and Escape work as in a dialog.
+  bool DialogKeys = false;
   uint8_t AlphaBlendValue = 255;
   const TFontDesc* Font = nullptr;  // none: the platform's default
 

@@ -15,6 +15,8 @@
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
 //   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
 //                                         caption, texts and buttons, and presses the button PRESS
+//   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
+//                                         Space, Escape, Tab) in the window's thread's keyboard focus
 // A TITLE of the form 0x... names a window handle instead (as info prints it). Titles and texts are UTF-8.
 // Exit status 0 on success, 1 when the window is not found.
 #include <windows.h>
@@ -59,6 +61,33 @@ HWND FindTopLevel(const std::wstring& title) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The key messages go where the keyboard would send them: the focus of the window's thread.
+int Keys(HWND w, const std::vector<std::string>& names) {
+  static const struct {
+    const char* name;
+    WPARAM key;
+  } kKeys[] = {{"Up", VK_UP},        {"Down", VK_DOWN},   {"Left", VK_LEFT},     {"Right", VK_RIGHT},
+               {"Enter", VK_RETURN}, {"Space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB}};
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  const HWND target = GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
+                          ? thread.hwndFocus
+                          : w;
+  for (const std::string& name : names) {
+    WPARAM key = 0;
+    for (const auto& k : kKeys)
+      if (name == k.name) key = k.key;
+    if (!key) {
+      std::fprintf(stderr, "winprobe: no key '%s'\n", name.c_str());
+      return 2;
+    }
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, LPARAM{1} | LPARAM{3} << 30);
+    Sleep(50);
+  }
+  return 0;
 }
 
 int Info(HWND w) {
@@ -177,6 +206,7 @@ int wmain(int argc, wchar_t** wargv) {
     SetForegroundWindow(w);
     return 0;
   }
+  if (command == "keys") return Keys(w, std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "click" && argc >= 5) {
     HWND surface = GetWindow(w, GW_CHILD);
     const LPARAM at = MAKELPARAM(std::atoi(argv[3]), std::atoi(argv[4]));

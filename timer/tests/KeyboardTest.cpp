@@ -1,0 +1,262 @@
+// The keyboard in both windows: key messages posted to the window with the focus and handled
+// through the program's message loop, as the keyboard sends them.
+#include "Form1Fixture.h"
+#include "framework/base/Convert.h"
+
+namespace {
+
+// The keyboard's own repeat while a key stays down sets this bit.
+constexpr LPARAM kRepeat = LPARAM{1} << 30;
+
+class KeyboardTest : public Form1Fixture {
+ protected:
+  // The window shown and active, as a double-click on the icon leaves it.
+  void SetUp() override {
+    Form1Fixture::SetUp();
+    form->RestoreMainForm();
+    app.ProcessMessages();
+  }
+  void TearDown() override {
+    SetShift(false);
+    Form1Fixture::TearDown();
+  }
+
+  static void Post(UINT msg, WPARAM key, LPARAM flags = 0) {
+    (void)PostMessageW(GetFocus(), msg, key, flags);
+  }
+  // A key pressed and released; the message loop handles both.
+  void Press(WPARAM key) {
+    Post(WM_KEYDOWN, key);
+    if (key == VK_SPACE) Post(WM_CHAR, L' ');
+    Post(WM_KEYUP, key, LPARAM{1} << 31 | kRepeat);
+    app.ProcessMessages();
+  }
+  void Presses(const std::vector<WPARAM>& keys) {
+    for (WPARAM key : keys) Press(key);
+  }
+  // The state the thread's keyboard reports for Shift, as while it is held.
+  static void SetShift(bool down) {
+    BYTE keys[256];
+    (void)GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    (void)SetKeyboardState(keys);
+  }
+  std::string Set() { return form->Hours->Caption() + ":" + form->Minutes->Caption(); }
+  std::string Focused() {
+    for (TComponent* c : Form2->Components())
+      if (auto* control = dynamic_cast<TWinControl*>(c);
+          control && control->HandleAllocated() && control->Handle() == GetFocus())
+        return c->Name;
+    return GetFocus() == Form2->Handle() ? "Form2" : GetFocus() == form->Handle() ? "Form1" : "elsewhere";
+  }
+};
+
+TEST_F(KeyboardTest, TheActivatedWindowHasTheFocus) {
+  EXPECT_EQ(GetFocus(), form->Handle());
+  Click(kMinutes.x, kMinutes.y);  // a click on the skin leaves the keys with the window
+  EXPECT_EQ(GetFocus(), form->Handle());
+}
+
+TEST_F(KeyboardTest, ArrowsStepAndSelectAsTheButtonsDo) {
+  struct Case {
+    const char* name;
+    std::vector<WPARAM> keys;
+    std::string expected;
+    bool hoursSelected;
+  } cases[] = {
+      {"Up steps the minutes", {VK_UP}, "00:01", false},
+      {"Down wraps the minutes", {VK_DOWN}, "00:59", false},
+      {"Left selects the hours, Down wraps them", {VK_LEFT, VK_DOWN}, "99:00", true},
+      {"hours wrap up", {VK_LEFT, VK_DOWN, VK_UP}, "00:00", true},
+      {"Right goes back to the minutes", {VK_LEFT, VK_UP, VK_UP, VK_RIGHT, VK_UP}, "02:01", false},
+      {"10 down gives 09",
+       {VK_LEFT, VK_DOWN, VK_RIGHT, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP,
+        VK_DOWN},
+       "99:09",
+       false},
+      {"other keys do nothing", {'A', VK_F1, VK_TAB, VK_HOME}, "00:00", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    Build();
+    form->RestoreMainForm();
+    app.ProcessMessages();
+    Presses(c.keys);
+    EXPECT_EQ(Set(), c.expected);
+    EXPECT_EQ(form->HoursSelected(), c.hoursSelected);
+    EXPECT_EQ(form->Hours->Visible(), c.hoursSelected);
+    EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
+    EXPECT_EQ(TimeLeft, StrToInt(form->Hours->Caption()) * 3600 + StrToInt(form->Minutes->Caption()) * 60);
+    EXPECT_FALSE(form->AnimTimer->Running());
+  }
+}
+
+// Timer ticks come no faster than the interval but may come later on a busy machine: the counts are
+// bounded by the time actually held, not fixed.
+TEST_F(KeyboardTest, AHeldArrowRepeatsAsAHeldButtonDoes) {
+  Post(WM_KEYDOWN, VK_UP);
+  app.ProcessMessages();
+  EXPECT_EQ(form->Minutes->Caption(), "01");  // at once
+  EXPECT_TRUE(form->AnimTimer->Running());
+  EXPECT_EQ(form->AnimTimer->Interval(), 200u);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 1050) {
+    Post(WM_KEYDOWN, VK_UP, kRepeat | 1);  // the keyboard's own repeat, every 30 ms
+    Pump(30);
+  }
+  const int held = static_cast<int>(GetTickCount() - start);
+  const int steps = StrToInt(form->Minutes->Caption());
+  EXPECT_GE(steps, 2);
+  EXPECT_LE(steps, 1 + held / 200);
+  Post(WM_KEYUP, VK_UP, LPARAM{1} << 31 | kRepeat);
+  app.ProcessMessages();
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), steps);  // no step on release
+  EXPECT_FALSE(form->AnimTimer->Running());
+  EXPECT_EQ(form->AnimTimer->Interval(), 1u);
+  Pump(450);
+  EXPECT_EQ(StrToInt(form->Minutes->Caption()), steps);
+}
+
+// The release then comes to another window: the repeat must not run on.
+TEST_F(KeyboardTest, AHeldArrowStopsWhenTheWindowLosesTheFocus) {
+  Post(WM_KEYDOWN, VK_DOWN);
+  app.ProcessMessages();
+  form->N2Click(nullptr);  // the settings window comes to the front
+  app.ProcessMessages();
+  EXPECT_NE(GetFocus(), form->Handle());
+  EXPECT_FALSE(form->AnimTimer->Running());
+  const std::string set = Set();
+  Pump(450);
+  EXPECT_EQ(Set(), set);
+}
+
+TEST_F(KeyboardTest, EnterAndSpaceWorkTheSwitch) {
+  Presses({VK_UP, VK_LEFT});
+  EXPECT_TRUE(form->Hours->Visible());
+  Press(VK_RETURN);
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_EQ(TimeLeft, 60);
+  EXPECT_FALSE(form->Hours->Visible());  // as after a click of the switch
+  form->Timer1Timer(nullptr);
+  EXPECT_EQ(form->HMS->Caption(), "00:01:00");
+  Press(VK_SPACE);
+  EXPECT_FALSE(form->Switch->Down());
+  Post(WM_KEYDOWN, VK_RETURN);
+  Post(WM_KEYDOWN, VK_RETURN, kRepeat | 1);  // a held Enter works the switch once
+  app.ProcessMessages();
+  EXPECT_TRUE(form->Switch->Down());
+}
+
+TEST_F(KeyboardTest, EscapeHidesTheWindowAsTheMinimizeButtonDoes) {
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_TRUE(form->ShowMainForm1->Enabled);
+}
+
+// After the tray menu the hidden window can still be the active one.
+TEST_F(KeyboardTest, AHiddenWindowTakesNoKeys) {
+  form->HideMainForm();
+  (void)SetForegroundWindow(form->Handle());
+  (void)SetFocus(form->Handle());
+  for (WPARAM key : {VK_UP, VK_LEFT, VK_RETURN, VK_SPACE}) {
+    (void)PostMessageW(form->Handle(), WM_KEYDOWN, key, 0);
+    (void)PostMessageW(form->Handle(), WM_KEYUP, key, LPARAM{1} << 31 | kRepeat);
+  }
+  app.ProcessMessages();
+  EXPECT_EQ(Set(), "00:00");
+  EXPECT_FALSE(form->Switch->Down());
+}
+
+// ---- The settings window ----
+
+class SettingsKeyboardTest : public KeyboardTest {
+ protected:
+  void SetUp() override {
+    KeyboardTest::SetUp();
+    form->N2Click(nullptr);
+    app.ProcessMessages();
+  }
+};
+
+// The tabs are reached with Tab and unfold with Space or Enter, handing the focus to their group;
+// the arrows move between the controls of a group, and the slider keeps them for itself. (A row picked
+// in the skin list would load that skin, so the list's own arrows are not pressed here.)
+TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
+  EXPECT_EQ(GetFocus(), Form2->Handle());
+  struct Step {
+    const char* key;
+    WPARAM vk;
+    bool shift;
+    std::string focused;
+  } steps[] = {
+      {"Tab", VK_TAB, false, "Panel1"},
+      {"Tab", VK_TAB, false, "Panel9"},
+      {"Tab", VK_TAB, false, "Panel6"},
+      {"Tab", VK_TAB, false, "Panel7"},
+      {"Tab round", VK_TAB, false, "Panel1"},
+      {"Shift+Tab round", VK_TAB, true, "Panel7"},
+      {"Space unfolds", VK_SPACE, false, "CheckBox1"},
+      {"Down", VK_DOWN, false, "CheckBox4"},
+      {"Down round", VK_DOWN, false, "CheckBox1"},
+      {"Up round", VK_UP, false, "CheckBox4"},
+      {"Shift+Tab", VK_TAB, true, "CheckBox1"},
+      {"Shift+Tab", VK_TAB, true, "Panel6"},
+      {"Enter unfolds", VK_RETURN, false, "CheckBox3"},
+      {"Right", VK_RIGHT, false, "CheckBox5"},
+      {"Tab", VK_TAB, false, "CheckBox1"},
+      {"Shift+Tab", VK_TAB, true, "CheckBox5"},
+      {"Shift+Tab", VK_TAB, true, "CheckBox3"},
+      {"Shift+Tab", VK_TAB, true, "Panel9"},
+      {"Space unfolds", VK_SPACE, false, "CheckBox6"},
+      {"Down", VK_DOWN, false, "ListBox"},
+      {"Shift+Tab", VK_TAB, true, "CheckBox6"},
+      {"Shift+Tab", VK_TAB, true, "Panel1"},
+      {"Space unfolds", VK_SPACE, false, "RxSlider1"},
+      {"Right on the slider", VK_RIGHT, false, "RxSlider1"},
+      {"Tab", VK_TAB, false, "CheckBox2"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.key) + " to " + s.focused);
+    SetShift(s.shift);
+    Press(s.vk);
+    SetShift(false);
+    EXPECT_EQ(Focused(), s.focused);
+  }
+  EXPECT_TRUE(IsWindowVisible(Form2->Panel2->Handle()));
+  EXPECT_FALSE(IsWindowVisible(Form2->Panel1->Handle()));
+  EXPECT_EQ(Form2->RxSlider1->Value(), 201);  // one up from the window's target, 200
+  EXPECT_EQ(form->Tag, 201);                  // and its change handler ran
+}
+
+TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_DOWN});
+  ASSERT_EQ(Focused(), "CheckBox4");
+  ASSERT_TRUE(Form2->CheckBox4->Checked());  // timer mode, from the first activation
+  Press(VK_SPACE);
+  EXPECT_FALSE(Form2->CheckBox4->Checked());
+  EXPECT_FALSE(TimerMode);
+  EXPECT_FALSE(form->M2->Down());
+  EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
+  Press(VK_SPACE);
+  EXPECT_TRUE(Form2->CheckBox4->Checked());
+  EXPECT_TRUE(TimerMode);
+}
+
+TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_RETURN, VK_DOWN});
+  ASSERT_EQ(Focused(), "CheckBox5");
+  (void)SetForegroundWindow(form->Handle());  // another window activated, then this one again
+  app.ProcessMessages();
+  EXPECT_EQ(GetFocus(), form->Handle());
+  (void)SetForegroundWindow(Form2->Handle());
+  app.ProcessMessages();
+  EXPECT_EQ(Focused(), "CheckBox5");
+  Form2->RxSlider1->SetValue(99);
+  Press(VK_ESCAPE);  // closed as by its close box: hidden, the slider's value written
+  EXPECT_FALSE(IsWindowVisible(Form2->Handle()));
+  EXPECT_EQ(form->SettingsFile.ReadInteger("Form", "AlphaBlendValue", 0), 99);
+}
+
+}  // namespace
