@@ -42,6 +42,7 @@ void TForm1::SetDigitsVisible(bool visible) {
 // sleeping machine) never makes it late: each tick shows the seconds left to the end, and the first
 // tick at or after the end rings. With a tick every second, N seconds set still reach 00:00:00 at
 // tick N + 1.
+//
 // The tray tip follows: the count while it runs, the set time while the alarm clock waits for it, the
 // bare title once the time is up or nothing runs.
 void TForm1::Timer1Timer(TObject*) {
