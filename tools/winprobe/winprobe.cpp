@@ -15,6 +15,7 @@
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
 //   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
 //                                         caption, texts and buttons, and presses the button PRESS
+//   winprobe pointer X Y                  moves the mouse pointer to a point of the screen
 //   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
 //                                         Space, Escape, Tab) in the window's thread's keyboard focus
 // A TITLE of the form 0x... names a window handle instead (as info prints it). Titles and texts are UTF-8.
@@ -63,18 +64,14 @@ HWND FindTopLevel(const std::wstring& title) {
   return search.found;
 }
 
-// The key messages go where the keyboard would send them: the focus of the window's thread.
+// The key messages go where the keyboard would send them: the focus of the window's thread, asked
+// afresh for each key, since a key may move it.
 int Keys(HWND w, const std::vector<std::string>& names) {
   static const struct {
     const char* name;
     WPARAM key;
   } kKeys[] = {{"Up", VK_UP},        {"Down", VK_DOWN},   {"Left", VK_LEFT},     {"Right", VK_RIGHT},
                {"Enter", VK_RETURN}, {"Space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB}};
-  GUITHREADINFO thread{};
-  thread.cbSize = sizeof(thread);
-  const HWND target = GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
-                          ? thread.hwndFocus
-                          : w;
   for (const std::string& name : names) {
     WPARAM key = 0;
     for (const auto& k : kKeys)
@@ -83,9 +80,14 @@ int Keys(HWND w, const std::vector<std::string>& names) {
       std::fprintf(stderr, "winprobe: no key '%s'\n", name.c_str());
       return 2;
     }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    const HWND target = GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
+                            ? thread.hwndFocus
+                            : w;
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, LPARAM{1} | LPARAM{3} << 30);
-    Sleep(50);
+    Sleep(100);
   }
   return 0;
 }
@@ -165,6 +167,7 @@ int wmain(int argc, wchar_t** wargv) {
     return 2;
   }
   const std::string command = argv[1];
+  if (command == "pointer" && argc >= 4) return SetCursorPos(std::atoi(argv[2]), std::atoi(argv[3])) ? 0 : 1;
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
