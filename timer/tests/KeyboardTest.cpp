@@ -7,6 +7,8 @@ namespace {
 
 // The keyboard's own repeat while a key stays down sets this bit.
 constexpr LPARAM kRepeat = LPARAM{1} << 30;
+// A key-up message: released, and down before.
+constexpr LPARAM kReleased = static_cast<LPARAM>(0xC0000001u);
 
 class KeyboardTest : public Form1Fixture {
  protected:
@@ -28,7 +30,7 @@ class KeyboardTest : public Form1Fixture {
   void Press(WPARAM key) {
     Post(WM_KEYDOWN, key);
     if (key == VK_SPACE) Post(WM_CHAR, L' ');
-    Post(WM_KEYUP, key, LPARAM{1} << 31 | kRepeat);
+    Post(WM_KEYUP, key, kReleased);
     app.ProcessMessages();
   }
   void Presses(const std::vector<WPARAM>& keys) {
@@ -109,7 +111,7 @@ TEST_F(KeyboardTest, AHeldArrowRepeatsAsAHeldButtonDoes) {
   const int steps = StrToInt(form->Minutes->Caption());
   EXPECT_GE(steps, 2);
   EXPECT_LE(steps, 1 + held / 200);
-  Post(WM_KEYUP, VK_UP, LPARAM{1} << 31 | kRepeat);
+  Post(WM_KEYUP, VK_UP, kReleased);
   app.ProcessMessages();
   EXPECT_EQ(StrToInt(form->Minutes->Caption()), steps);  // no step on release
   EXPECT_FALSE(form->AnimTimer->Running());
@@ -162,7 +164,7 @@ TEST_F(KeyboardTest, AHiddenWindowTakesNoKeys) {
   (void)SetFocus(form->Handle());
   for (WPARAM key : {VK_UP, VK_LEFT, VK_RETURN, VK_SPACE}) {
     (void)PostMessageW(form->Handle(), WM_KEYDOWN, key, 0);
-    (void)PostMessageW(form->Handle(), WM_KEYUP, key, LPARAM{1} << 31 | kRepeat);
+    (void)PostMessageW(form->Handle(), WM_KEYUP, key, kReleased);
   }
   app.ProcessMessages();
   EXPECT_EQ(Set(), "00:00");

@@ -86,7 +86,7 @@ int Keys(HWND w, const std::vector<std::string>& names) {
                             ? thread.hwndFocus
                             : w;
     PostMessageW(target, WM_KEYDOWN, key, 1);
-    PostMessageW(target, WM_KEYUP, key, LPARAM{1} | LPARAM{3} << 30);
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));  // released, was down, once
     Sleep(100);
   }
   return 0;
