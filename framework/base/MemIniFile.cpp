@@ -38,7 +38,9 @@ TMemIniFile::TMemIniFile(const TIniText& text) { Parse(text.Text); }
 
 void TMemIniFile::Parse(const std::string& text) {
   Section* current = nullptr;  // lines before the first section belong nowhere
+  int lineNumber = 0;
   for (const std::string& rawLine : SplitLines(text)) {
+    ++lineNumber;
     const std::string line = Trim(rawLine);
     if (line.empty() || line.front() == ';') continue;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
@@ -47,11 +49,12 @@ void TMemIniFile::Parse(const std::string& text) {
     }
     const size_t equals = line.find('=');
     if (current == nullptr || equals == std::string::npos) continue;
-    current->emplace(FoldCase(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
+    current->emplace(FoldCase(Trim(line.substr(0, equals))),
+                     Value{Trim(line.substr(equals + 1)), lineNumber});
   }
 }
 
-const std::string* TMemIniFile::FindValue(const std::string& section, const std::string& key) const {
+const TMemIniFile::Value* TMemIniFile::FindValue(const std::string& section, const std::string& key) const {
   const auto found = sections_.find(FoldCase(section));
   if (found == sections_.end()) return nullptr;
   const auto value = found->second.find(FoldCase(key));
@@ -60,13 +63,13 @@ const std::string* TMemIniFile::FindValue(const std::string& section, const std:
 
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& fallback) const {
-  const std::string* value = FindValue(section, key);
-  return value ? *value : fallback;
+  const Value* value = FindValue(section, key);
+  return value ? value->Text : fallback;
 }
 
 int32_t TMemIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const {
-  const std::string* value = FindValue(section, key);
-  return value ? StrToIntDef(*value, fallback) : fallback;
+  const Value* value = FindValue(section, key);
+  return value ? StrToIntDef(value->Text, fallback) : fallback;
 }
 
 bool TMemIniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
@@ -79,4 +82,9 @@ bool TMemIniFile::SectionExists(const std::string& section) const {
 
 bool TMemIniFile::ValueExists(const std::string& section, const std::string& key) const {
   return FindValue(section, key) != nullptr;
+}
+
+int TMemIniFile::LineOf(const std::string& section, const std::string& key) const {
+  const Value* value = FindValue(section, key);
+  return value ? value->Line : 0;
 }

@@ -28,12 +28,18 @@ class TMemIniFile {
   bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
+  // The line (counted from 1) whose value a read of the key returns, or 0 when the key is absent.
+  int LineOf(const std::string& section, const std::string& key) const;
 
  private:
-  using Section = std::map<std::string, std::string>;  // by folded key name
+  struct Value {
+    std::string Text;
+    int Line;
+  };
+  using Section = std::map<std::string, Value>;  // by folded key name
 
   void Parse(const std::string& text);
-  const std::string* FindValue(const std::string& section, const std::string& key) const;
+  const Value* FindValue(const std::string& section, const std::string& key) const;
 
   std::map<std::string, Section> sections_;  // by folded section name
 };

@@ -31,6 +31,10 @@ std::string SourceDir() { return HostPath(std::getenv("TIMER_SOURCE_DIR")); }
 
 std::string DefaultStorePath() { return HostPath(std::getenv("TIMER_DEFAULT_STORE")); }
 
+std::string ShippedSkinPath(const std::string& archiveName) {
+  return HostPath(std::getenv("TIMER_BINARY_DIR")) + "/timer-skins/" + archiveName;
+}
+
 std::string ScratchDir(const std::string& name) {
   std::string base = HostPath(std::getenv("TIMER_BINARY_DIR"));
   if (base.empty()) base = fs::temp_directory_path().string();

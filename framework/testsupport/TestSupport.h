@@ -10,6 +10,8 @@ std::string CorporaDir();
 std::string SourceDir();
 // The built-in skin's graphics store that the build generates.
 std::string DefaultStorePath();
+// The three skin archives the build draws and packs (named as they ship).
+std::string ShippedSkinPath(const std::string& archiveName);
 // A fresh empty folder for one test, removed again by the next call with the same name.
 std::string ScratchDir(const std::string& name);
 // Files directly in a folder, sorted by name (full paths).

@@ -11,6 +11,7 @@
 #include "Handles.h"
 #include "framework/base/ZipArchive.h"
 #include "framework/base/ZipErrors.h"
+#include "framework/base/ZipFiles.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ void LetMessagesThrough() {
   if (Application) Application->ProcessMessages();
 }
 
-// Names are UTF-8 when the archive says so, and otherwise in the code page of the system that wrote
-// them, which for a skin is the ANSI code page its author's Windows used.
-std::string FileNameOf(const TZipEntry& entry, const std::string& bareName) {
-  return entry.IsUtf8() ? bareName : AnsiToUtf8(bareName);
-}
-
 struct Planned {
   const TZipEntry* entry;
   std::string name;
@@ -34,13 +29,12 @@ struct Planned {
 
 std::vector<Planned> PlanFiles(const TZipArchive& archive, const std::string& destDir) {
   std::vector<Planned> files;
-  for (const TZipEntry& entry : archive.Entries()) {
-    if (entry.IsFolder() || entry.IsSymlink()) continue;
-    if (!entry.SafeFileName()) throw ZipEntryError(entry.Name(), "has a name that cannot be a file name");
-    std::string name = FileNameOf(entry, *entry.SafeFileName());
+  for (const TZipFile& file : ZipFilesToWrite(archive)) {
+    // Names not marked UTF-8 are in the code page of a skin author's Windows.
+    std::string name = ZipFileName(file, AnsiToUtf8);
     if (Utf8ToWide(destDir + "\\" + name).size() >= MAX_PATH)
-      throw ZipEntryError(entry.Name(), "has a name too long for the folder it is extracted to");
-    files.push_back({&entry, std::move(name)});
+      throw ZipEntryError(file.Entry->Name(), "has a name too long for the folder it is extracted to");
+    files.push_back({file.Entry, std::move(name)});
   }
   return files;
 }

@@ -27,6 +27,10 @@ class TRgnData {
   std::vector<uint8_t> data_;
 };
 
+// Whether a surface with this mask colour cuts its window to shape at all: with no colour (clNone) the
+// window stays a plain rectangle, whatever the picture.
+inline bool CutsWindow(TColor maskColor) { return maskColor != clNone; }
+
 // Every horizontal run of pixels whose colour differs from maskColor, offset by (x0, y0),
 // one pixel high, in row order and left to right. Rows that repeat the runs of the row above
 // extend its rectangles instead of adding new ones: the same shape in fewer rectangles.

@@ -122,14 +122,22 @@ TFontDesc& StrToFont(const std::string& text, TFontDesc& font) {
 }
 
 TRect ReadRect(const TVsIni& ini, const std::string& section, const std::string& key, const TRect& fallback) {
-  return StrToRect(ini.ReadString(section, key, RectToStr(fallback)));
+  try {
+    return StrToRect(ini.ReadString(section, key, RectToStr(fallback)));
+  } catch (const EConvertError& error) {
+    throw EVsKeyError(error, section, key);
+  }
 }
 
 // The default goes through its red, green and blue values first, so clNone as default reads as
 // white when the key is absent; only an empty value means no colour.
 TColor ReadColor(const TVsIni& ini, const std::string& section, const std::string& key, TColor fallback) {
   const std::string text = ini.ReadString(section, key, ColorToStr(fallback));
-  return text.empty() ? clNone : StrToColor(text);
+  try {
+    return text.empty() ? clNone : StrToColor(text);
+  } catch (const EConvertError& error) {
+    throw EVsKeyError(error, section, key);
+  }
 }
 
 TFontDesc& ReadFont(const TVsIni& ini, const std::string& section, const std::string& key, TFontDesc& font) {

@@ -5,6 +5,7 @@
 
 #include "VsIni.h"
 #include "framework/base/Colors.h"
+#include "framework/base/Exceptions.h"
 #include "framework/base/FontDesc.h"
 #include "framework/base/Geometry.h"
 
@@ -32,6 +33,15 @@ std::string FontToStr(const TFontDesc& font);
 // Applies the fields present to font and returns it; never fails.
 TFontDesc& StrToFont(const std::string& text, TFontDesc& font);
 
+// A description value that is not a rectangle or colour: the conversion error, with where it was read.
+class EVsKeyError : public EConvertError {
+ public:
+  EVsKeyError(const EConvertError& error, std::string section, std::string key)
+      : EConvertError(error.what()), Section(std::move(section)), Key(std::move(key)) {}
+  std::string Section, Key;
+};
+
+// ReadRect and ReadColor raise EVsKeyError for a value that does not convert.
 TRect ReadRect(const TVsIni& ini, const std::string& section, const std::string& key, const TRect& fallback);
 TColor ReadColor(const TVsIni& ini, const std::string& section, const std::string& key, TColor fallback);
 TFontDesc& ReadFont(const TVsIni& ini, const std::string& section, const std::string& key, TFontDesc& font);

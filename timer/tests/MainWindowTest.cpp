@@ -1,6 +1,7 @@
 // The main window built in process: what it shows, the start-up state and showing it.
 #include "Form1Fixture.h"
 #include "framework/win/Canvas.h"
+#include "timer/resources/MainWindowSkin.h"
 
 namespace {
 
@@ -71,6 +72,27 @@ TEST_F(MainWindowTest, BorderlessTopmostAndSizedToTheBuiltInPicture) {
   EXPECT_EQ(form->Left(), 376);
   EXPECT_EQ(form->Top(), 179);
   EXPECT_EQ(form->VsComposer.Graphics().Count(), 9);
+}
+
+// vsftool's check reads skin descriptions through the portable table of this window's skin; it must
+// name this window's surface and controls, in child order, with their kinds and pictures.
+TEST_F(MainWindowTest, TheCheckersSkinTableIsThisWindow) {
+  EXPECT_EQ(form->Skin->Name, kMainSurfaceName);
+  EXPECT_EQ(form->Skin->GraphicName().str(), kMainSurfacePicture);
+  EXPECT_EQ(form->Skin->Signature, kMainSurfaceSignature);
+  const std::vector<TControl*>& controls = form->Skin->Controls();
+  ASSERT_EQ(controls.size(), std::size(kMainSkinControls));
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const TSkinControlEntry& entry = kMainSkinControls[i];
+    EXPECT_EQ(controls[i]->Name, entry.Name) << i;
+    auto* button = dynamic_cast<TVsButton*>(controls[i]);
+    EXPECT_EQ(button != nullptr, entry.Kind == TSkinControlKind::Button) << entry.Name;
+    EXPECT_EQ(dynamic_cast<TVsLabel*>(controls[i]) != nullptr, entry.Kind == TSkinControlKind::Label)
+        << entry.Name;
+    if (button) {
+      EXPECT_EQ(button->GraphicName().str(), entry.GraphicName) << entry.Name;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {

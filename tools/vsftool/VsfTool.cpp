@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "SkinCheck.h"
 #include "framework/base/Bitmap.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/SafeFileName.h"
@@ -13,7 +14,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: vsftool list FILE.vsf | vsftool pack OUT.vsf A.bmp [B.bmp ...] | vsftool unpack FILE.vsf DIR";
+    "usage: vsftool list FILE.vsf | vsftool pack OUT.vsf A.bmp [B.bmp ...] | vsftool unpack FILE.vsf DIR | "
+    "vsftool check SKIN.zip";
 
 // A failure of the command line itself, reported like any other error.
 class EUsage : public Exception {
@@ -26,23 +28,6 @@ std::string UpperAscii(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
-}
-
-// A name as it can be shown on one line: bytes outside printable ASCII as \xHH.
-std::string Printable(std::string_view name) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string shown;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte <= 0x7E) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 15];
-    }
-  }
-  return shown;
 }
 
 std::string BaseName(const std::string& path) {
@@ -59,7 +44,7 @@ void List(const std::string& file, std::ostream& out) {
   store.LoadFromFile(file);
   for (int i = 0; i < store.Count(); ++i) {
     const TVsGraphic& entry = store.Items(i);
-    out << i << "  " << Printable(entry.Name) << "  ";
+    out << i << "  " << PrintableName(entry.Name) << "  ";
     if (entry.Bitmap.Empty())
       out << "empty\n";
     else
@@ -72,7 +57,7 @@ void Pack(const std::string& outFile, const std::vector<std::string>& pictures) 
   TVsGraphics store;
   for (const std::string& path : pictures) {
     const std::string name = BaseName(path);
-    if (!IsPlainFileName(name)) throw Exception("'" + Printable(name) + "' is not a plain file name");
+    if (!IsPlainFileName(name)) throw Exception("'" + PrintableName(name) + "' is not a plain file name");
     TBitmap bitmap;
     bitmap.LoadFromFile(path);
     store.Add(TVsGraphic(name, std::move(bitmap)));
@@ -89,9 +74,10 @@ void Unpack(const std::string& file, const std::string& folder, std::ostream& ou
   for (int i = 0; i < store.Count(); ++i) {
     const std::string& name = store.Items(i).Name;
     if (!IsPlainFileName(name))
-      throw Exception("entry " + std::to_string(i) + ": '" + Printable(name) + "' is not a plain file name");
+      throw Exception("entry " + std::to_string(i) + ": '" + PrintableName(name) +
+                      "' is not a plain file name");
     if (!seen.insert(UpperAscii(name)).second)
-      throw Exception("entry " + std::to_string(i) + ": '" + Printable(name) + "' appears twice");
+      throw Exception("entry " + std::to_string(i) + ": '" + PrintableName(name) + "' appears twice");
   }
   std::filesystem::create_directories(FsPath(folder));
   for (int i = 0; i < store.Count(); ++i) {
@@ -106,6 +92,22 @@ void Unpack(const std::string& file, const std::string& folder, std::ostream& ou
 }
 
 }  // namespace
+
+std::string PrintableName(std::string_view name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte <= 0x7E) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  return shown;
+}
 
 bool IsPlainFileName(std::string_view name) {
   if (name.size() > 255 || IsUnsafeFileName(name)) return false;
@@ -124,6 +126,8 @@ int RunVsfTool(const std::vector<std::string>& args, std::ostream& out, std::ost
       Pack(args[1], {args.begin() + 2, args.end()});
     else if (command == "unpack" && args.size() == 3)
       Unpack(args[1], args[2], out);
+    else if (command == "check" && args.size() == 2)
+      return CheckSkinArchive(args[1], out);
     else
       throw EUsage();
     return 0;

@@ -14,3 +14,6 @@ int RunVsfTool(const std::vector<std::string>& args, std::ostream& out, std::ost
 // printable ASCII, no separators, drive colons or wildcards, not "." or "..", no trailing dot
 // or space, and not a reserved device name.
 bool IsPlainFileName(std::string_view name);
+
+// A name as it can be shown on one line: bytes outside printable ASCII as \xHH.
+std::string PrintableName(std::string_view name);

@@ -37,31 +37,33 @@ struct StringCase {
   const char* section;
   const char* key;
   const char* expected;  // nullptr: absent, so the default comes back
+  int line;              // where a skin author is sent to: the line of the value read, counted from 1
 };
 
 TEST(MemIniFile, ReadStringFollowsTheLineSyntax) {
   const TMemIniFile ini(TIniText{kIni});
   const StringCase cases[] = {
-      {"Skin", "Hint", "a = b"},
-      {"SKIN", "hINT", "a = b"},
-      {"Skin", "Empty", ""},
-      {"Skin", "Hidden", nullptr},
-      {"Skin", ";Commented", nullptr},
-      {"Skin", "NoEquals", nullptr},
-      {"Skin", "orphan", nullptr},
-      {"", "orphan", nullptr},
-      {"Skin", "Mode", "$10"},
-      {"Skin", "Twice", "first"},
-      {"Skin", "Open", "still in Skin"},
-      {"Skin", "Late", "joined"},
-      {"Other", "Hint", "other"},
-      {"Empty section", "Tabbed", "value"},
-      {"Missing", "Hint", nullptr},
+      {"Skin", "Hint", "a = b", 3},
+      {"SKIN", "hINT", "a = b", 3},
+      {"Skin", "Empty", "", 4},
+      {"Skin", "Hidden", nullptr, 0},
+      {"Skin", ";Commented", nullptr, 0},
+      {"Skin", "NoEquals", nullptr, 0},
+      {"Skin", "orphan", nullptr, 0},
+      {"", "orphan", nullptr, 0},
+      {"Skin", "Mode", "$10", 9},
+      {"Skin", "Twice", "first", 13},
+      {"Skin", "Open", "still in Skin", 16},
+      {"Skin", "Late", "joined", 21},
+      {"Other", "Hint", "other", 18},
+      {"Empty section", "Tabbed", "value", 23},
+      {"Missing", "Hint", nullptr, 0},
   };
   for (const StringCase& c : cases) {
     const std::string expected = c.expected ? c.expected : "<default>";
     EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), expected) << c.section << "/" << c.key;
     EXPECT_EQ(ini.ValueExists(c.section, c.key), c.expected != nullptr) << c.section << "/" << c.key;
+    EXPECT_EQ(ini.LineOf(c.section, c.key), c.line) << c.section << "/" << c.key;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "framework/win/Handles.h"
 #include "framework/win/ZipExtractor.h"
 #include "timer/Unit1.h"
+#include "timer/skins/SkinLoadOutcome.h"
+#include "timer/skins/VsSkinReader.h"
 
 namespace {
 
@@ -30,8 +32,6 @@ std::string ArchivePath(const std::string& name) {
 std::string ExtractionFolder(const std::string& name) {
   return ProgramFolder() + "\\tmp_" + name.substr(FolderEnd(name));
 }
-
-void Warn(const std::string& text) { (void)MessageDlg(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbIgnore}); }
 
 }  // namespace
 
@@ -58,26 +58,17 @@ void TForm1::LoadSkinOnce() {
   SkinUnZip->SetZipName(ArchivePath(skinName));
   SkinUnZip->SetDestDir(ExtractionFolder(skinName));
   SkinUnZip->DoAll = true;
-  try {
-    SkinUnZip->UnZip();
-    if (ReadSetting(SettingsFile, Setting::ReadSkinIni)) {
-      try {
-        Skin->ReadSkin(SkinUnZip->DestDir() + "\\Skin.ini");
-      } catch (const std::exception&) {
-        Warn("Использование скина " + skinName +
-             " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно "
-             "составлен или просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв "
-             "соответствующий флажок в окне настроек программы.");
-      }
-    } else {
-      VsComposer.Graphics().LoadFromFolder(SkinUnZip->DestDir() + "\\", AnsiToUtf8);
-    }
-  } catch (const EFOpenError&) {
-    Warn("Использование скина " + skinName +
-         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
-         "скин по умолчанию.");
-    Skin->SetMaskColor(clWhite);
-  }
+  const TSkinLoadOutcome outcome = RunSkinLoad({
+      .Extract = [this] { SkinUnZip->UnZip(); },
+      .ReadsDescription = [this] { return ReadSetting(SettingsFile, Setting::ReadSkinIni); },
+      .ReadDescription = [this] { Skin->ReadSkin(SkinUnZip->DestDir() + "\\" + kSkinDescriptionName); },
+      .LoadPictures =
+          [this] { VsComposer.Graphics().LoadFromFolder(SkinUnZip->DestDir() + "\\", AnsiToUtf8); },
+  });
+  if (outcome.Warning != TSkinWarning::None)
+    (void)MessageDlg(SkinWarningText(outcome.Warning, skinName), TMsgDlgType::mtWarning,
+                     {TMsgDlgBtn::mbIgnore});
+  if (outcome.Warning == TSkinWarning::M2) Skin->SetMaskColor(clWhite);
   DeleteFolder(SkinUnZip->DestDir());
 }
 

@@ -1,8 +1,6 @@
 // Skin buttons: frames, hit testing on the mask colour, and the press-release click rules.
 #include "VsButtons.h"
 
-#include "timer/skins/VsSysUtils.h"
-
 void TVsClipRect::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left, top_ = top, width_ = width, height_ = height;
@@ -70,9 +68,10 @@ void TVsButton::UpdateGraphic(bool resetClip) {
 }
 
 void TVsButton::ReadFromIni(const TVsIni& ini) {
-  SetClipRect(ReadRect(ini, Name, "ClipRect", TRect{0, 0, 0, 0}));
-  SetMaskColor(ReadColor(ini, Name, "MaskColor", clNone));
-  TVsSkinGraphicControl::ReadFromIni(ini);
+  ReadButtonSection(ini, Name,
+                    {.SetClipRect = [this](const TRect& clip) { SetClipRect(clip); },
+                     .SetMaskColor = [this](TColor color) { SetMaskColor(color); },
+                     .Control = ControlReceivers()});
 }
 
 void TVsButton::Paint(TCanvas& canvas) {

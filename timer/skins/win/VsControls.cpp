@@ -1,7 +1,6 @@
 // The base of the skin controls: the parent rule, size adjustment, redraw and the common
 // part of the description section.
 #include "VsSkin.h"
-#include "timer/skins/VsSysUtils.h"
 
 TVsSkinGraphicControl::TVsSkinGraphicControl(TComponent* owner) : TGraphicControl(owner) {}
 
@@ -27,10 +26,20 @@ void TVsSkinGraphicControl::Redraw() {
   Repaint();
 }
 
+TVsControlReceivers TVsSkinGraphicControl::ControlReceivers() {
+  return {
+      .Bounds =
+          [this] {
+            return TRect{Left(), Top(), Left() + Width(), Top() + Height()};
+          },
+      .SetBounds = [this](const TRect& r) { SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); },
+      .SetHint =
+          [this](const std::string& hint, bool showHint) {
+            Hint = hint;
+            ShowHint = showHint;
+          }};
+}
+
 void TVsSkinGraphicControl::ReadFromIni(const TVsIni& ini) {
-  const TRect current{Left(), Top(), Left() + Width(), Top() + Height()};
-  const TRect bounds = ReadRect(ini, Name, "Rect", current);
-  SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
-  Hint = ini.ReadString(Name, "Hint", "");
-  ShowHint = ini.ReadBool(Name, "ShowHint", false);
+  ReadControlSection(ini, Name, ControlReceivers());
 }

@@ -2,7 +2,6 @@
 #include "VsLabel.h"
 
 #include "framework/win/AnsiText.h"
-#include "timer/skins/VsSysUtils.h"
 
 TVsLabel::TVsLabel(TComponent* owner) : TVsSkinGraphicControl(owner) {
   TVsSkinGraphicControl::SetBounds(0, 0, 65, 17);
@@ -65,11 +64,10 @@ void TVsLabel::DrawCaption(TCanvas& canvas, RECT rect, UINT flags) {
 void TVsLabel::Paint(TCanvas& canvas) { DrawCaption(canvas, ClientRect(), TextFlags()); }
 
 void TVsLabel::ReadFromIni(const TVsIni& ini) {
-  TFontDesc font = Font().Desc();
-  font.Color = ReadColor(ini, Name, "FontColor", clBlack);
-  SetFont(font);
-  SetFont(ReadFont(ini, Name, "Font", font));
-  TVsSkinGraphicControl::ReadFromIni(ini);
+  ReadLabelSection(ini, Name,
+                   {.Font = [this] { return Font().Desc(); },
+                    .SetFont = [this](const TFontDesc& font) { SetFont(font); },
+                    .Control = ControlReceivers()});
 }
 
 void TVsLabel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -67,7 +67,7 @@ void TVsSkin::UpdateSkin() {
   if (Loading() || updateCount_ > 0) return;
   currentGraphic_ = FindGraphic(graphicName_);
   rgnData_.SetSize(0);
-  if (currentGraphic_ && maskColor_ != clNone)
+  if (currentGraphic_ && CutsWindow(maskColor_))
     BuildMaskRegion(Left(), Top(), currentGraphic_->Bitmap, rgnData_, maskColor_);
   ApplyRegion();
   for (TControl* child : Controls())

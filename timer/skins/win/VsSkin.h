@@ -9,6 +9,7 @@
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/VsIni.h"
 #include "timer/skins/VsMask.h"
+#include "timer/skins/VsSections.h"
 
 class TVsSkin;
 
@@ -31,6 +32,10 @@ class TVsSkinGraphicControl : public TGraphicControl {
   virtual void ReadFromIni(const TVsIni& ini);
   // Repaints only the control's look, now.
   void Redraw();
+
+ protected:
+  // Where the part of a section every skin control reads goes: this control's bounds and hint.
+  TVsControlReceivers ControlReceivers();
 
  private:
   TVsSkin* skinSurface_ = nullptr;

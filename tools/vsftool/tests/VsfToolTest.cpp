@@ -1,4 +1,5 @@
-// vsftool: pack, list and unpack round trips, and refusal of bad input without side effects.
+// vsftool: pack, list and unpack round trips, refusal of bad input without side effects, and the skin
+// check on the shipped skins and on archives built to fail in each of the timer's ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include "framework/base/Bitmap.h"
 #include "framework/base/Stream.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
+#include "timer/skins/VsGraphics.h"
 #include "tools/vsftool/VsfTool.h"
 
 namespace {
@@ -203,6 +206,207 @@ TEST(VsfTool, UnpackSkipsEmptyPictures) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "M1.bmp: empty picture, no file written\n");
   EXPECT_TRUE(FilesIn(dir + "/out").empty());
+}
+
+// ---- vsftool check ----
+
+using zipbuilder::TestEntry;
+
+constexpr TColor kMagenta = 0x00FF00FF;
+
+std::string BmpText(const TBitmap& bitmap) {
+  const std::vector<uint8_t> image = bitmap.Image();
+  return std::string(image.begin(), image.end());
+}
+
+// 4 x 3 with its top corners in the mask colour: two region rectangles once magenta is cut out.
+TBitmap SkinPicture() {
+  const TColor o = RGBColor(10, 20, 30), m = kMagenta;
+  return TBitmap::FromColors(4, 3, {m, o, o, m, o, o, o, o, o, o, o, o});
+}
+
+// Every picture the built-in store names, loose, Skin.bmp being the one above, but for those left out.
+std::vector<TestEntry> Pictures(const std::vector<std::string>& leftOut = {}) {
+  std::vector<TestEntry> entries;
+  for (const char* name : {"Down.bmp", "Help.bmp", "Menu.bmp", "Minimize.bmp", "Skin.bmp", "Switch.bmp",
+                           "Up.bmp", "M1.bmp", "M2.bmp"}) {
+    if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
+    entries.push_back({name, BmpText(std::string(name) == "Skin.bmp" ? SkinPicture() : Picture(2, 2, 1))});
+  }
+  return entries;
+}
+
+const char kLooseDescription[] =
+    "; pictures beside this file\r\n"
+    "[Defaults]\r\n"
+    "Mode=0\r\n"
+    "[Skin]\r\n"
+    "MaskColor=255,0,255\r\n"
+    "[Up]\r\n"
+    "ClipRect=0,0,10,2\r\n";
+
+std::vector<TestEntry> LooseSkin(const std::string& description = kLooseDescription,
+                                 const std::vector<std::string>& leftOut = {}) {
+  std::vector<TestEntry> entries = Pictures(leftOut);
+  entries.push_back({"Skin.ini", description});
+  return entries;
+}
+
+std::string GraphicsFile(const std::vector<std::pair<std::string, TBitmap>>& pictures) {
+  TVsGraphics store;
+  for (const auto& [name, bitmap] : pictures) store.Add(TVsGraphic(name, bitmap));
+  TMemoryStream stream;
+  store.SaveToStream(stream);
+  return std::string(stream.Bytes().begin(), stream.Bytes().end());
+}
+
+std::string M1(const std::string& name) {
+  return "Использование скина " + name +
+         " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно составлен "
+         "или "
+         "просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв соответствующий флажок в "
+         "окне "
+         "настроек программы.";
+}
+std::string M2(const std::string& name) {
+  return "Использование скина " + name +
+         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
+         "скин "
+         "по умолчанию.";
+}
+
+const char kOn[] = "Skin.ini=1 (\"Читать Skin.ini\" ticked): ";
+const char kOff[] = "Skin.ini=0 (\"Читать Skin.ini\" not ticked): ";
+
+TEST(VsfToolCheck, ShippedSkinsLoadEitherWay) {
+  const struct {
+    const char* archive;
+    std::string window;  // with the description: its mask colour shapes the window
+    std::string unused;
+  } skins[] = {
+      {"Winamp v2.xx.zip", "window 191 x 124, 7 region rectangles", "none"},
+      // Classic keeps its pictures loose (Mode=0) and an empty MaskColor: a plain rectangle.
+      {"Classic v2002.08.19.zip", "window 200 x 102, no region (a plain rectangle)", "Skin.vsf"},
+      {"Mono.zip", "window 280 x 64, 11 region rectangles", "none"},
+  };
+  for (const auto& skin : skins) {
+    SCOPED_TRACE(skin.archive);
+    const Result r = RunTool({"check", ShippedSkinPath(skin.archive)});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind(std::string(skin.archive) + ": 11 files\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(kOn + std::string("loads\n  ") + skin.window + "\n"), std::string::npos) << r.out;
+    // Without the description the window keeps the mask colour it starts with: none.
+    const std::string size = skin.window.substr(0, skin.window.find(','));
+    EXPECT_NE(r.out.find(kOff + std::string("loads\n  ") + size + ", no region (a plain rectangle)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("files present but never used: " + skin.unused + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("missing"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+  }
+}
+
+TEST(VsfToolCheck, ArchivesAsTheTimerWouldTakeThem) {
+  const std::vector<std::pair<std::string, TBitmap>> vsfPictures = {
+      {"Skin.bmp", SkinPicture()}, {"Up.bmp", Picture(10, 2, 4)}, {"Logo.bmp", Picture(3, 3, 5)}};
+  std::vector<TestEntry> vsfSkin = {{"skin/Skin.ini", "[Skin]\nMaskColor=255,0,255\n"},
+                                    {"skin/Skin.vsf", GraphicsFile(vsfPictures)}};
+  std::vector<TestEntry> withExtras = LooseSkin();
+  withExtras.push_back({"..\\Readme.txt", "flattened to its bare name, as the timer unpacks"});
+  withExtras.push_back({"old/Up.bmp", BmpText(Picture(2, 2, 9))});
+  const struct {
+    const char* row;
+    std::string archive;  // "" for no file at all
+    int code;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"loose pictures and a mask colour",
+       zipbuilder::ZipText(LooseSkin()),
+       0,
+       {"case.zip: 10 files\n", kOn + std::string("loads\n  window 4 x 3, 2 region rectangles\n"),
+        kOff + std::string("loads\n  window 4 x 3, no region (a plain rectangle)\n"),
+        "files present but never used: none\n"}},
+      {"a picture missing",
+       zipbuilder::ZipText(LooseSkin(kLooseDescription, {"Up.bmp"})),
+       1,
+       {kOn + std::string("message M1\n  \"") + M1("case.zip") +
+            "\"\n  because: Cannot open file Up.bmp\n  pictures named but missing: Up.bmp\n",
+        kOff + std::string("message M2\n  \"") + M2("case.zip") +
+            "\"\n  because: Cannot open file Up.bmp\n  pictures named but missing: Up.bmp\n"}},
+      {"a rectangle of three fields",
+       zipbuilder::ZipText(LooseSkin("[Defaults]\nMode=0\n\n[Up]\nRect=1,2,3,4\nClipRect=0,0,95\n")),
+       1,
+       {kOn + std::string("message M1\n  \"") + M1("case.zip") +
+            "\"\n  because: Skin.ini line 6, [Up] ClipRect=0,0,95: '' is not a valid integer value\n",
+        kOff + std::string("loads\n")}},
+      {"a colour with a word in it, in a label's section",
+       zipbuilder::ZipText(LooseSkin("[Defaults]\r\nMode=0\r\n[HMS]\r\nFontColor=255,white,0\r\n")),
+       1,
+       {"because: Skin.ini line 4, [HMS] FontColor=255,white,0: 'white' is not a valid integer value\n"}},
+      {"no description",
+       zipbuilder::ZipText(Pictures()),
+       1,
+       {kOn + std::string("message M1\n"), "because: No skin description file found.\n",
+        "pictures named but missing: Skin.ini\n", kOff + std::string("loads\n")}},
+      {"a signature",
+       zipbuilder::ZipText(LooseSkin("[Defaults]\nSignature=Lumeva\nMode=0\n")),
+       1,
+       {"because: Invalid or unknown file signature.\n"}},
+      {"pictures never used, and two entries of one name",
+       zipbuilder::ZipText(withExtras),
+       0,
+       {"two entries are named Up.bmp: the timer asks \"Replace existing file Up.bmp?\"\n",
+        "files present but never used: Readme.txt\n"}},
+      {"a graphics file: what it lacks, what nothing shows",
+       zipbuilder::ZipText(vsfSkin),
+       0,
+       {kOn + std::string(
+                  "loads\n  window 4 x 3, 2 region rectangles\n  pictures named but missing: Skin.vsf: "
+                  "Switch.bmp, Skin.vsf: Down.bmp, Skin.vsf: Minimize.bmp, Skin.vsf: Help.bmp, Skin.vsf: "
+                  "Menu.bmp, Skin.vsf: M2.bmp, Skin.vsf: M1.bmp\n"
+                  "  pictures in the graphics file that nothing shows: Logo.bmp\n"),
+        kOff + std::string("message M2\n"), "because: Cannot open file Down.bmp\n"}},
+      {"entries the extraction refuses",
+       zipbuilder::ZipText({{"Skin.ini", kLooseDescription}, {"nul.bmp", "x"}, {"C:evil.bmp", "x"}}),
+       1,
+       {"entries refused: nul.bmp, C:evil.bmp\n",
+        kOn + std::string(
+                  "the timer's error box: Zip entry \"nul.bmp\" has a name that cannot be a file name\n"),
+        kOff + std::string("the timer's error box: Zip entry \"nul.bmp\"")}},
+      {"not an archive",
+       "[Skin]\nMaskColor=255,0,255\n",
+       1,
+       {"case.zip\n" + std::string(kOn) + "the timer's error box: The file is not a zip archive\n",
+        kOff + std::string("the timer's error box: The file is not a zip archive\n")}},
+      {"no such archive", "", 1, {kOn + std::string("message M2\n"), kOff + std::string("message M2\n")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string path = JoinPath(ScratchDir("vsftool-check"), "case.zip");
+    if (!c.archive.empty()) WriteFileBytes(path, std::vector<uint8_t>(c.archive.begin(), c.archive.end()));
+    const Result r = RunTool({"check", path});
+    EXPECT_EQ(r.code, c.code) << r.out << r.err;
+    for (const std::string& line : c.says)
+      EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+  }
+}
+
+// The check unpacks into a folder of its own and leaves nothing behind, also when the load fails.
+TEST(VsfToolCheck, LeavesNoScratchFolder) {
+  const auto scratchFolders = [] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+      if (entry.path().filename().string().starts_with("vsftool-check-"))
+        found.push_back(entry.path().string());
+    return found;
+  };
+  const std::vector<std::string> before = scratchFolders();
+  const std::string path = JoinPath(ScratchDir("vsftool-check-clean"), "broken.zip");
+  const std::string archive = zipbuilder::ZipText(LooseSkin(kLooseDescription, {"Up.bmp"}));
+  WriteFileBytes(path, std::vector<uint8_t>(archive.begin(), archive.end()));
+  EXPECT_EQ(RunTool({"check", path}).code, 1);
+  EXPECT_EQ(scratchFolders(), before);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// The skin loader's decision between loading, M1 and M2, shared with vsftool's check.
+#include "SkinLoadOutcome.h"
+
+#include "framework/base/Exceptions.h"
+
+TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps) {
+  try {
+    steps.Extract();
+    if (steps.ReadsDescription()) {
+      try {
+        steps.ReadDescription();
+      } catch (const std::exception&) {
+        return {TSkinWarning::M1, std::current_exception()};
+      }
+    } else {
+      steps.LoadPictures();
+    }
+  } catch (const EFOpenError&) {
+    return {TSkinWarning::M2, std::current_exception()};
+  }
+  return {};
+}
+
+std::string SkinWarningText(TSkinWarning warning, const std::string& archiveName) {
+  switch (warning) {
+    case TSkinWarning::M1:
+      return "Использование скина " + archiveName +
+             " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно "
+             "составлен или просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв "
+             "соответствующий флажок в окне настроек программы.";
+    case TSkinWarning::M2:
+      return "Использование скина " + archiveName +
+             " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет "
+             "использован скин по умолчанию.";
+    case TSkinWarning::None:
+      break;
+  }
+  return "";
+}
