@@ -26,7 +26,7 @@ TVsIni ReadSkinDescription(const std::string& fileName, const TVsDescriptionTarg
   if (!FileExists(fileName)) throw Exception("No skin description file found.");
   const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
   const std::string text(bytes.begin(), bytes.end());
-  TVsIni ini(TIniText{ansiToUtf8 ? ansiToUtf8(text) : text});
+  TVsIni ini(TIniText{ansiToUtf8(text)});
   if (ini.ReadString("Defaults", "Signature", "") != target.Signature)
     throw Exception("Invalid or unknown file signature.");
   if (target.ReadSections) target.ReadSections(ini);

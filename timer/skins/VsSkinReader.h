@@ -10,7 +10,7 @@
 // The description's name inside a skin archive.
 inline const char kSkinDescriptionName[] = "Skin.ini";
 
-// Text of the skin author's system (ANSI code page) to UTF-8; none leaves it as it is.
+// Text of the skin author's system (ANSI code page) to UTF-8.
 using TAnsiToUtf8 = std::string (*)(const std::string&);
 
 // What a description configures.
