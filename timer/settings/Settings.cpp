@@ -1,6 +1,7 @@
 // Reading and writing the settings file's entries by their rows.
 #include "Settings.h"
 
+#include "framework/base/Convert.h"
 #include "framework/win/IniFile.h"
 
 bool ReadSetting(const TIniFile& file, const TSetting<bool>& setting) {
@@ -15,14 +16,27 @@ std::string ReadSetting(const TIniFile& file, const TSetting<const char*>& setti
   return file.ReadString(setting.Section, setting.Key, setting.Default);
 }
 
+namespace {
+
+// A value the file already holds is not written again: the write would change nothing, and where the
+// file may not be written, the settings window's activation (which ticks each box whose setting is on,
+// and so writes that setting back) would report a failure every time it comes to the front. An absent
+// entry reads as each of two different defaults, so it never counts as holding the value.
+void WriteText(TIniFile& file, const char* section, const char* key, const std::string& text) {
+  if (file.ReadString(section, key, "0") == text && file.ReadString(section, key, "1") == text) return;
+  file.WriteString(section, key, text);
+}
+
+}  // namespace
+
 void WriteSetting(TIniFile& file, const TSetting<bool>& setting, bool value) {
-  file.WriteBool(setting.Section, setting.Key, value);
+  WriteText(file, setting.Section, setting.Key, value ? "1" : "0");
 }
 
 void WriteSetting(TIniFile& file, const TSetting<int32_t>& setting, int32_t value) {
-  file.WriteInteger(setting.Section, setting.Key, value);
+  WriteText(file, setting.Section, setting.Key, IntToStr(value));
 }
 
 void WriteSetting(TIniFile& file, const TSetting<const char*>& setting, const std::string& value) {
-  file.WriteString(setting.Section, setting.Key, value);
+  WriteText(file, setting.Section, setting.Key, value);
 }

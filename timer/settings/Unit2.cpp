@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "framework/base/Exceptions.h"
 #include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
 #include "timer/Globals.h"
 #include "timer/Unit1.h"
 #include "timer/resources/Form2Description.h"
@@ -58,9 +60,14 @@ void TForm2::FormActivate(TObject*) {
   RxSlider1->SetValue(Form1->FadeTarget());
 }
 
-// The only moment the target opacity is saved.
+// The only moment the target opacity is saved. A file that may not be written is reported, and the
+// window closes all the same: left open, it would report again at every try and never close.
 void TForm2::FormClose(TObject*, TCloseAction&) {
-  WriteSetting(Form1->SettingsFile, Setting::AlphaBlendValue, Form1->FadeTarget());
+  try {
+    WriteSetting(Form1->SettingsFile, Setting::AlphaBlendValue, Form1->FadeTarget());
+  } catch (const EIniFileException& error) {
+    Application->ShowException(error);
+  }
 }
 
 void TForm2::CheckBox1Click(TObject*) {
