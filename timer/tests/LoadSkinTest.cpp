@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 #include "Form1Fixture.h"
+#include "ScreenUser.h"
 #include "framework/base/Stream.h"
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
@@ -42,67 +40,6 @@ void WriteText(const std::string& path, const std::string& text) {
 }
 
 std::string Parent(const std::string& folder) { return folder.substr(0, folder.find_last_of('\\')); }
-
-std::string WindowText(HWND window) {
-  wchar_t text[1024] = L"";
-  GetWindowTextW(window, text, 1024);
-  return WideToUtf8(text);
-}
-
-BOOL CALLBACK CollectStatic(HWND child, LPARAM seen) {
-  wchar_t name[16] = L"";
-  GetClassNameW(child, name, 16);
-  if (_wcsicmp(name, L"Static") == 0 && !WindowText(child).empty())
-    reinterpret_cast<std::vector<std::string>*>(seen)->push_back(WindowText(child));
-  return TRUE;
-}
-
-// The user in front of the screen: reads every message the load shows and answers it; the program's
-// warnings with their one button, the overwrite question with the given answer.
-class User {
- public:
-  explicit User(int overwriteAnswer = IDYES) {
-    thread_ = std::thread([this, overwriteAnswer] {
-      while (!stop_) {
-        if (HWND box = FindWindowW(L"TMessageForm", nullptr); box && IsWindowVisible(box)) {
-          std::vector<std::string> texts;
-          EnumChildWindows(box, &CollectStatic, reinterpret_cast<LPARAM>(&texts));
-          Record(texts.empty() ? "" : texts.back());
-          PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
-          while (IsWindow(box)) Sleep(5);
-        } else if (HWND question = FindWindowW(L"#32770", L"File Exists Alert");
-                   question && IsWindowVisible(question)) {
-          wchar_t text[256] = L"";
-          GetDlgItemTextW(question, 0xFFFF, text, 256);
-          Record("question: " + WideToUtf8(text));
-          PostMessageW(question, WM_COMMAND, overwriteAnswer, 0);
-          while (IsWindow(question)) Sleep(5);
-        }
-        Sleep(10);
-      }
-    });
-  }
-  ~User() { Stop(); }
-  // Everything seen, once the load has returned.
-  std::vector<std::string> Seen() {
-    Stop();
-    return seen_;
-  }
-
- private:
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  void Record(const std::string& text) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    seen_.push_back(text);
-  }
-  std::thread thread_;
-  std::mutex mutex_;
-  std::vector<std::string> seen_;
-  std::atomic<bool> stop_{false};
-};
 
 constexpr TColor kArchiveColor = 0x00336699;
 

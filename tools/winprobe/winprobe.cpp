@@ -13,8 +13,8 @@
 //                                         innermost visible child window there, in its coordinates
 //   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
-//   winprobe dialog SECONDS [PRESS]       waits for a visible dialog of this program's kind, prints its
-//                                         caption, texts and buttons, and presses the button PRESS
+//   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
+//                                         prints its caption, texts and buttons, and presses the button PRESS
 //   winprobe pointer X Y                  moves the mouse pointer to a point of the screen
 //   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
 //                                         Space, Escape, Tab) in the window's thread's keyboard focus
@@ -116,12 +116,14 @@ int Info(HWND w) {
   return 0;
 }
 
-// A visible dialog-like window: the system's dialog class, or a window of ours with buttons.
+// A visible message box: the system's dialog class, or the program's message dialog; a window with
+// buttons of any other class (the settings window has check boxes) is not one.
 HWND FindDialog() {
   HWND found = nullptr;
   EnumWindows(
       [](HWND w, LPARAM p) CALLBACK -> BOOL {
         if (!IsWindowVisible(w)) return TRUE;
+        if (ClassOf(w) != L"#32770" && ClassOf(w) != L"TMessageForm") return TRUE;
         if (!FindWindowExW(w, nullptr, L"Button", nullptr)) return TRUE;
         *reinterpret_cast<HWND*>(p) = w;
         return FALSE;
