@@ -11,14 +11,6 @@ up=(133 30)
 switch=(163 31)
 help=(163 55)
 
-# The sound this case's prefix plays lands in a file of its own.
-new_sound_file() {
-  export WINE_SOUND_FILE="$scratch/sound.raw"
-  rm -f "$WINE_SOUND_FILE"
-  sed "s|$base_prefix-sound.raw|$WINE_SOUND_FILE|" "$base_prefix-asound.conf" >"$scratch/asound.conf"
-  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$scratch/asound.conf"
-}
-
 start_and_show() {
   start_timer
   wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null  # a double-click on the tray icon
@@ -26,7 +18,6 @@ start_and_show() {
 }
 
 click() { wine "$probe" click "$title" "$1" "$2"; }
-sound_size() { stat -c %s "$WINE_SOUND_FILE" 2>/dev/null || echo 0; }
 
 case_countdown_rings_until_switched_off() {
   new_sound_file

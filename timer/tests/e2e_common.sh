@@ -10,10 +10,12 @@ title='Таймер Lumeva'
 # The tray icon's callback message (kTrayMessage of the main window's description).
 tray_message=516
 
-# new_prefix [none]: a fresh prefix, its session up, with the distribution folder at C:\Timer and no
-# settings file; "none" takes the sound device away.
+# new_prefix [none|held]: a fresh prefix, its session up, with the distribution folder at C:\Timer and no
+# settings file; "none" takes the sound device away; "held" holds the prefix's programs to the files'
+# permission bits even when the tests run as root (see hold_to_permissions).
 new_prefix() {
   fresh_prefix
+  [ "${1:-}" = held ] && hold_to_permissions
   # The first program of a new session brings it up (and runs what a logon runs).
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "$([ "${1:-}" = none ] || echo alsa)" /f >/dev/null 2>&1
   program="$WINEPREFIX/drive_c/Timer"
@@ -23,12 +25,30 @@ new_prefix() {
   cp -a "$dist/." "$program/"
 }
 
+# The wineserver opens every file for the programs of its prefix. Root passes every permission check,
+# so a read-only file or folder would not hold for tests run as root; a wineserver started without the
+# capabilities that override the checks is held to the permission bits, as a user is.
+hold_to_permissions() {
+  if [ "$(id -u)" = 0 ]; then
+    setpriv --bounding-set=-dac_override,-dac_read_search wineserver -p
+  fi
+}
+
 # Starts Timer.exe from its folder and waits for its main window.
 start_timer() {
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
   wine "$probe" wait "$title" 30 || fail "no main window"
 }
+
+# The sound this case's prefix plays lands in a file of its own.
+new_sound_file() {
+  export WINE_SOUND_FILE="$scratch/sound.raw"
+  rm -f "$WINE_SOUND_FILE"
+  sed "s|$base_prefix-sound.raw|$WINE_SOUND_FILE|" "$base_prefix-asound.conf" >"$scratch/asound.conf"
+  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$scratch/asound.conf"
+}
+sound_size() { stat -c %s "$WINE_SOUND_FILE" 2>/dev/null || echo 0; }
 
 alive() { kill -0 "$timer_pid" 2>/dev/null; }
 

@@ -1,0 +1,155 @@
+// Endurance of the timer's windows in one process: long runs of ringing ticks, skin loads and faded
+// hides and restores leave the process holding what it held after their first hundred.
+#include <windows.h>
+
+// mmsystem.h needs windows.h first.
+#include <mmsystem.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "Form1Fixture.h"
+#include "ProcessCounts.h"
+#include "ScreenUser.h"
+#include "framework/base/Stream.h"
+#include "framework/base/tests/ZipBuilder.h"
+#include "framework/testsupport/TestSupport.h"
+
+namespace {
+
+// The first runs fill what is filled once (caches, pools, the first skin of each kind); from there on
+// nothing may grow.
+constexpr int kWarmUp = 100;
+constexpr size_t kMemorySlack = 1 << 20;
+
+class EnduranceTest : public Form1Fixture {
+ protected:
+  void TearDown() override {
+    for (const std::string& file : written_) (void)DeleteFileW(Utf8ToWide(file).c_str());
+    Form1Fixture::TearDown();
+  }
+
+  // Runs `step` `total` times and compares the process after the first hundred with the process after
+  // the last; prints the figures.
+  void ExpectFlat(const char* what, int total, const std::function<void(int)>& step) {
+    const TProcessCounts before = Settled();
+    const auto started = std::chrono::steady_clock::now();
+    int i = 0;
+    for (; i < kWarmUp; ++i) step(i);
+    const TProcessCounts warm = Settled();
+    for (; i < total && !HasFailure(); ++i) step(i);
+    const TProcessCounts after = Settled();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s, %d times in %.1f s:\n  before        %s\n  after %-7d %s\n  after %-7d %s\n", what, i,
+                seconds, Describe(before).c_str(), kWarmUp, Describe(warm).c_str(), i, Describe(after).c_str());
+    std::fflush(stdout);
+    EXPECT_EQ(i, total);
+    EXPECT_EQ(after.GdiObjects, warm.GdiObjects);
+    EXPECT_EQ(after.UserObjects, warm.UserObjects);
+    EXPECT_EQ(after.KernelHandles, warm.KernelHandles);
+    EXPECT_LE(after.PrivateBytes, warm.PrivateBytes + kMemorySlack);
+  }
+
+  // The process at rest: the sound has played out (its playing holds a thread), the posted notices are
+  // handled.
+  TProcessCounts Settled() {
+    for (int i = 0; i < 500 && Playing(); ++i) Pump(10);
+    Pump(50);
+    return CountProcess();
+  }
+  bool Playing() {
+    const MCIDEVICEID device = form->MediaPlayer1.DeviceID();
+    if (device == 0) return false;
+    MCI_STATUS_PARMS status{};
+    status.dwItem = MCI_STATUS_MODE;
+    return mciSendCommandW(device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&status)) ==
+               0 &&
+           status.dwReturn == MCI_MODE_PLAY;
+  }
+
+  std::vector<std::string> written_;
+};
+
+// Counters that cannot see the objects would call every run flat: each must see one more of its kind.
+TEST_F(EnduranceTest, TheCountsSeeOneMoreObjectOfEachKind) {
+  const TProcessCounts before = CountProcess();
+  UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+  UniqueMenu menu(CreatePopupMenu());
+  UniqueKernelHandle event(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+  std::vector<char> block(2 << 20, 1);
+  const TProcessCounts after = CountProcess();
+  std::printf("before %s\nafter  %s\n", Describe(before).c_str(), Describe(after).c_str());
+  EXPECT_GT(before.GdiObjects, 0);
+  EXPECT_EQ(after.GdiObjects, before.GdiObjects + 1);
+  EXPECT_EQ(after.UserObjects, before.UserObjects + 1);
+  EXPECT_EQ(after.KernelHandles, before.KernelHandles + 1);
+  EXPECT_GE(after.PrivateBytes, before.PrivateBytes + block.size());
+}
+
+// The alarm rings at every tick: the window restored, the alert sounded. The system's default alert
+// rings here, with the start-up finding no sound: back-to-back ticks, under Wine, soon find the player at
+// the end of its sound in a state where its rewind never returns.
+TEST_F(EnduranceTest, RingingTicks) {
+  const std::wstring sound = Utf8ToWide(ProgramFolder() + "\\Sound.wav"), away = sound + L".away";
+  Destroy();
+  ASSERT_TRUE(MoveFileW(sound.c_str(), away.c_str()));
+  Build();
+  (void)MoveFileW(away.c_str(), sound.c_str());
+  ASSERT_FALSE(form->SoundReady());
+  PowerOffWithoutSound = false;  // the user switched the power-off off: the alarm rings
+  form->Switch->SetDown(true);
+  form->SwitchClick(nullptr);  // 00:00 in timer mode: rings from the first tick on
+  ExpectFlat("ringing ticks", 100'000, [this](int) {
+    form->Timer1->Tick();
+    g_fakeMonotonic += 1000;
+    app.ProcessMessages();
+  });
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_EQ(form->HMS->Caption(), "00:00:00");
+  EXPECT_TRUE(Shown());
+}
+
+// The three shipped skins and one whose description is refused, in turn; the refused one is answered
+// as the user answers its warning.
+TEST_F(EnduranceTest, SkinLoads) {
+  const std::vector<std::string> names = {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "Mono.zip",
+                                          "test refused description.zip"};
+  const std::string refused = zipbuilder::ZipText({{"Skin.ini", "[Defaults]\r\nSignature=Other skin maker\r\n"}});
+  const std::string refusedPath = ProgramFolder() + "\\" + names.back();
+  WriteFileBytes(refusedPath, std::vector<uint8_t>(refused.begin(), refused.end()));
+  written_.push_back(refusedPath);
+  ExpectFlat("skin loads", 300, [&](int i) {
+    const std::string& name = names[i % names.size()];
+    WriteSetting(form->SettingsFile, Setting::Skin, name);
+    User user;
+    form->LoadSkin();
+    const size_t warnings = user.Seen().size();
+    if (warnings != (&name == &names.back() ? 1u : 0u)) ADD_FAILURE() << name << " showed " << warnings;
+    app.ProcessMessages();
+  });
+  RECT client;
+  GetClientRect(form->Handle(), &client);
+  EXPECT_EQ(client.right, form->Skin->CurrentGraphic()->Bitmap.Width());
+}
+
+// Faded out and in again, the fast timer ticked by hand until each fade has stopped.
+TEST_F(EnduranceTest, FadedHideAndRestore) {
+  form->SetAlphaBlend(true);
+  form->SetFadeTarget(200);
+  form->SetFadeSpeed(1);
+  const auto fade = [this] {
+    for (int ticks = 0; form->AnimTimer->Running() && ticks < 1000; ++ticks) form->AnimTimer->Tick();
+  };
+  ExpectFlat("faded hides and restores", 300, [&](int) {
+    form->RestoreMainForm();
+    fade();
+    if (form->AlphaBlendValue() != 200) ADD_FAILURE() << "restored to " << int{form->AlphaBlendValue()};
+    form->HideMainForm();
+    fade();
+    if (Shown()) ADD_FAILURE() << "still shown";
+    app.ProcessMessages();
+  });
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# End-to-end faults of Timer.exe under Wine, one case per fault: a settings file or a program folder
+# that may not be written, the alarm sound gone after start-up, an extraction folder left by a killed
+# load, settings files of garbage. In each the fault is reported where the program reports it, once, and
+# the program goes on working. Each case in a throw-away prefix.
+# Usage (through tools/wine-harness.sh): faults_e2e.sh DIST_DIR winprobe.exe [CASE...]
+set -uo pipefail
+source "$(dirname "$0")/e2e_common.sh"
+
+settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
+unable='Unable to write to ORV.ini.'
+
+# The Winamp skin's controls (the skin a fresh start wears) and the settings window's, with each of its
+# four groups unfolded (tab point, then the controls of the group).
+m1=(179 84)
+m2=(179 103)
+alpha_tab=(10 150)
+alpha_box=(14 177)
+skins_tab=(10 100)
+description_box=(95 102)
+first_skin=(40 124)
+power_tab=(630 100)
+power_box=(249 109)
+light_box=(249 126)
+mode_tab=(630 150)
+mode_box=(361 172)
+
+# box SECONDS [PRESS]: the message box up now or within SECONDS (caption, texts, buttons); presses PRESS.
+box() { wine "$probe" dialog "$@" | tr -d '\r'; }
+no_box() {
+  local seen
+  seen=$(box "$1")
+  [ -z "$seen" ] || fail "$2: $seen"
+}
+
+# Answers every message box that comes with OK, until none has come for two seconds; prints the text of
+# each.
+answer_boxes() {
+  local seen
+  while seen=$(box 2 OK); do sed -n 's/^text: //p' <<<"$seen"; done
+}
+
+# reports WHAT COUNT TEXT COMMAND...: runs COMMAND (a click: winprobe waits for the click's handler, and
+# so for the boxes it shows) beside the script, answers the boxes that come, and fails unless they were
+# COUNT boxes saying TEXT.
+reports() {
+  local what=$1 count=$2 text=$3 acting texts
+  shift 3
+  "$@" >/dev/null &
+  acting=$!
+  texts=$(answer_boxes)
+  wait "$acting"
+  local expected=""
+  for _ in $(seq "$count"); do expected+="$text"$'\n'; done
+  [ "$texts" = "${expected%$'\n'}" ] || fail "$what: $count x '$text' expected, seen: '${texts:-nothing}'"
+}
+
+# Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
+goes_on() {
+  local icon_click=(send "$title" "$tray_message" 1 515)
+  wine "$probe" "${icon_click[@]}" >/dev/null
+  sleep 0.5
+  local first
+  first=$(info)
+  wine "$probe" "${icon_click[@]}" >/dev/null
+  sleep 0.5
+  [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
+    fail "a double-click on the icon changes nothing: $first / $(info)"
+  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" menu-last 10 || fail "no menu"
+  wait_exit || fail "the exit item did not end the program"
+}
+
+open_settings() {
+  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" menu-first 10 || fail "no menu"
+  wine "$probe" wait "$settings_window" 10 || fail "no settings window"
+}
+in_settings() { wine "$probe" click-at "$settings_window" "$@"; }
+
+# The operating system refuses to write the file (or to create in the folder) given by its Windows path;
+# without that the case would prove nothing.
+refuses_writes() {
+  local windows_path=$1 unix_path=$2 before
+  before=$(ls -l --time-style=full-iso "$unix_path"; cat "$unix_path" 2>/dev/null)
+  wine cmd /c "echo refused>>\"$windows_path\"" >/dev/null 2>&1
+  wine cmd /c "mkdir \"$windows_path\\refused\"" >/dev/null 2>&1
+  [ "$before" = "$(ls -l --time-style=full-iso "$unix_path"; cat "$unix_path" 2>/dev/null)" ] &&
+    [ ! -e "$unix_path/refused" ] && return 0
+  fail "$windows_path could be written: the case proves nothing"
+  return 1
+}
+
+case_settings_file_read_only() {
+  new_prefix held
+  printf '[Form]\r\nAlphaBlend=0\r\nSkin.ini=1\r\n[Misc]\r\nAsTimer=1\r\nShutDown=0\r\n' >"$settings"
+  chmod 444 "$settings"
+  cp "$settings" "$scratch/settings-before"
+  refuses_writes 'C:\windows\ORV.ini' "$settings" || return
+  start_timer
+  no_box 2 "a message at start-up"
+  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
+  sleep 0.5
+  # Every way the program writes the file, each a user's action, each reported once.
+  reports "power-off switch" 1 "$unable" wine "$probe" click "$title" "${m1[@]}"
+  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$title" "${m2[@]}"
+  reports "opening the settings window" 0 "" open_settings
+  local group
+  for group in alpha skins power mode; do
+    local tab="${group}_tab[@]"
+    in_settings "${!tab}"
+  done
+  reports "alpha blending box" 1 "$unable" in_settings "${alpha_box[@]}"
+  reports "skin description box" 1 "$unable" in_settings "${description_box[@]}"
+  reports "skin list" 1 "$unable" in_settings "${first_skin[@]}"
+  reports "power-off box" 1 "$unable" in_settings "${power_box[@]}"
+  reports "light power-off box" 1 "$unable" in_settings "${light_box[@]}"
+  reports "timer-mode box" 1 "$unable" in_settings "${mode_box[@]}"
+  reports "closing the settings window" 1 "$unable" wine "$probe" send "$settings_window" 16 0 0
+  [[ $(info "$settings_window") == *" visible=0 "* ]] || fail "the settings window did not close"
+  cmp -s "$scratch/settings-before" "$settings" || fail "the settings file changed: $(cat "$settings")"
+  goes_on
+}
+
+case_program_folder_read_only() {
+  new_prefix held
+  start_timer
+  no_box 2 "a message at start-up"
+  local before
+  before=$(info | sed 's/^hwnd=[^ ]* visible=. //')
+  chmod 555 "$program"
+  refuses_writes 'C:\Timer' "$program" || return
+  # The settings window's first activation ticks the skin description box, which loads the skin again.
+  local folder_text='Cannot create folder C:\Timer\tmp_'
+  reports "opening the settings window" 1 "${folder_text}Winamp v2.xx.zip." open_settings
+  in_settings "${skins_tab[@]}"
+  reports "a skin chosen in the list" 1 "${folder_text}Classic v2002.08.19.zip." in_settings "${first_skin[@]}"
+  [ "$(info | sed 's/^hwnd=[^ ]* visible=. //')" = "$before" ] || fail "the skin changed: $before / $(info)"
+  wine "$probe" send "$settings_window" 16 0 0 >/dev/null
+  goes_on
+}
+
+# The alarm set to 00:00 rings from the first tick, once a second, restoring the window each time.
+rings_without_repeated_boxes() {
+  wine "$probe" click "$title" 163 31  # the switch
+  local start=$SECONDS
+  while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.5; done
+  [ "$(sound_size)" -gt 0 ] || fail "no sound within 10 s"
+  no_box 5 "a message while ringing"
+  [[ $(info) == *" visible=1 "* ]] || fail "the ringing window is not shown: $(info)"
+  alive || fail "the timer ended"
+}
+
+
+case_sound_deleted_after_start() {
+  new_sound_file
+  new_prefix
+  start_timer
+  sleep 2  # the window exists before the start-up has opened the sound
+  rm "$program/Sound.wav"
+  rings_without_repeated_boxes
+}
+
+# Written over in place, as the player still has it open.
+case_sound_replaced_after_start() {
+  new_sound_file
+  new_prefix
+  start_timer
+  sleep 2
+  printf 'RIFF, but not a sound at all\r\n' >"$program/Sound.wav"
+  rings_without_repeated_boxes
+}
+
+# A load killed while extracting left the skin's files, the last one cut short. Every file asks whether
+# to replace it; whatever the answer, the program goes on and the folder goes.
+leftover_folder() {
+  local answer=$1 folder="$program/tmp_Winamp v2.xx.zip" seen asked=0
+  new_prefix
+  mkdir "$folder"
+  unzip -q -j "$program/Winamp v2.xx.zip" -d "$folder"
+  truncate -s 100 "$folder/M2.bmp"
+  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
+  timer_pid=$!
+  while seen=$(box 10); [ -n "$seen" ]; do
+    if [[ $seen == *"caption: File Exists Alert"* ]]; then
+      [[ $seen == *"text: Replace existing file "*"?"* ]] || fail "not the overwrite question: $seen"
+      asked=$((asked + 1))
+      box 1 "$answer" >/dev/null
+    else
+      box 1 Ignore >/dev/null  # the skin's own warning, should the answer keep a file cut short
+    fi
+  done
+  [ "$asked" -gt 0 ] || fail "no overwrite question"
+  wine "$probe" wait "$title" 10 || fail "no main window"
+  [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
+  goes_on
+}
+case_leftover_extraction_folder_replaced() { leftover_folder Yes; }
+case_leftover_extraction_folder_kept() { leftover_folder No; }
+
+# garbage_settings WHAT: starts with the settings file made by the command that follows; the program wears
+# its defaults (the default skin, hidden, no message) and goes on.
+garbage_settings() {
+  local what=$1
+  shift
+  new_prefix
+  "$@" >"$settings"
+  local started
+  started=$(date +%s%N)
+  start_timer
+  echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the main window"
+  no_box 2 "a message at start-up"
+  [[ $(info) == *" visible=0 "*"client=191x124 "* ]] || fail "not the defaults: $(info)"
+  goes_on
+}
+random_bytes() { python3 -c 'import random, sys; sys.stdout.buffer.write(random.Random(14).randbytes(10 << 20))'; }
+sections() { python3 -c 'import sys; sys.stdout.write("".join(f"[Section {i}]\r\nKey=value {i}\r\n" for i in range(100000)))'; }
+case_settings_file_of_random_bytes() { garbage_settings "10 MiB of random bytes" random_bytes; }
+case_settings_file_of_100000_sections() { garbage_settings "100,000 sections" sections; }
+
+shift 2
+run_cases settings_file_read_only program_folder_read_only sound_deleted_after_start \
+  sound_replaced_after_start leftover_extraction_folder_replaced leftover_extraction_folder_kept \
+  settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"
