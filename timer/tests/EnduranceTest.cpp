@@ -1,10 +1,5 @@
 // Endurance of the timer's windows in one process: long runs of ringing ticks, skin loads and faded
 // hides and restores leave the process holding what it held after their first hundred.
-#include <windows.h>
-
-// mmsystem.h needs windows.h first.
-#include <mmsystem.h>
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -42,7 +37,8 @@ class EnduranceTest : public Form1Fixture {
     const TProcessCounts after = Settled();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s, %d times in %.1f s:\n  before        %s\n  after %-7d %s\n  after %-7d %s\n", what, i,
-                seconds, Describe(before).c_str(), kWarmUp, Describe(warm).c_str(), i, Describe(after).c_str());
+                seconds, Describe(before).c_str(), kWarmUp, Describe(warm).c_str(), i,
+                Describe(after).c_str());
     std::fflush(stdout);
     EXPECT_EQ(i, total);
     EXPECT_EQ(after.GdiObjects, warm.GdiObjects);
@@ -51,21 +47,10 @@ class EnduranceTest : public Form1Fixture {
     EXPECT_LE(after.PrivateBytes, warm.PrivateBytes + kMemorySlack);
   }
 
-  // The process at rest: the sound has played out (its playing holds a thread), the posted notices are
-  // handled.
+  // The process at rest: the posted notices and paints handled.
   TProcessCounts Settled() {
-    for (int i = 0; i < 500 && Playing(); ++i) Pump(10);
     Pump(50);
     return CountProcess();
-  }
-  bool Playing() {
-    const MCIDEVICEID device = form->MediaPlayer1.DeviceID();
-    if (device == 0) return false;
-    MCI_STATUS_PARMS status{};
-    status.dwItem = MCI_STATUS_MODE;
-    return mciSendCommandW(device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&status)) ==
-               0 &&
-           status.dwReturn == MCI_MODE_PLAY;
   }
 
   std::vector<std::string> written_;
@@ -111,15 +96,16 @@ TEST_F(EnduranceTest, RingingTicks) {
 }
 
 // The three shipped skins and one whose description is refused, in turn; the refused one is answered
-// as the user answers its warning.
+// as the user answers its warning. A load takes about 0.12 s under Wine: 1,200 of them, not 10,000.
 TEST_F(EnduranceTest, SkinLoads) {
   const std::vector<std::string> names = {"Winamp v2.xx.zip", "Classic v2002.08.19.zip", "Mono.zip",
                                           "test refused description.zip"};
-  const std::string refused = zipbuilder::ZipText({{"Skin.ini", "[Defaults]\r\nSignature=Other skin maker\r\n"}});
+  const std::string refused =
+      zipbuilder::ZipText({{"Skin.ini", "[Defaults]\r\nSignature=Other skin maker\r\n"}});
   const std::string refusedPath = ProgramFolder() + "\\" + names.back();
   WriteFileBytes(refusedPath, std::vector<uint8_t>(refused.begin(), refused.end()));
   written_.push_back(refusedPath);
-  ExpectFlat("skin loads", 300, [&](int i) {
+  ExpectFlat("skin loads", 1200, [&](int i) {
     const std::string& name = names[i % names.size()];
     WriteSetting(form->SettingsFile, Setting::Skin, name);
     User user;
@@ -133,15 +119,16 @@ TEST_F(EnduranceTest, SkinLoads) {
   EXPECT_EQ(client.right, form->Skin->CurrentGraphic()->Bitmap.Width());
 }
 
-// Faded out and in again, the fast timer ticked by hand until each fade has stopped.
+// Faded out and in again, the fast timer ticked by hand until each fade has stopped. Five steps each way
+// (a step of 40, as the settings file can set it): a fade of single steps takes half a second under Wine.
 TEST_F(EnduranceTest, FadedHideAndRestore) {
   form->SetAlphaBlend(true);
   form->SetFadeTarget(200);
-  form->SetFadeSpeed(1);
+  form->SetFadeSpeed(40);
   const auto fade = [this] {
     for (int ticks = 0; form->AnimTimer->Running() && ticks < 1000; ++ticks) form->AnimTimer->Tick();
   };
-  ExpectFlat("faded hides and restores", 300, [&](int) {
+  ExpectFlat("faded hides and restores", 10'000, [&](int) {
     form->RestoreMainForm();
     fade();
     if (form->AlphaBlendValue() != 200) ADD_FAILURE() << "restored to " << int{form->AlphaBlendValue()};

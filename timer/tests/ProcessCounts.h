@@ -98,7 +98,8 @@ inline int ListedKernelHandles() {
   LONG status;
   ULONG needed = 0;
   while ((status = query(kSystemHandleInformation, buffer.data(),
-                         static_cast<ULONG>(buffer.size() * sizeof(uint64_t)), &needed)) == kInfoLengthMismatch)
+                         static_cast<ULONG>(buffer.size() * sizeof(uint64_t)), &needed)) ==
+         kInfoLengthMismatch)
     buffer.resize(buffer.size() * 2);
   if (status != 0) return -1;
   const auto* list = reinterpret_cast<const THandleList*>(buffer.data());

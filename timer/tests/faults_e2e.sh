@@ -174,20 +174,24 @@ case_sound_replaced_after_start() {
 # A load killed while extracting left the skin's files, the last one cut short. Every file asks whether
 # to replace it; whatever the answer, the program goes on and the folder goes.
 leftover_folder() {
-  local answer=$1 folder="$program/tmp_Winamp v2.xx.zip" seen asked=0
   new_prefix
+  local answer=$1 folder="$program/tmp_Winamp v2.xx.zip" seen asked=0
   mkdir "$folder"
   unzip -q -j "$program/Winamp v2.xx.zip" -d "$folder"
   truncate -s 100 "$folder/M2.bmp"
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  while seen=$(box 10); [ -n "$seen" ]; do
+  for _ in $(seq 30); do
+    seen=$(box 10)
+    [ -n "$seen" ] || break
     if [[ $seen == *"caption: File Exists Alert"* ]]; then
       [[ $seen == *"text: Replace existing file "*"?"* ]] || fail "not the overwrite question: $seen"
       asked=$((asked + 1))
-      box 1 "$answer" >/dev/null
+      box 1 "$answer" >/dev/null || fail "no button $answer: $seen"
+      sleep 0.3  # the press is posted: the box goes a moment later
     else
-      box 1 Ignore >/dev/null  # the skin's own warning, should the answer keep a file cut short
+      box 1 Пропустить >/dev/null  # the skin's own warning, should the answer keep a file cut short
+      sleep 0.3
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
@@ -195,8 +199,8 @@ leftover_folder() {
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
-case_leftover_extraction_folder_replaced() { leftover_folder Yes; }
-case_leftover_extraction_folder_kept() { leftover_folder No; }
+case_leftover_extraction_folder_replaced() { leftover_folder '&Yes'; }
+case_leftover_extraction_folder_kept() { leftover_folder '&No'; }
 
 # garbage_settings WHAT: starts with the settings file made by the command that follows; the program wears
 # its defaults (the default skin, hidden, no message) and goes on.

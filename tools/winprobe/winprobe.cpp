@@ -150,7 +150,10 @@ int Dialog(int seconds, const char* press) {
   if (press)
     for (HWND b : buttons)
       if (TextOf(b) == Utf8ToWide(press)) {
-        SendMessageW(b, BM_CLICK, 0, 0);
+        // Posted as the button's click reaches its box: what the answer starts (another box, a load going
+        // on) runs in the program without holding the probe.
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(b));
         return 0;
       }
   return press ? 1 : 0;
