@@ -212,7 +212,9 @@ garbage_settings() {
   local started
   started=$(date +%s%N)
   start_timer
-  echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the main window"
+  # The settings window is made last, once the main window has read the settings and loaded its skin.
+  wine "$probe" wait "$settings_window" 30 || fail "no settings window"
+  echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the settings window"
   no_box 2 "a message at start-up"
   [[ $(info) == *" visible=0 "*"client=191x124 "* ]] || fail "not the defaults: $(info)"
   goes_on
