@@ -29,7 +29,8 @@ if [ -z "${FOOTPRINT_TREE:-}" ]; then
 fi
 
 # From here on inside the harness: a throw-away copy of its prefix, so no settings file of an earlier
-# run chooses another skin, with a wineserver kept for all the rounds.
+# run chooses another skin, with a wineserver kept for all the rounds, and a copy of the distribution
+# folder in it as the program folder, so that what the runs leave there stays out of the build.
 source tools/throwaway-prefix.sh
 arch=$FOOTPRINT_TREE
 bin="$root/build/$arch/bin"
@@ -37,6 +38,9 @@ if [ "$arch" = win32 ]; then dist="$root/build/dist"; else dist="$root/build/dis
 scratch=$(mktemp -d "$(dirname "$WINEPREFIX")/footprint.XXXXXX")
 copy_prefix "$WINEPREFIX" "$scratch/prefix"
 export WINEPREFIX="$scratch/prefix"
+program="$WINEPREFIX/drive_c/Timer"
+mkdir -p "$program"
+cp -a "$dist/." "$program/"
 trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; rm -rf "$scratch"' EXIT
 wineserver -p
 # The first program of a new session brings it up (and runs what a logon runs).
@@ -45,11 +49,12 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
 windows_path() { local path=${1//\//\\}; printf 'Z:%s' "$path"; }
 
 # The Linux process of a running Windows program: the process that has this very file mapped (Wine
-# maps the program's file into its process; the path is this tree's, so only what this script started).
+# maps the program's file into its process; the path is this run's copy, so only what this script started).
 linux_pid() {
   local maps
   for maps in $(grep -lsF "$1" /proc/[0-9]*/maps); do
-    if awk -v exe=" $1" 'substr($0, length($0) - length(exe) + 1) == exe { found = 1 } END { exit !found }' "$maps" 2>/dev/null; then
+    if awk -v exe=" $1" 'substr($0, length($0) - length(exe) + 1) == exe { found = 1 } END { exit !found }' \
+      "$maps" 2>/dev/null; then
       maps=${maps#/proc/}
       echo "${maps%/maps}"
       return 0
@@ -64,9 +69,10 @@ cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 # run EXE CLASS TITLE [measure]: starts the program through the launcher; with "measure" prints its
 # milliseconds to the window, its resident KiB after the settle time and its ticks over the idle time.
 run() {
-  local exe=$1 class=$2 title=$3 measure=${4:-} out="$scratch/launch.out" lifetime=1 launcher pid rss before
+  local exe=$1 class=$2 title=$3 measure=${4:-} out="$scratch/launch.out" lifetime=3 launcher pid rss before
   [ -n "$measure" ] && lifetime=$((settle_seconds + idle_seconds + 2))
-  rm -f "$WINEPREFIX/drive_c/windows/ORV.ini" "$out"
+  # A program ended while it loaded its skin leaves the scratch folder, which the next start asks about.
+  rm -rf "$WINEPREFIX/drive_c/windows/ORV.ini" "$out" "$program"/tmp_*
   wine "$bin/footprint_launch.exe" "$(windows_path "$exe")" "$class" "$title" "$lifetime" \
     >"$out" 2>"$scratch/launch.err" &
   launcher=$!
@@ -88,7 +94,7 @@ run() {
   wait "$launcher"
 }
 
-timer=("$dist/Timer.exe" TimerLumevaControl "Таймер Lumeva")
+timer=("$program/Timer.exe" TimerLumevaControl "Таймер Lumeva")
 minimal=("$bin/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
 # One untimed start of each first: the first start of a session pays for caches the others reuse.
 run "${timer[@]}"
