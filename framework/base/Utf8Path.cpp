@@ -1,11 +1,11 @@
 // UTF-8 paths on Windows and elsewhere.
 #include "Utf8Path.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 #include "Utf16.h"
 
+// Plain CRT calls: std::filesystem would link the whole locale library into every program that asks.
 FILE* OpenFileUtf8(const std::string& path, const char* mode) {
 #ifdef _WIN32
   return _wfopen(Utf8ToWide(path).c_str(), Utf8ToWide(mode).c_str());
@@ -15,6 +15,11 @@ FILE* OpenFileUtf8(const std::string& path, const char* mode) {
 }
 
 bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::u8string(path.begin(), path.end()), error);
+#ifdef _WIN32
+  struct _stat64 status;
+  return _wstat64(Utf8ToWide(path).c_str(), &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+#else
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+#endif
 }

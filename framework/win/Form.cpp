@@ -173,6 +173,7 @@ void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   TControl::SetVisible(visible);
   if (visible) {
+    AddRegisteredHints();
     (void)ShowWindow(Handle(), SW_SHOW);
     (void)SetForegroundWindow(Handle());
   } else if (HandleAllocated()) {
@@ -206,6 +207,13 @@ void TForm::Close() {
 }
 
 void TForm::RegisterHints() {
+  hintsRegistered_ = true;
+  if (Visible()) AddRegisteredHints();
+}
+
+void TForm::AddRegisteredHints() {
+  if (!hintsRegistered_) return;
+  hintsRegistered_ = false;
   for (TComponent* c : Components())
     if (auto* control = dynamic_cast<TControl*>(c); control && control->ShowHint && !control->Hint.empty())
       hints_.Add(*control, Handle());

@@ -51,7 +51,8 @@ class TForm : public TWinControl {
   void Close();
   bool CloseQuery();
 
-  // The hints of the controls the form owns that have ShowHint and a hint show as tooltips.
+  // The hints of the controls the form owns that have ShowHint and a hint show as tooltips, from the
+  // form's first show on: a form that is never shown makes no tooltips and loads no common controls.
   void RegisterHints();
   const TToolTips& Hints() const { return hints_; }
 
@@ -83,6 +84,7 @@ class TForm : public TWinControl {
   void ApplyAlpha();
   TWinControl* FocusedControl();
   bool MoveFocusBeside(bool backwards);
+  void AddRegisteredHints();
   void AdjustSize();
   void Loaded() override { AdjustSize(); }
   DWORD Style() const;
@@ -96,4 +98,5 @@ class TForm : public TWinControl {
   HWND lastFocus_ = nullptr;  // the control that had the focus when the window was deactivated
   std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
   TToolTips hints_;
+  bool hintsRegistered_ = false;
 };

@@ -11,6 +11,21 @@
 
 namespace {
 
+// The common controls are loaded with the first tooltip, not with the program: under Wine the library
+// is most of a small program's memory. It stays loaded for the tooltips' windows.
+void LoadCommonControls() {
+  using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  static const bool loaded = [] {
+    const HMODULE library = LoadLibraryW(L"comctl32.dll");
+    const FARPROC address = library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr;
+    if (!address) return false;
+    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
+    // Through the one function type that converts to any other without a warning.
+    return reinterpret_cast<InitFunction>(reinterpret_cast<void (*)()>(address))(&classes) != FALSE;
+  }();
+  (void)loaded;
+}
+
 // Wide enough for the longest hint line; the tooltip breaks lines only where the text does.
 constexpr int kMaxTipWidth = 600;
 
@@ -25,8 +40,7 @@ TOOLINFOW NewToolInfo() {
 
 void TToolTips::Add(TControl& control, HWND owner) {
   if (!window_) {
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
-    (void)InitCommonControlsEx(&classes);
+    LoadCommonControls();
     window_.reset(CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), nullptr));

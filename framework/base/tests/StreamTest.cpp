@@ -28,3 +28,12 @@ TEST(Stream, FileWithCyrillicNameRoundTrips) {
   EXPECT_EQ(ReadFileBytes(path), (std::vector<uint8_t>{7, 8, 9}));
   EXPECT_THROW(TFileStream(path + ".missing", FileMode::OpenRead), EFOpenError);
 }
+
+// A folder is no file, and neither is a missing one.
+TEST(Stream, FileExistsOnlyForFiles) {
+  const std::string folder = ScratchDir("file-exists");
+  EXPECT_FALSE(FileExists(folder));
+  EXPECT_FALSE(FileExists(JoinPath(folder, "Нет.bin")));
+  WriteFileBytes(JoinPath(folder, "Есть.bin"), {1});
+  EXPECT_TRUE(FileExists(JoinPath(folder, "Есть.bin")));
+}

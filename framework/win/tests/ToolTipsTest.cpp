@@ -2,6 +2,8 @@
 // several lines; nothing for a control whose hint is not to be shown.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
@@ -70,5 +72,19 @@ TEST_F(ToolTipsTest, WindowedAndWindowlessControlsShowTheirHints) {
 }
 
 TEST_F(ToolTipsTest, NoTooltipWithoutShowHint) { EXPECT_EQ(RestAt(*quiet, 20, 20), ""); }
+
+// A form that is built hidden makes its tooltips when it is first shown, and only then.
+TEST(ToolTipsOfAHiddenForm, AreMadeAtTheFirstShow) {
+  TApplication app;
+  const std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  auto* panel = new TPanel(form.get());
+  panel->SetParent(form.get());
+  panel->Hint = "подсказка";
+  panel->ShowHint = true;
+  form->RegisterHints();
+  EXPECT_EQ(form->Hints().Handle(), nullptr);
+  form->Show();
+  EXPECT_NE(form->Hints().Handle(), nullptr);
+}
 
 }  // namespace
