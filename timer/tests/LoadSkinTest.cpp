@@ -10,26 +10,12 @@
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
 #include "framework/win/ZipExtractor.h"
+#include "timer/skins/tests/SkinWarningTexts.h"
 
 namespace {
 
 using zipbuilder::TestEntry;
 using zipbuilder::ZipText;
-
-std::string M1(const std::string& name) {
-  return "Использование скина " + name +
-         " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно составлен "
-         "или "
-         "просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв соответствующий флажок в "
-         "окне "
-         "настроек программы.";
-}
-std::string M2(const std::string& name) {
-  return "Использование скина " + name +
-         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
-         "скин "
-         "по умолчанию.";
-}
 
 bool Exists(const std::string& path) {
   return GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -12,6 +12,7 @@
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
 #include "timer/skins/VsGraphics.h"
+#include "timer/skins/tests/SkinWarningTexts.h"
 #include "tools/vsftool/VsfTool.h"
 
 namespace {
@@ -258,21 +259,6 @@ std::string GraphicsFile(const std::vector<std::pair<std::string, TBitmap>>& pic
   TMemoryStream stream;
   store.SaveToStream(stream);
   return std::string(stream.Bytes().begin(), stream.Bytes().end());
-}
-
-std::string M1(const std::string& name) {
-  return "Использование скина " + name +
-         " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно составлен "
-         "или "
-         "просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв соответствующий флажок в "
-         "окне "
-         "настроек программы.";
-}
-std::string M2(const std::string& name) {
-  return "Использование скина " + name +
-         " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет использован "
-         "скин "
-         "по умолчанию.";
 }
 
 const char kOn[] = "Skin.ini=1 (\"Читать Skin.ini\" ticked): ";
