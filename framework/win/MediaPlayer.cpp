@@ -50,19 +50,20 @@ MCIERROR TMediaPlayer::Status(DWORD item, DWORD_PTR& value) const {
   return result;
 }
 
-// Plays from where the sound is to its end and returns at once. A sound that has reached its end starts
-// again from the beginning; one still playing goes on.
+// Plays from where the sound is to its end and returns at once. A sound still playing goes on; one that
+// has stopped at its end starts again from the beginning. A sound that has reached its end but whose
+// player has not yet stopped is left alone: a rewind then would wait on the player for ever under Wine.
 void TMediaPlayer::Play() {
   if (device_ == 0) throw EMCIDeviceError("No MCI device open");
+  DWORD_PTR mode = 0;
+  if (Status(MCI_STATUS_MODE, mode) == 0 && mode == MCI_MODE_PLAY) return;
   DWORD_PTR position = 0;
   DWORD_PTR length = 0;
-  if (Status(MCI_STATUS_POSITION, position) == 0 && Status(MCI_STATUS_LENGTH, length) == 0 &&
-      position == length) {
-    MCI_SEEK_PARMS seek{};
-    (void)mciSendCommandW(device_, MCI_SEEK, MCI_SEEK_TO_START | MCI_WAIT,
-                          reinterpret_cast<DWORD_PTR>(&seek));
-  }
+  const bool atEnd = Status(MCI_STATUS_POSITION, position) == 0 && Status(MCI_STATUS_LENGTH, length) == 0 &&
+                     position == length;
   MCI_PLAY_PARMS play{};
   play.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
-  error_ = mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY, reinterpret_cast<DWORD_PTR>(&play));
+  play.dwFrom = 0;
+  error_ = mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY | (atEnd ? MCI_FROM : 0),
+                           reinterpret_cast<DWORD_PTR>(&play));
 }

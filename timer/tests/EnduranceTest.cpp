@@ -73,8 +73,8 @@ TEST_F(EnduranceTest, TheCountsSeeOneMoreObjectOfEachKind) {
 }
 
 // The alarm rings at every tick: the window restored, the alert sounded. The system's default alert
-// rings here, with the start-up finding no sound: back-to-back ticks, under Wine, soon find the player at
-// the end of its sound in a state where its rewind never returns.
+// rings here, with the start-up finding no sound: with "Sound.wav" restarting, Wine's audio stack keeps
+// making threads and buffers of its own, so the process's counts would measure Wine, not the timer.
 TEST_F(EnduranceTest, RingingTicks) {
   const std::wstring sound = Utf8ToWide(ProgramFolder() + "\\Sound.wav"), away = sound + L".away";
   Destroy();
