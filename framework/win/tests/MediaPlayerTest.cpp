@@ -186,3 +186,19 @@ TEST(MediaPlayerErrorTest, PlayWithoutOpenRaises) {
 }
 
 }  // namespace
+
+// The alarm asks for its sound at every tick, whatever the player is doing: asked back to back across the
+// ends of a short sound, it restarts it each time it has stopped and never waits on the player.
+TEST_F(MediaPlayerTest, PlayAskedBackToBackAcrossTheEndRestartsTheSound) {
+  int restarts = 0;
+  DWORD_PTR previous = 0;
+  const DWORD started = GetTickCount();
+  while (restarts < 3 && GetTickCount() - started < 20'000) {
+    player.Play();
+    ASSERT_EQ(player.Error(), 0u);
+    const DWORD_PTR position = StatusOf(player, MCI_STATUS_POSITION);
+    if (position < previous) ++restarts;
+    previous = position;
+  }
+  EXPECT_EQ(restarts, 3);
+}
