@@ -26,15 +26,15 @@ class EnduranceTest : public Form1Fixture {
   }
 
   // Runs `step` `total` times and compares the process after the first hundred with the process after
-  // the last; prints the figures.
-  void ExpectFlat(const char* what, int total, const std::function<void(int)>& step) {
-    const TProcessCounts before = Settled();
+  // the last, each counted after `settleMs` of rest; prints the figures.
+  void ExpectFlat(const char* what, int total, const std::function<void(int)>& step, int settleMs = 50) {
+    const TProcessCounts before = Settled(settleMs);
     const auto started = std::chrono::steady_clock::now();
     int i = 0;
     for (; i < kWarmUp; ++i) step(i);
-    const TProcessCounts warm = Settled();
+    const TProcessCounts warm = Settled(settleMs);
     for (; i < total && !HasFailure(); ++i) step(i);
-    const TProcessCounts after = Settled();
+    const TProcessCounts after = Settled(settleMs);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s, %d times in %.1f s:\n  before        %s\n  after %-7d %s\n  after %-7d %s\n", what, i,
                 seconds, Describe(before).c_str(), kWarmUp, Describe(warm).c_str(), i,
@@ -48,8 +48,8 @@ class EnduranceTest : public Form1Fixture {
   }
 
   // The process at rest: the posted notices and paints handled.
-  TProcessCounts Settled() {
-    Pump(50);
+  TProcessCounts Settled(int settleMs) {
+    Pump(settleMs);
     return CountProcess();
   }
 
@@ -85,11 +85,15 @@ TEST_F(EnduranceTest, RingingTicks) {
   PowerOffWithoutSound = false;  // the user switched the power-off off: the alarm rings
   form->Switch->SetDown(true);
   form->SwitchClick(nullptr);  // 00:00 in timer mode: rings from the first tick on
-  ExpectFlat("ringing ticks", 100'000, [this](int) {
-    form->Timer1->Tick();
-    g_fakeMonotonic += 1000;
-    app.ProcessMessages();
-  });
+  // Counted once the last alert has died away: the audio stack's threads come and go with the sound.
+  ExpectFlat(
+      "ringing ticks", 100'000,
+      [this](int) {
+        form->Timer1->Tick();
+        g_fakeMonotonic += 1000;
+        app.ProcessMessages();
+      },
+      3000);
   EXPECT_TRUE(form->Switch->Down());
   EXPECT_EQ(form->HMS->Caption(), "00:00:00");
   EXPECT_TRUE(Shown());
