@@ -212,9 +212,16 @@ garbage_settings() {
   local started
   started=$(date +%s%N)
   start_timer
-  # The settings window is made last, once the main window has read the settings and loaded its skin.
-  wine "$probe" wait "$settings_window" 30 || fail "no settings window"
-  echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the settings window"
+  # The main window wears the default skin once it has read the settings and loaded the skin.
+  local polls=0
+  until [[ $(info) == *"client=191x124 "* ]]; do
+    ((++polls < 300)) || {
+      fail "the default skin is not worn"
+      break
+    }
+    sleep 0.1
+  done
+  echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the default skin worn"
   no_box 2 "a message at start-up"
   [[ $(info) == *" visible=0 "*"client=191x124 "* ]] || fail "not the defaults: $(info)"
   goes_on
