@@ -145,7 +145,16 @@ install_plain() {
   expect_boxes "$install_box"
 }
 
-add_value() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1 || fail "cannot set up $2 under $1"; }
+# `wine reg` now and then fails to start while the previous step's programs are still ending: asked
+# again, it sets the value.
+add_value() {
+  local attempt
+  for attempt in 1 2 3; do
+    wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1 && return
+    sleep 1
+  done
+  fail "cannot set up $2 under $1"
+}
 
 case_install_over_old_and_pending_removal() {
   mkdir -p "$install_dir"
