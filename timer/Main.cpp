@@ -1,13 +1,14 @@
 // Program entry: application, font, main window hidden, settings window, message loop.
 #include <windows.h>
 
+#include "contract/Contract.h"
 #include "framework/win/Application.h"
 #include "timer/Unit1.h"
 #include "timer/settings/Unit2.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
-  application.SetTitle("Таймер Lumeva");
+  application.SetTitle(kApplicationTitle);
   (void)AddProgramFont();
   Form1 = new TForm1(nullptr);
   Form1->HideMainForm();

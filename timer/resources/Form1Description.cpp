@@ -170,7 +170,7 @@ const TMessageRow<TForm1> kMessages[] = {
 
 const TFormDescription<TForm1> kForm1Description{
     .Name = "Form1",
-    .Caption = "Таймер Lumeva",
+    .Caption = kApplicationTitle,
     .BorderStyle = TFormBorderStyle::bsNone,
     .FormStyle = TFormStyle::fsStayOnTop,
     .Left = 376,

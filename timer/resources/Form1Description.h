@@ -2,11 +2,10 @@
 // tray menu and its message bindings.
 #pragma once
 
+// kTrayMessage, the tray icon's callback message.
+#include "contract/Contract.h"
 #include "timer/resources/FormDescription.h"
 
 class TForm1;
-
-// The tray icon's callback message; it has the number of WM_RBUTTONDOWN.
-inline constexpr UINT kTrayMessage = 516;
 
 extern const TFormDescription<TForm1> kForm1Description;

@@ -8,7 +8,7 @@ set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
 settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
-unable='Unable to write to ORV.ini.'
+unable="Unable to write to $kSettingsFileName."
 
 # The Winamp skin's controls (the skin a fresh start wears) and the settings window's, with each of its
 # four groups unfolded (tab point, then the controls of the group).
@@ -57,7 +57,7 @@ reports() {
 
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$title" "$tray_message" 1 515)
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515)
   wine "$probe" "${icon_click[@]}" >/dev/null
   sleep 0.5
   local first
@@ -66,13 +66,13 @@ goes_on() {
   sleep 0.5
   [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
     fail "a double-click on the icon changes nothing: $first / $(info)"
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
 }
 
 open_settings() {
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-first 10 || fail "no menu"
   wine "$probe" wait "$settings_window" 10 || fail "no settings window"
 }
@@ -96,14 +96,14 @@ case_settings_file_read_only() {
   printf '[Form]\r\nAlphaBlend=0\r\nSkin.ini=1\r\n[Misc]\r\nAsTimer=1\r\nShutDown=0\r\n' >"$settings"
   chmod 444 "$settings"
   cp "$settings" "$scratch/settings-before"
-  refuses_writes 'C:\windows\ORV.ini' "$settings" || return
+  refuses_writes "C:\\windows\\$kSettingsFileName" "$settings" || return
   start_timer
   no_box 2 "a message at start-up"
-  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
   sleep 0.5
   # Every way the program writes the file, each a user's action, each reported once.
-  reports "power-off switch" 1 "$unable" wine "$probe" click "$title" "${m1[@]}"
-  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$title" "${m2[@]}"
+  reports "power-off switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m1[@]}"
+  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m2[@]}"
   reports "opening the settings window" 0 "" open_settings
   local group
   for group in alpha skins power mode; do
@@ -142,7 +142,7 @@ case_program_folder_read_only() {
 
 # The alarm set to 00:00 rings from the first tick, once a second, restoring the window each time.
 rings_without_repeated_boxes() {
-  wine "$probe" click "$title" 163 31  # the switch
+  wine "$probe" click "$kApplicationTitle" 163 31  # the switch
   local start=$SECONDS
   while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.5; done
   [ "$(sound_size)" -gt 0 ] || fail "no sound within 10 s"
@@ -195,7 +195,7 @@ leftover_folder() {
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
-  wine "$probe" wait "$title" 10 || fail "no main window"
+  wine "$probe" wait "$kApplicationTitle" 10 || fail "no main window"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
