@@ -11,13 +11,14 @@ byte-for-byte the same on every run.
 import configparser
 import io
 import os
-import struct
 import sys
 import zipfile
 
-# The graphics store's format and the atomic write are the built-in store's own.
+# The canvas and the BMP writer are the generators' shared ones; the graphics store's format and the atomic
+# write are the built-in store's own.
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bitmaps import Canvas, bmp_file, triangle  # noqa: E402
 from make_default_store import store_stream, write_atomically  # noqa: E402
 
 MASK = (255, 0, 255)
@@ -26,71 +27,24 @@ STORE_ORDER = ["Down.bmp", "Help.bmp", "Menu.bmp", "Minimize.bmp", "Skin.bmp", "
 ARCHIVE_TIME = (2002, 8, 19, 12, 0, 0)
 
 
-class Canvas:
-    """A true-colour picture of (red, green, blue) pixels, top row first."""
-
-    def __init__(self, width, height, colour=MASK):
-        self.width, self.height = width, height
-        self.rows = [[colour] * width for _ in range(height)]
-
-    def set(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.rows[y][x] = colour
-
-    def get(self, x, y):
-        return self.rows[y][x]
-
-    def fill(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, colour)
-
-    def gradient(self, x0, y0, x1, y1, top, bottom):
-        """A vertical blend from top to bottom colour."""
-        for y in range(y0, y1 + 1):
-            t = (y - y0) / max(1, y1 - y0)
-            self.fill(x0, y, x1, y, mix(top, bottom, t))
-
-    def bevel(self, x0, y0, x1, y1, light, dark, width=1):
-        """A raised edge: light on the top and left, dark on the bottom and right."""
-        for i in range(width):
-            for x in range(x0 + i, x1 - i + 1):
-                self.set(x, y0 + i, light)
-                self.set(x, y1 - i, dark)
-            for y in range(y0 + i, y1 - i + 1):
-                self.set(x0 + i, y, light)
-                self.set(x1 - i, y, dark)
-
-    def art(self, x0, y0, lines, colour):
-        """Pixel art: '#' marks a pixel of the colour, anything else leaves the pixel alone."""
-        for dy, line in enumerate(lines):
-            for dx, mark in enumerate(line):
-                if mark == "#":
-                    self.set(x0 + dx, y0 + dy, colour)
-
-    def round_corners(self, radius_rows, colour=MASK):
-        """Cuts the corners: radius_rows[i] pixels of row i from each side become the colour."""
-        for dy, count in enumerate(radius_rows):
-            for dx in range(count):
-                for x, y in ((dx, dy), (self.width - 1 - dx, dy), (dx, self.height - 1 - dy),
-                             (self.width - 1 - dx, self.height - 1 - dy)):
-                    self.set(x, y, colour)
-
-    def paste(self, other, x0, y0):
-        for y in range(other.height):
-            for x in range(other.width):
-                self.set(x0 + x, y0 + y, other.get(x, y))
-
-
 def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
-def triangle(c, cx, top, height, pointing_up, colour):
-    for i in range(height):
-        y = top + i if pointing_up else top + height - 1 - i
-        for x in range(cx - i, cx + i + 1):
-            c.set(x, y, colour)
+def gradient(c, x0, y0, x1, y1, top, bottom):
+    """A vertical blend from top to bottom colour."""
+    for y in range(y0, y1 + 1):
+        t = (y - y0) / max(1, y1 - y0)
+        c.fill(x0, y, x1, y, mix(top, bottom, t))
+
+
+def round_corners(c, radius_rows, colour=MASK):
+    """Cuts the corners: radius_rows[i] pixels of row i from each side become the colour."""
+    for dy, count in enumerate(radius_rows):
+        for dx in range(count):
+            for x, y in ((dx, dy), (c.width - 1 - dx, dy), (dx, c.height - 1 - dy),
+                         (c.width - 1 - dx, c.height - 1 - dy)):
+                c.set(x, y, colour)
 
 
 # --- Skin description ----------------------------------------------------------------------------------------
@@ -129,17 +83,17 @@ def strip(look, width, height, draw_symbol, switch=False):
     frames = []
     for state in ("normal", "down", "disabled", "disabled down", "hot"):
         down = "down" in state
-        c = Canvas(width, height)
-        c.gradient(0, 0, width - 1, height - 1, look.face, look.face_bottom)
+        c = Canvas(width, height, MASK)
+        gradient(c, 0, 0, width - 1, height - 1, look.face, look.face_bottom)
         if down and not switch:
             c.bevel(0, 0, width - 1, height - 1, look.dark, look.light)
         else:
             c.bevel(0, 0, width - 1, height - 1, look.light, look.dark)
         ink = look.disabled_ink if "disabled" in state else look.hot_ink if state == "hot" else look.ink
         draw_symbol(c, ink, down, look)
-        c.round_corners([1])
+        round_corners(c, [1])
         frames.append(c)
-    out = Canvas(5 * width, height)
+    out = Canvas(5 * width, height, MASK)
     for k, face in enumerate(frames):
         out.paste(face, k * width, 0)
     return out
@@ -211,8 +165,8 @@ def winamp(ini):
     buttons in recessed wells, and a speaker grille."""
     body, body_bottom = (58, 60, 78), (34, 35, 48)
     light, dark = (120, 124, 150), (14, 14, 22)
-    c = Canvas(191, 124)
-    c.gradient(0, 0, 190, 123, body, body_bottom)
+    c = Canvas(191, 124, MASK)
+    gradient(c, 0, 0, 190, 123, body, body_bottom)
     c.bevel(0, 0, 190, 123, light, dark)
     c.bevel(1, 1, 189, 122, mix(light, body, 0.5), mix(dark, body, 0.5))
     # Title bar: gold stripes between the two small buttons.
@@ -245,7 +199,7 @@ def winamp(ini):
     for y in range(114, 121, 2):
         for x in range(172, 187):
             c.set(x, y, dark if (x + y) % 2 else mix(light, body, 0.3))
-    c.round_corners([4, 2, 1, 1])
+    round_corners(c, [4, 2, 1, 1])
     look = Look((150, 152, 168), (215, 218, 232), (56, 56, 70), (28, 30, 40), (30, 110, 30), (110, 110, 122),
                 (80, 255, 110), (20, 70, 30), face_bottom=(110, 112, 130))
     return c, look
@@ -262,7 +216,7 @@ def classic(ini):
     for x in range(3, width - 3):
         c.fill(x, 3, x, 14, mix((0, 0, 128), (16, 132, 208), (x - 3) / (width - 6)))
     for x0, y0, x1, y1 in ((8, 19, 115, 61), (8, 66, 191, 97)):
-        c.gradient(x0, y0, x1, y1, (200, 212, 176), (176, 190, 152))
+        gradient(c, x0, y0, x1, y1, (200, 212, 176), (176, 190, 152))
         c.bevel(x0 - 1, y0 - 1, x1 + 1, y1 + 1, dark, light)
     return c, Look(grey, light, dark, (0, 0, 0), (0, 0, 160), (128, 128, 128), (0, 200, 0), (0, 80, 0))
 
@@ -277,7 +231,7 @@ def mono(ini):
     c.fill(140, 5, 275, 42, black)
     for x in range(4, width - 4, 2):
         c.set(x, 45, black)
-    c.round_corners([7, 5, 3, 2, 2, 1, 1])
+    round_corners(c, [7, 5, 3, 2, 2, 1, 1])
     return c, Look(white, black, black, black, black, (160, 160, 160), black, white)
 
 
@@ -302,20 +256,6 @@ def pictures(ini, background, look):
 
 
 # --- Encoding ------------------------------------------------------------------------------------------------
-
-def bmp_24(canvas):
-    """A true-colour BMP file image: rows bottom-up, blue-green-red, padded to four bytes."""
-    row_size = (canvas.width * 3 + 3) // 4 * 4
-    pixels = bytearray()
-    for row in reversed(canvas.rows):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        pixels += line + bytes(row_size - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    return header + info + bytes(pixels)
-
 
 def archive(description_text, images, folder=""):
     out = io.BytesIO()
@@ -346,7 +286,7 @@ def main(argv):
         description = os.path.join(source, name, "Skin.ini")
         ini = read_description(description)
         background, look = draw(ini)
-        images = {key: bmp_24(picture) for key, picture in pictures(ini, background, look).items()}
+        images = {key: bmp_file(picture, 24) for key, picture in pictures(ini, background, look).items()}
         with open(description, encoding="utf-8") as f:
             # Skin descriptions are ANSI text; the skins' Russian hints are in windows-1251.
             text = f.read().replace("\n", "\r\n").encode("cp1251")

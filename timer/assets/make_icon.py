@@ -3,6 +3,8 @@ import math
 import struct
 import sys
 
+from bitmaps import Canvas, colour_table, pixel_rows
+
 SIZE = 16
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE = (
@@ -29,35 +31,29 @@ def rim_colour(x, y):
     return BLUE if math.cos(angle - math.radians(-135)) > -0.2 else NAVY
 
 
-def clock_pixels():
-    pixels = [[TRANSPARENT] * SIZE for _ in range(SIZE)]
+def clock_face():
+    c = Canvas(SIZE, SIZE, TRANSPARENT)
     for y in range(SIZE):
         for x in range(SIZE):
             distance = math.hypot(x - CENTRE, y - CENTRE)
             if distance <= RIM_INNER:
-                pixels[y][x] = WHITE
+                c.set(x, y, WHITE)
             elif distance <= RIM_OUTER:
-                pixels[y][x] = rim_colour(x, y)
+                c.set(x, y, rim_colour(x, y))
     for x, y in HOUR_MARKS:
-        pixels[y][x] = GRAY
+        c.set(x, y, GRAY)
     for x, y in MINUTE_HAND + HOUR_HAND:
-        pixels[y][x] = BLACK
-    pixels[CENTRE][CENTRE] = RED
-    return pixels
+        c.set(x, y, BLACK)
+    c.set(CENTRE, CENTRE, RED)
+    return c
 
 
-def icon_file(pixels):
-    """One 4-bit image: directory, bitmap header, palette, colour rows and mask rows, both bottom up."""
-    colour_rows = b""
-    mask_rows = b""
-    for row in reversed(pixels):
-        indexes = [BLACK if p is TRANSPARENT else p for p in row]
-        colour_rows += bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, SIZE, 2))
-        mask_bits = 0
-        for p in row:
-            mask_bits = (mask_bits << 1) | (p is TRANSPARENT)
-        mask_rows += struct.pack(">H", mask_bits) + b"\0\0"  # rows are padded to 32 bits
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+def icon_file(face):
+    """One 4-bit image: directory, bitmap header, palette, colour rows and mask rows (the transparent
+    pixels), both bottom up. The colour rows hold black where the mask shows through."""
+    colour_rows = pixel_rows([[BLACK if p is TRANSPARENT else p for p in row] for row in face.rows], 4)
+    mask_rows = pixel_rows([[int(p is TRANSPARENT) for p in row] for row in face.rows], 1)
+    palette = colour_table(PALETTE)
     image_size = len(colour_rows) + len(mask_rows)
     # The bitmap's height counts the colour image and the mask.
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, image_size, 0, 0, 0, 0)
@@ -71,4 +67,4 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: make_icon.py OUTPUT.ico")
     with open(sys.argv[1], "wb") as out:
-        out.write(icon_file(clock_pixels()))
+        out.write(icon_file(clock_face()))

@@ -9,61 +9,18 @@ import os
 import struct
 import sys
 
+from bitmaps import Canvas, bmp_file, triangle
+
 STORE_MAGIC = 0x04B2FDB6
 BLACK, WHITE = 0, 1
 
 
-class Canvas:
-    """A black-and-white picture; pixels hold BLACK or WHITE, top row first."""
-
-    def __init__(self, width, height, colour=BLACK):
-        self.width, self.height = width, height
-        self.rows = [[colour] * width for _ in range(height)]
-
-    def set(self, x, y, colour=WHITE):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.rows[y][x] = colour
-
-    def get(self, x, y):
-        return self.rows[y][x]
-
-    def hline(self, x0, x1, y, colour=WHITE, step=1):
-        for x in range(x0, x1 + 1, step):
-            self.set(x, y, colour)
-
-    def vline(self, x, y0, y1, colour=WHITE, step=1):
-        for y in range(y0, y1 + 1, step):
-            self.set(x, y, colour)
-
-    def fill(self, x0, y0, x1, y1, colour=WHITE):
-        for y in range(y0, y1 + 1):
-            self.hline(x0, x1, y, colour)
-
-    def frame(self, x0, y0, x1, y1, colour=WHITE, step=1):
-        """A rectangle outline with its corner pixels left out, which reads as slightly rounded."""
-        self.hline(x0 + 1, x1 - 1, y0, colour, step)
-        self.hline(x0 + 1, x1 - 1, y1, colour, step)
-        self.vline(x0, y0 + 1, y1 - 1, colour, step)
-        self.vline(x1, y0 + 1, y1 - 1, colour, step)
-
-    def art(self, x0, y0, lines, colour=WHITE):
-        """Pixel art: '#' marks a pixel of the colour, anything else leaves the pixel alone."""
-        for dy, line in enumerate(lines):
-            for dx, mark in enumerate(line):
-                if mark == "#":
-                    self.set(x0 + dx, y0 + dy, colour)
-
-    def paste(self, other, x0, y0):
-        for y in range(other.height):
-            for x in range(other.width):
-                self.set(x0 + x, y0 + y, other.get(x, y))
-
-
-def triangle(canvas, cx, top, height, pointing_up, colour=WHITE):
-    """A filled isosceles triangle, one pixel wider on each side per row."""
-    for i in range(height):
-        y = top + i if pointing_up else top + height - 1 - i
-        canvas.hline(cx - i, cx + i, y, colour)
+def frame(canvas, x0, y0, x1, y1, step=1):
+    """A rectangle outline with its corner pixels left out, which reads as slightly rounded."""
+    canvas.hline(x0 + 1, x1 - 1, y0, WHITE, step)
+    canvas.hline(x0 + 1, x1 - 1, y1, WHITE, step)
+    canvas.vline(x0, y0 + 1, y1 - 1, WHITE, step)
+    canvas.vline(x1, y0 + 1, y1 - 1, WHITE, step)
 
 
 # --- Button strips: five frames (normal, pressed, disabled, disabled and down, hot) ---------------------------
@@ -81,28 +38,28 @@ def pressed(face):
 
 def greyed(face):
     """The disabled look: every other lit pixel, a checkerboard that reads as grey."""
-    out = Canvas(face.width, face.height)
+    out = Canvas(face.width, face.height, BLACK)
     for y in range(face.height):
         for x in range(face.width):
             if face.get(x, y) == WHITE and (x + y) % 2 == 0:
-                out.set(x, y)
+                out.set(x, y, WHITE)
     return out
 
 
 def strip(draw_face, width, height, total_width=None, draw_down=None):
     """Lays out the five frames left to right; draw_face(canvas, hot) draws one face. A switch passes
     draw_down for its on state, which then stands in for the pushed look."""
-    normal = Canvas(width, height)
+    normal = Canvas(width, height, BLACK)
     draw_face(normal, False)
-    hot = Canvas(width, height)
+    hot = Canvas(width, height, BLACK)
     draw_face(hot, True)
     if draw_down:
-        down = Canvas(width, height)
+        down = Canvas(width, height, BLACK)
         draw_down(down)
     else:
         down = pressed(normal)
     frames = [normal, down, greyed(normal), greyed(down), hot]
-    out = Canvas(total_width or 5 * width, height)
+    out = Canvas(total_width or 5 * width, height, BLACK)
     for k, face in enumerate(frames):
         out.paste(face, k * width, 0)
     return out
@@ -110,19 +67,19 @@ def strip(draw_face, width, height, total_width=None, draw_down=None):
 
 def arrow_face(pointing_up):
     def draw(c, hot):
-        c.frame(0, 0, c.width - 1, c.height - 1)
+        frame(c, 0, 0, c.width - 1, c.height - 1)
         if hot:
-            c.frame(1, 1, c.width - 2, c.height - 2)
+            frame(c, 1, 1, c.width - 2, c.height - 2)
         height = 7 if hot else 6
-        triangle(c, c.width // 2, (c.height - height) // 2, height, pointing_up)
+        triangle(c, c.width // 2, (c.height - height) // 2, height, pointing_up, WHITE)
 
     return draw
 
 
 def help_face(c, hot):
-    c.frame(0, 0, c.width - 1, c.height - 1)
+    frame(c, 0, 0, c.width - 1, c.height - 1)
     if hot:
-        c.frame(1, 1, c.width - 2, c.height - 2)
+        frame(c, 1, 1, c.width - 2, c.height - 2)
     question = [
         "..######..",
         ".########.",
@@ -140,18 +97,18 @@ def help_face(c, hot):
         "....##....",
         "....##....",
     ]
-    c.art(13, 7, question)
+    c.art(13, 7, question, WHITE)
 
 
 def switch_track(c, thick):
-    c.frame(0, 0, c.width - 1, c.height - 1)
+    frame(c, 0, 0, c.width - 1, c.height - 1)
     if thick:
-        c.frame(1, 1, c.width - 2, c.height - 2)
-    c.frame(4, 7, c.width - 5, 12)
+        frame(c, 1, 1, c.width - 2, c.height - 2)
+    frame(c, 4, 7, c.width - 5, 12)
 
 
 def switch_knob(c, left):
-    c.fill(left, 4, left + 9, 15)
+    c.fill(left, 4, left + 9, 15, WHITE)
     for x in (left + 3, left + 6):
         c.vline(x, 6, 13, BLACK)
 
@@ -161,30 +118,30 @@ def switch_off(c, hot):
     switch_track(c, hot)
     switch_knob(c, 5)
     c.fill(24, 6, 29, 13, BLACK)
-    c.art(24, 6, ["..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."])
+    c.art(24, 6, ["..##..", ".#..#.", "#....#", "#....#", "#....#", "#....#", ".#..#.", "..##.."], WHITE)
 
 
 def switch_on(c):
     """On: the knob at the right and the track filled in behind it."""
     switch_track(c, True)
-    c.fill(5, 8, c.width - 6, 11)
+    c.fill(5, 8, c.width - 6, 11, WHITE)
     switch_knob(c, c.width - 15)
 
 
 def menu_face(c, hot):
     for y in (1, 3, 5):
-        c.hline(1, c.width - 2, y)
+        c.hline(1, c.width - 2, y, WHITE)
     if hot:
-        c.vline(0, 1, 5)
-        c.vline(c.width - 1, 1, 5)
+        c.vline(0, 1, 5, WHITE)
+        c.vline(c.width - 1, 1, 5, WHITE)
 
 
 def minimize_face(c, hot):
-    c.hline(1, c.width - 2, 5)
+    c.hline(1, c.width - 2, 5, WHITE)
     if hot:
-        c.hline(1, c.width - 2, 4)
-        c.vline(0, 3, 5)
-        c.vline(c.width - 1, 3, 5)
+        c.hline(1, c.width - 2, 4, WHITE)
+        c.vline(0, 3, 5, WHITE)
+        c.vline(c.width - 1, 3, 5, WHITE)
 
 
 # --- The window background -----------------------------------------------------------------------------------
@@ -195,33 +152,33 @@ def skin():
     Minimize (180, 4) buttons, a panel under the hour and minute digits (15..122 x 19..62) next to the
     Up/Down buttons (124, 19 and 124, 42), a panel under the running time (16..166 x 68..111), the Switch
     (145, 21) and Help (145, 40) buttons on the right, and a speaker grille in the bottom right corner."""
-    c = Canvas(191, 124)
+    c = Canvas(191, 124, BLACK)
     # Rounded corners: the outside is white.
     corner = ["#####", "###", "##", "#", "#"]
     for dy, line in enumerate(corner):
         for dx in range(len(line)):
             for x, y in ((dx, dy), (190 - dx, dy), (dx, 123 - dy), (190 - dx, 123 - dy)):
-                c.set(x, y)
+                c.set(x, y, WHITE)
     # Rim one pixel inside the edge.
-    c.hline(5, 185, 1)
-    c.hline(5, 185, 122)
-    c.vline(1, 5, 118)
-    c.vline(189, 5, 118)
+    c.hline(5, 185, 1, WHITE)
+    c.hline(5, 185, 122, WHITE)
+    c.vline(1, 5, 118, WHITE)
+    c.vline(189, 5, 118, WHITE)
     for x, y in ((2, 4), (3, 3), (4, 2)):
         for px, py in ((x, y), (190 - x, y), (x, 123 - y), (190 - x, 123 - y)):
-            c.set(px, py)
+            c.set(px, py, WHITE)
     # Title bar grip: dotted lines between the two small buttons.
     for y in (5, 7, 9):
-        c.hline(16 + (y // 2) % 2, 175, y, step=2)
-    c.hline(3, 187, 14)
+        c.hline(16 + (y // 2) % 2, 175, y, WHITE, step=2)
+    c.hline(3, 187, 14, WHITE)
     # Hours and minutes panel.
-    c.frame(15, 19, 122, 62)
+    frame(c, 15, 19, 122, 62)
     # Running-time panel with a dotted baseline.
-    c.frame(15, 70, 167, 112)
-    c.hline(17, 165, 110, step=2)
+    frame(c, 15, 70, 167, 112)
+    c.hline(17, 165, 110, WHITE, step=2)
     # Speaker grille below Help.
     for x in range(172, 187, 3):
-        c.vline(x, 76, 110)
+        c.vline(x, 76, 110, WHITE)
     return c
 
 
@@ -233,22 +190,16 @@ def single_dot():
 
 
 def bmp_1bpp(canvas, white_first=False):
-    """A monochrome BMP file image: file header, 40-byte info header, two-colour table, rows bottom-up."""
-    row_size = (canvas.width + 31) // 32 * 4
-    pixels = bytearray()
-    for row in reversed(canvas.rows):
-        bits = bytearray(row_size)
-        for x, colour in enumerate(row):
-            index = (1 - colour) if white_first else colour
-            if index:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        pixels += bits
-    black, white = b"\x00\x00\x00\x00", b"\xff\xff\xff\x00"
-    table = white + black if white_first else black + white
-    offset = 14 + 40 + len(table)
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 1, 0, len(pixels), 0, 0, 2, 2)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    return header + info + table + pixels
+    """A monochrome BMP file; white_first puts white first in the colour table, as some painters write it.
+    The built-in store's pictures carry no resolution and count both colours as important."""
+    black, white = (0, 0, 0), (255, 255, 255)
+    if white_first:
+        inverted = Canvas(canvas.width, canvas.height, BLACK)
+        for y in range(canvas.height):
+            for x in range(canvas.width):
+                inverted.set(x, y, WHITE - canvas.get(x, y))
+        return bmp_file(inverted, 1, (white, black), pixels_per_metre=0, important_colours=2)
+    return bmp_file(canvas, 1, (black, white), pixels_per_metre=0, important_colours=2)
 
 
 def store_stream(entries):

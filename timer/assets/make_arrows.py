@@ -2,7 +2,7 @@
 # out (the colour of the bottom-left pixel): make_arrows.py LEFT.bmp RIGHT.bmp
 import sys
 
-from bmp4 import write_bmp4
+from bitmaps import Canvas, bmp_file
 
 WIDTH, HEIGHT = 23, 25
 PALETTE = ((0xFF, 0x00, 0xFF), (0x80, 0x80, 0x80), (0xA0, 0xA0, 0xA0), (0x60, 0x60, 0x60))
@@ -14,27 +14,27 @@ HEAD = range(11, 19)      # columns of the head; its tip is the last one
 HEAD_HALF = 8             # rows above and below the middle at the head's base
 
 
-def right_arrow():
-    pixels = [[BACKGROUND] * WIDTH for _ in range(HEIGHT)]
+def arrow(pointing_right):
+    c = Canvas(WIDTH, HEIGHT, BACKGROUND)
+    # Drawn pointing right; the left arrow is its mirror image.
+    column = (lambda x: x) if pointing_right else (lambda x: WIDTH - 1 - x)
     for x in SHAFT:
-        for y in range(MIDDLE - SHAFT_HALF, MIDDLE + SHAFT_HALF + 1):
-            pixels[y][x] = GREY
+        c.vline(column(x), MIDDLE - SHAFT_HALF, MIDDLE + SHAFT_HALF, GREY)
     for i, x in enumerate(HEAD):
         half = HEAD_HALF - i
-        for y in range(MIDDLE - half, MIDDLE + half + 1):
-            pixels[y][x] = GREY
+        c.vline(column(x), MIDDLE - half, MIDDLE + half, GREY)
     # Light from the upper left: a lighter upper edge, a darker lower one.
     for x in range(WIDTH):
-        column = [y for y in range(HEIGHT) if pixels[y][x] != BACKGROUND]
-        if column:
-            pixels[column[0]][x] = LIGHT
-            pixels[column[-1]][x] = DARK
-    return pixels
+        painted = [y for y in range(HEIGHT) if c.get(x, y) != BACKGROUND]
+        if painted:
+            c.set(x, painted[0], LIGHT)
+            c.set(x, painted[-1], DARK)
+    return c
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit("usage: make_arrows.py LEFT.bmp RIGHT.bmp")
-    right = right_arrow()
-    write_bmp4(sys.argv[1], [list(reversed(row)) for row in right], PALETTE)
-    write_bmp4(sys.argv[2], right, PALETTE)
+    for path, pointing_right in ((sys.argv[1], False), (sys.argv[2], True)):
+        with open(path, "wb") as out:
+            out.write(bmp_file(arrow(pointing_right), 4, PALETTE))
