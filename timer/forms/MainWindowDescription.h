@@ -2,11 +2,11 @@
 // tray menu and its message bindings.
 #pragma once
 
-#include "timer/resources/FormDescription.h"
+#include "timer/forms/FormDescription.h"
 
-class TForm1;
+class TMainWindow;
 
 // The tray icon's callback message; it has the number of WM_RBUTTONDOWN.
 inline constexpr UINT kTrayMessage = 516;
 
-extern const TFormDescription<TForm1> kForm1Description;
+extern const TFormDescription<TMainWindow> kMainWindowDescription;
