@@ -3,20 +3,22 @@
 
 #include "contract/Contract.h"
 #include "framework/win/Application.h"
-#include "timer/Unit1.h"
-#include "timer/settings/Unit2.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/SettingsWindow.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
   application.SetTitle(kApplicationTitle);
+  // The program starts in the tray: the message loop does not show the main window.
+  application.ShowMainForm = false;
   (void)AddProgramFont();
-  Form1 = new TForm1(nullptr);
-  Form1->HideMainForm();
-  Form2 = new TForm2(nullptr);
+  MainWindow = new TMainWindow(nullptr);
+  MainWindow->HideMainForm();
+  SettingsWindow = new TSettingsWindow(nullptr);
   application.Run();
   // The windows go with the application, as the framework frees its forms: the sound player closes
   // its device as the main window is destroyed.
-  delete Form2;
-  delete Form1;
+  delete SettingsWindow;
+  delete MainWindow;
   return 0;
 }

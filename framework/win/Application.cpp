@@ -63,7 +63,8 @@ void TApplication::FormDestroyed(TForm* form) {
 }
 
 void TApplication::UpdateTaskbarEntry() {
-  const bool anyVisible = std::any_of(forms_.begin(), forms_.end(), [](TForm* f) { return f->Visible(); });
+  const bool anyVisible =
+      std::any_of(forms_.begin(), forms_.end(), [](TForm* f) { return f->Visible() && f->ShowInTaskbar; });
   (void)ShowWindow(handle_.get(), anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 

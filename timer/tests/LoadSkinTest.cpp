@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
 #include "framework/base/tests/ZipBuilder.h"
@@ -35,12 +35,12 @@ std::string PictureFile(int width, int height, TColor colour) {
   return std::string(stream.Bytes().begin(), stream.Bytes().end());
 }
 
-class LoadSkinTest : public Form1Fixture {
+class LoadSkinTest : public MainWindowFixture {
  protected:
   void TearDown() override {
     SetCurrentDirectoryW(Utf8ToWide(ProgramFolder()).c_str());
     for (const std::string& file : written_) (void)DeleteFileW(Utf8ToWide(file).c_str());
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   // The store's pictures in one colour each, named as the store names them, under the folder given.

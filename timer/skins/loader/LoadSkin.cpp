@@ -7,7 +7,7 @@
 #include "framework/win/Dialogs.h"
 #include "framework/win/Handles.h"
 #include "framework/win/ZipExtractor.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 #include "timer/skins/SkinLoadOutcome.h"
 #include "timer/skins/VsSkinReader.h"
 
@@ -37,7 +37,7 @@ std::string ExtractionFolder(const std::string& name) {
 
 // Clicks in the settings window can ask for a load while one is running (the extraction lets messages
 // through): the running one finishes first, then the latest choice is loaded.
-void TForm1::LoadSkin() {
+void TMainWindow::LoadSkin() {
   if (loadRunning) {
     loadRequested = true;
     return;
@@ -52,7 +52,7 @@ void TForm1::LoadSkin() {
   } while (loadRequested);
 }
 
-void TForm1::LoadSkinOnce() {
+void TMainWindow::LoadSkinOnce() {
   SkinUnZip = std::make_unique<TZipExtractor>();
   const std::string skinName = ReadSetting(SettingsFile, Setting::Skin);
   SkinUnZip->SetZipName(ArchivePath(skinName));
@@ -72,7 +72,7 @@ void TForm1::LoadSkinOnce() {
   DeleteFolder(SkinUnZip->DestDir());
 }
 
-void TForm1::DeleteFolder(const std::string& folder) {
+void TMainWindow::DeleteFolder(const std::string& folder) {
   WIN32_FIND_DATAW found;
   const std::wstring wideFolder = Utf8ToWide(folder);
   UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));

@@ -1,19 +1,18 @@
 // Building the main window from its description and the built-in skin.
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Resources.h"
-#include "timer/resources/Form1Description.h"
-#include "timer/resources/FormBuilder.h"
+#include "timer/forms/FormBuilder.h"
+#include "timer/forms/MainWindowDescription.h"
 #include "timer/resources/ResourceIds.h"
 
-TForm1* Form1 = nullptr;
+TMainWindow* MainWindow = nullptr;
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
+TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   BeginLoading();
-  BuildForm(*this, kForm1Description);
-  SetSoundReady(true);
+  BuildForm(*this, kMainWindowDescription);
   VsComposer.Name = "VsComposer";
   LoadDefaultStore();
   Skin->SetComposer(&VsComposer);
@@ -27,10 +26,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   }
 }
 
-TForm1::~TForm1() { Skin->SetComposer(nullptr); }
+TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
 
 // The built-in skin is the store stream embedded in the program's resources.
-void TForm1::LoadDefaultStore() {
+void TMainWindow::LoadDefaultStore() {
   const std::span<const uint8_t> data = ProgramResource(IDR_DEFAULTSTORE);
   if (data.empty()) return;
   TBorrowedStream stream(data.data(), data.size());

@@ -1,5 +1,6 @@
-// TForm1: the main window. Its member functions are defined beside the subsystem they belong to:
-// start-up in core/, the tray and showing in shell/, the skin loader in skins/loader/.
+// TMainWindow: the main window. It draws the timer's state (timer/core) and forwards its input there.
+// Its member functions are defined beside the subsystem they belong to: start-up, ticks, keys and the
+// time-setting controls in main/, the tray and showing in shell/, the skin loader in skins/loader/.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "framework/win/Form.h"
@@ -19,20 +19,18 @@
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
 #include "framework/win/ZipExtractor.h"
-#include "timer/core/Clock.h"
+#include "timer/core/TimerCore.h"
+#include "timer/main/Clock.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
 
-// The tray icon's tip while nothing runs.
-inline constexpr char kTrayTitle[] = "Таймер Lumeva";
-
-class TForm1 : public TForm {
+class TMainWindow : public TForm {
  public:
   // Builds the window from its description, then runs FormCreate.
-  explicit TForm1(TComponent* owner);
-  ~TForm1() override;
+  explicit TMainWindow(TComponent* owner);
+  ~TMainWindow() override;
 
   TVsComposer VsComposer;
   TVsSkin* Skin = nullptr;
@@ -53,17 +51,19 @@ class TForm1 : public TForm {
   TVsLabel* Minutes = nullptr;
   TVsLabel* Separator = nullptr;
   TVsLabel* HMS = nullptr;
-  TVsButton* M2 = nullptr;
-  TVsButton* M1 = nullptr;
-  TMediaPlayer MediaPlayer1;
-  TTimer* Timer1 = nullptr;
-  TPopupMenu* PopupMenu1 = nullptr;
-  TMenuItem* N2 = nullptr;
-  TMenuItem* ShowMainForm1 = nullptr;
-  TMenuItem* HideMainForm1 = nullptr;
-  TMenuItem* N1 = nullptr;
+  TVsButton* TimerModeSwitch = nullptr;
+  TVsButton* PowerOffSwitch = nullptr;
+  TMediaPlayer AlarmPlayer;
+  TTimer* SecondTimer = nullptr;
+  TPopupMenu* TrayMenu = nullptr;
+  TMenuItem* SettingsItem = nullptr;
+  TMenuItem* RestoreItem = nullptr;
+  TMenuItem* HideItem = nullptr;
+  TMenuItem* ExitItem = nullptr;
   // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
   TTimer* AnimTimer = nullptr;
+  // The timer's state and rules.
+  TTimerCore Core;
   // The settings file every later read and write goes through (each asks the file afresh).
   TIniFile SettingsFile{kSettingsFileName};
   // The extractor of the most recent skin load; the close handler deletes its folder.
@@ -73,7 +73,7 @@ class TForm1 : public TForm {
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& canClose);
-  void Timer1Timer(TObject* sender);
+  void SecondTimerTick(TObject* sender);
   void HoursButtonClick(TObject* sender);
   void MinutesButtonClick(TObject* sender);
   void UpClick(TObject* sender);
@@ -83,95 +83,81 @@ class TForm1 : public TForm {
   void DownMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void DownMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void SwitchClick(TObject* sender);
-  void M1Click(TObject* sender);
-  void M2Click(TObject* sender);
+  void PowerOffSwitchClick(TObject* sender);
+  void TimerModeSwitchClick(TObject* sender);
   void MinimizeClick(TObject* sender);
   void MenuClick(TObject* sender);
   void HelpClick(TObject* sender);
-  void N2Click(TObject* sender);
-  void ShowMainForm1Click(TObject* sender);
-  void HideMainForm1Click(TObject* sender);
-  void N1Click(TObject* sender);
-  void WMICON(TMessage& message);
+  void SettingsItemClick(TObject* sender);
+  void RestoreItemClick(TObject* sender);
+  void HideItemClick(TObject* sender);
+  void ExitItemClick(TObject* sender);
+  void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
   void WMKeyDown(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
 
-  // The program state the window keeps in its components' Tag, by meaning.
-  // The opacity a fade-in reaches (setting AlphaBlendValue), in the form's Tag.
-  int FadeTarget() const { return Tag; }
-  void SetFadeTarget(int opacity) { Tag = opacity; }
-  // The opacity change of one fade tick (setting AnimationSpeed), in the popup menu's Tag.
-  int FadeSpeed() const { return PopupMenu1->Tag; }
-  void SetFadeSpeed(int step) { PopupMenu1->Tag = step; }
-  // Whether the alarm sound was opened at start-up, in the player's Tag.
-  bool SoundReady() const { return MediaPlayer1.Tag != 0; }
-  void SetSoundReady(bool ready) { MediaPlayer1.Tag = ready ? 1 : 0; }
-  // Which time field the step buttons change, in the two hot areas' Tag: the hours or the minutes.
-  bool HoursSelected() const { return HoursButton->Tag == 1; }
-  void SelectTimeField(bool hours) {
-    HoursButton->Tag = hours ? 1 : 0;
-    MinutesButton->Tag = hours ? 0 : 1;
-  }
+  // The opacity a fade-in reaches (setting AlphaBlendValue).
+  int FadeTarget() const { return fadeTarget_; }
+  void SetFadeTarget(int opacity) { fadeTarget_ = opacity; }
+  // The opacity change of one fade tick (setting AnimationSpeed).
+  int FadeSpeed() const { return fadeSpeed_; }
+  void SetFadeSpeed(int step) { fadeSpeed_ = step; }
+  // Whether the alarm sound was opened at start-up.
+  bool SoundReady() const { return soundReady_; }
+  void SetSoundReady(bool ready) { soundReady_ = ready; }
 
-  // A number as a two-digit field: below 10 with a leading "0".
-  static std::string ShowNormal(int number);
   // Shows or hides the set-time digits and their shadows.
   void SetDigitsVisible(bool visible);
-  void Alarma();
+  // Draws the set time from the timer's state.
+  void ShowSetTime();
+  // Draws what a tick returned and carries out its alarm.
+  void ApplyTick(const TTickResult& tick);
   bool LocalShutdown(bool shutDown, bool light);
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
   // The icon's registration record, filled afresh for every call.
   NOTIFYICONDATAW TrayRecord(int id, bool adding);
-  // The icon's tip: the title, followed by the time left or the alarm time while one runs. The shell
-  // is told only when the text changes.
+  // The icon's tip as the shell was last told it; the shell is told only when the text changes.
   const std::string& TrayTip() const { return trayTip_; }
   void SetTrayTip(const std::string& tip);
   void HideMainForm();
   void RestoreMainForm();
-  // One step of the fade in and of the fade out (they hide the platform's Show and Hide: the main
-  // window is never shown or hidden through the framework).
-  void Show();
-  void Hide();
+  // Whether the window is shown, as the user last asked: a window fading out already counts as hidden.
+  // The tray menu and the settings window go by it.
+  bool Shown() const { return shown_; }
+  // One step of the fade in and of the fade out, on the fast timer.
+  void FadeInStep();
+  void FadeOutStep();
   bool SoundDevicePresent();
   void LoadSkin();
   // Deletes the files directly in the folder, then the folder itself; failures are ignored.
   void DeleteFolder(const std::string& folder);
 
  private:
-  // Both clocks as one tick read them.
-  struct TTickReading {
-    TTimeOfDay TimeOfDay;
-    int64_t Monotonic;
-  };
-  // The end of the running countdown on the monotonic clock, fixed when the count is set; empty
-  // while no countdown runs.
-  std::optional<int64_t> countdownEnd_;
-  // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
-  std::optional<TTickReading> previousTick_;
+  int fadeTarget_ = 0;
+  int fadeSpeed_ = 0;
+  bool soundReady_ = true;
   std::string trayTip_ = kTrayTitle;
+  bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;
 
-  bool SetTimeReached(const TTickReading& now) const;
   void LoadDefaultStore();
   void LoadSkinOnce();
   void ShowTime(const std::string& text);
-  void SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string& caption);
-  void ComputeTimeLeft();
   void Step(int delta);
-  void StartRepeat(void (TForm1::*step)(TObject*));
+  void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
   void PlayAlarmSound();
-  void SetShownFlags(bool shown);
+  void SetShown(bool shown);
   void PopupAtPointer();
 };
 
-extern TForm1* Form1;
+extern TMainWindow* MainWindow;
 
 // Asks the system to end the session with ExitWindowsEx flags; true when it accepted. Tests put in
 // their own, so an alarm in a test process does not end the test's session.

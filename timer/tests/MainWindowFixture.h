@@ -11,10 +11,10 @@
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "framework/win/IniFile.h"
-#include "timer/Globals.h"
-#include "timer/Unit1.h"
-#include "timer/core/Clock.h"
-#include "timer/settings/Unit2.h"
+#include "timer/core/TimeFormat.h"
+#include "timer/main/Clock.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/SettingsWindow.h"
 
 inline TTimeOfDay g_fakeNow{12, 0, 0};
 // Stands still unless the test moves it.
@@ -28,7 +28,7 @@ struct TTrayCall {
 };
 inline std::vector<TTrayCall> g_trayCalls;
 
-class Form1Fixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     (void)AddFontResourceExW(Utf8ToWide(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
@@ -66,18 +66,15 @@ class Form1Fixture : public ::testing::Test {
 
   // As the program entry does: the main window (running its creation step), hidden, then the settings window.
   void Build() {
-    TimeLeft = 0;
-    TimerMode = true;
-    PowerOffWithoutSound = false;
-    Form1 = form = new TForm1(nullptr);
+    MainWindow = form = new TMainWindow(nullptr);
     form->HideMainForm();
-    Form2 = new TForm2(nullptr);
+    SettingsWindow = new TSettingsWindow(nullptr);
   }
   void Destroy() {
-    delete Form2;
+    delete SettingsWindow;
     delete form;
-    Form1 = form = nullptr;
-    Form2 = nullptr;
+    MainWindow = form = nullptr;
+    SettingsWindow = nullptr;
   }
 
   // A left click at a point of the window, as the mouse makes it: move, press, release.
@@ -97,6 +94,15 @@ class Form1Fixture : public ::testing::Test {
       app.ProcessMessages();
     }
   }
+  bool Countdown() const { return form->Core.Mode() == TTimerMode::Countdown; }
+  void SetCountdown(bool countdown) {
+    form->Core.SetMode(countdown ? TTimerMode::Countdown : TTimerMode::AlarmClock);
+  }
+  // The set time drawn as the timer holds it.
+  void ExpectSetTimeShown() {
+    EXPECT_EQ(form->Hours->Caption(), TwoDigits(form->Core.Hours()));
+    EXPECT_EQ(form->Minutes->Caption(), TwoDigits(form->Core.Minutes()));
+  }
   bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
 
   // Points of the controls that no label covers.
@@ -104,7 +110,7 @@ class Form1Fixture : public ::testing::Test {
   void ClickAt(POINT p) { Click(p.x, p.y); }
 
   TApplication app;
-  TForm1* form = nullptr;
+  TMainWindow* form = nullptr;
   // Set by tests of the window as its description builds it: the start-up then takes only the default
   // skin's pictures, not its layout, fonts and colours.
   bool keepDescribedLayout = false;

@@ -1,12 +1,10 @@
-// The two clocks the engine reads: the time of day and a monotonic clock. The program reads the
-// system's; tests put in their own.
+// The two clocks the main window's tick reads: the time of day and a monotonic clock. The program
+// reads the system's; tests put in their own.
 #pragma once
 
 #include <cstdint>
 
-struct TTimeOfDay {
-  int Hour, Minute, Second;
-};
+#include "timer/core/TimeOfDay.h"
 
 using TTimeOfDaySource = TTimeOfDay (*)();
 extern TTimeOfDaySource CurrentTimeOfDay;

@@ -4,8 +4,8 @@
 
 // kTrayMessage, the tray icon's callback message.
 #include "contract/Contract.h"
-#include "timer/resources/FormDescription.h"
+#include "timer/forms/FormDescription.h"
 
-class TForm1;
+class TMainWindow;
 
-extern const TFormDescription<TForm1> kForm1Description;
+extern const TFormDescription<TMainWindow> kMainWindowDescription;

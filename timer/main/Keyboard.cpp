@@ -1,5 +1,5 @@
 // The main window's keys: each does what a button or a hot area does, through the same handler.
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
 // steps as often as a held button (and takes the shared timer over the same way); the keyboard's
 // own repeats add nothing. A hidden window that is still the active one (after the tray menu) takes
 // no keys.
-void TForm1::WMKeyDown(TMessage& message) {
+void TMainWindow::WMKeyDown(TMessage& message) {
   if ((message.LParam & kKeyWasDown) || !IsWindowVisible(Handle())) return;
   switch (message.WParam) {
     case VK_UP:
     case VK_DOWN: {
-      const auto step = message.WParam == VK_UP ? &TForm1::UpClick : &TForm1::DownClick;
+      const auto step = message.WParam == VK_UP ? &TMainWindow::UpClick : &TMainWindow::DownClick;
       (this->*step)(message.WParam == VK_UP ? Up : Down);
       StartRepeat(step);
       repeatKey_ = message.WParam;
@@ -43,14 +43,14 @@ void TForm1::WMKeyDown(TMessage& message) {
   }
 }
 
-void TForm1::WMKeyUp(TMessage& message) {
+void TMainWindow::WMKeyUp(TMessage& message) {
   if (message.WParam != repeatKey_) return;
   repeatKey_ = 0;
   StopRepeat();
 }
 
 // A key released in another window never comes here: the repeat ends with the focus.
-void TForm1::WMKillFocus(TMessage&) {
+void TMainWindow::WMKillFocus(TMessage&) {
   if (!repeatKey_) return;
   repeatKey_ = 0;
   StopRepeat();

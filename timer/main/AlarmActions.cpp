@@ -2,21 +2,21 @@
 #include <windows.h>
 
 #include "framework/win/Handles.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 
 TSystemShutdown SystemShutdown = [](UINT flags) { return ExitWindowsEx(flags, 0) != FALSE; };
 
 // Plays without waiting; a sound still playing goes on, one that has ended starts again.
 // Without a sound prepared at start-up (and the power-off option switched off since), the
 // system's default alert rings instead, so the alarm is still heard once a second.
-void TForm1::PlayAlarmSound() {
-  if (MediaPlayer1.DeviceID() != 0)
-    MediaPlayer1.Play();
+void TMainWindow::PlayAlarmSound() {
+  if (AlarmPlayer.DeviceID() != 0)
+    AlarmPlayer.Play();
   else
     (void)MessageBeep(MB_OK);
 }
 
-bool TForm1::LocalShutdown(bool shutDown, bool light) {
+bool TMainWindow::LocalShutdown(bool shutDown, bool light) {
   HANDLE opened = nullptr;
   if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &opened)) {
     UniqueKernelHandle token(opened);

@@ -1,4 +1,4 @@
-// The system clocks as the engine reads them.
+// The system clocks as the main window's tick reads them.
 #include "Clock.h"
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/win/Resources.h"
-#include "timer/resources/FormDescription.h"
+#include "timer/forms/FormDescription.h"
 #include "timer/resources/ResourceIds.h"
 
 namespace form_builder {
@@ -29,33 +29,32 @@ TMouseWheelUpDownEvent Bind(Form* form, TWheelHandler<Form> handler) {
   };
 }
 
-// Makes the control of a row, with what only its kind has; the visitor of the row's field.
+// Makes the control of a row with what only its kind has, then what every control has.
 template <typename Form>
 struct ControlMaker {
   Form& form;
-  const TControlRow<Form>& row;
 
-  TControl* operator()(TLabel* Form::*field) const {
+  TControl* operator()(const TLabelRow<Form>& row) const {
     auto* label = new TLabel(&form);
     label->SetAutoSize(row.AutoSize);
-    return form.*field = label;
+    return Place(form.*row.Field = label, row.Place);
   }
-  TControl* operator()(TRxLabel* Form::*field) const {
+  TControl* operator()(const TShadowLabelRow<Form>& row) const {
     auto* label = new TRxLabel(&form);
     label->SetAutoSize(row.AutoSize);
     label->SetShadowColor(row.ShadowColor);
     label->SetShadowSize(row.ShadowSize);
-    return form.*field = label;
+    return Place(form.*row.Field = label, row.Place);
   }
-  TControl* operator()(TPanel* Form::*field) const {
+  TControl* operator()(const TPanelRow<Form>& row) const {
     auto* panel = new TPanel(&form);
     panel->Color = row.Color;
     panel->SetBevelOuter(row.BevelOuter);
     panel->SetBevelWidth(row.BevelWidth);
     panel->TabStop = row.TabStop;
-    return form.*field = panel;
+    return Place(form.*row.Field = panel, row.Place);
   }
-  TControl* operator()(TImage* Form::*field) const {
+  TControl* operator()(const TPictureRow<Form>& row) const {
     auto* image = new TImage(&form);
     TBitmap picture;
     const std::span<const uint8_t> file = ProgramResource(row.Picture);
@@ -64,24 +63,39 @@ struct ControlMaker {
     image->SetStretch(row.Stretch);
     image->SetTransparent(row.Transparent);
     image->SetAutoSize(row.AutoSize);
-    return form.*field = image;
+    return Place(form.*row.Field = image, row.Place);
   }
-  TControl* operator()(TCheckBox* Form::*field) const { return form.*field = new TCheckBox(&form); }
-  TControl* operator()(TListBox* Form::*field) const {
+  TControl* operator()(const TCheckBoxRow<Form>& row) const {
+    return Place(form.*row.Field = new TCheckBox(&form), row.Place);
+  }
+  TControl* operator()(const TListBoxRow<Form>& row) const {
     auto* list = new TListBox(&form);
     list->SetItemHeight(row.ItemHeight);
-    return form.*field = list;
+    return Place(form.*row.Field = list, row.Place);
   }
-  TControl* operator()(TRxSlider* Form::*field) const {
+  TControl* operator()(const TSliderRow<Form>& row) const {
     auto* slider = new TRxSlider(&form);
-    slider->SetRange(row.Slider.MinValue, row.Slider.MaxValue);
-    slider->SetIncrement(row.Slider.Increment);
-    slider->SetOptions(row.Slider.Options);
-    slider->SetValue(row.Slider.Value);
+    slider->SetRange(row.Range.MinValue, row.Range.MaxValue);
+    slider->SetIncrement(row.Range.Increment);
+    slider->SetOptions(row.Range.Options);
+    slider->SetValue(row.Range.Value);
     slider->OnChange = Bind(&form, row.OnChange);
     slider->OnMouseWheelDown = Bind(&form, row.OnMouseWheelDown);
     slider->OnMouseWheelUp = Bind(&form, row.OnMouseWheelUp);
-    return form.*field = slider;
+    return Place(form.*row.Field = slider, row.Place);
+  }
+
+  TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
+    control->Name = place.Name;
+    control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
+    control->SetCaption(place.Caption);
+    control->SetFont(place.Font ? *place.Font : form.Font().Desc());
+    control->SetVisible(place.Visible);
+    control->Hint = place.Hint;
+    control->ShowHint = place.Hint[0] != '\0';
+    if (place.OnClick) control->OnClick = Bind(&form, place.OnClick);
+    control->SetParent(place.Parent ? static_cast<TWinControl*>(form.*place.Parent) : &form);
+    return control;
   }
 };
 
@@ -116,6 +130,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.SetBorderStyle(d.BorderStyle);
   form.FormStyle = d.FormStyle;
   form.DialogKeys = d.DialogKeys;
+  form.ShowInTaskbar = d.ShowInTaskbar;
   form.SetCaption(d.Caption);
   form.SetBounds(d.Left, d.Top, 0, 0);
   form.SetClientSize(d.ClientWidth, d.ClientHeight);
@@ -126,18 +141,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER)));
 
   if (d.Font) form.SetFont(*d.Font);
-  for (const TControlRow<Form>& row : d.Controls) {
-    TControl* control = std::visit(ControlMaker<Form>{form, row}, row.Field);
-    control->Name = row.Name;
-    control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
-    control->SetCaption(row.Caption);
-    control->SetFont(row.Font ? *row.Font : form.Font().Desc());
-    control->SetVisible(row.Visible);
-    control->Hint = row.Hint;
-    control->ShowHint = row.Hint[0] != '\0';
-    if (row.OnClick) control->OnClick = Bind(&form, row.OnClick);
-    control->SetParent(row.Parent ? static_cast<TWinControl*>(form.*row.Parent) : &form);
-  }
+  for (const TControlRow<Form>& row : d.Controls) std::visit(ControlMaker<Form>{form}, row);
   form.RegisterHints();
   form.SetAutoSize(d.AutoSize);
 
@@ -147,14 +151,16 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
     skin->SetParent(&form);
     skin->SetGraphicName(d.SkinGraphicName);
     skin->FormDrag = false;
-    for (const TSkinControlRow<Form>& row : d.SkinControls) {
+    for (size_t i = 0; i < d.SkinControls.size(); ++i) {
+      const TSkinControlRow<Form>& row = d.SkinControls[i];
+      const TSkinControlEntry& entry = d.SkinEntries[i];
       TVsSkinGraphicControl* control = BuildSkinControl(form, row);
-      control->Name = row.Name;
+      control->Name = entry.Name;
       control->SetParent(skin);
       control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
       if (row.Button) {
         TVsButton* button = form.*row.Button;
-        button->SetGraphicName(row.GraphicName);
+        button->SetGraphicName(entry.GraphicName);
         button->SetClipRect(TRect{0, 0, row.ClipWidth, row.ClipHeight});
       }
     }

@@ -20,6 +20,7 @@
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
 #include "framework/win/Timer.h"
+#include "timer/forms/MainWindowSkin.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
 
@@ -36,10 +37,10 @@ struct TBounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// A skin label or a skin button, by the field it is given: the form's field that refers to it.
+// A skin label or a skin button, by the field it is given: the form's field that refers to it. Its name
+// and picture come from the skin's list of controls (TSkinControlEntry), at the same place.
 template <typename Form>
 struct TSkinControlRow {
-  const char* Name;
   TVsLabel* Form::*Label = nullptr;
   TVsButton* Form::*Button = nullptr;
   TBounds Bounds;
@@ -48,7 +49,6 @@ struct TSkinControlRow {
   const TFontDesc* Font = nullptr;
   bool AutoSize = false;
   // Buttons.
-  const char* GraphicName = "";
   int ClipWidth = 0, ClipHeight = 0;
   TColor MaskColor = clNone;
   TVsButtonStyle Style = TVsButtonStyle::bsButton;
@@ -57,52 +57,90 @@ struct TSkinControlRow {
   TMouseHandler<Form> OnMouseUp = nullptr;
 };
 
-// A control of the form's own kind (not a skin control), by the field it is given: the field's type
-// says which control the row makes.
-template <typename Form>
-using TControlField = std::variant<TLabel * Form::*, TRxLabel * Form::*, TPanel * Form::*, TImage * Form::*,
-                                   TCheckBox * Form::*, TListBox * Form::*, TRxSlider * Form::*>;
-
 struct TSliderRange {
   int MinValue = 0, MaxValue = 100, Increment = 10;
   TSliderOptions Options = soShowPoints | soSmooth;
   int Value = 0;
 };
 
-// A control on the form itself or on one of its panels (which comes before it).
+// What every control on the form itself or on one of its panels (which comes before it) has.
 template <typename Form>
-struct TControlRow {
+struct TControlPlace {
   const char* Name;
-  TControlField<Form> Field;
   TPanel* Form::*Parent = nullptr;
   TBounds Bounds;
   const char* Caption = "";
   const TFontDesc* Font = nullptr;  // none: the form's
   bool Visible = true;
-  bool AutoSize = false;
   // Shown as a tooltip when not empty.
   const char* Hint = "";
-  // Shadow labels.
+  TClickHandler<Form> OnClick = nullptr;
+};
+
+// One row kind per kind of control: the field it is given, its place, and what only its kind has.
+template <typename Form>
+struct TLabelRow {
+  TLabel* Form::*Field;
+  TControlPlace<Form> Place;
+  bool AutoSize = false;
+};
+
+template <typename Form>
+struct TShadowLabelRow {
+  TRxLabel* Form::*Field;
+  TControlPlace<Form> Place;
+  bool AutoSize = false;
   TColor ShadowColor = clBtnHighlight;
   int ShadowSize = 1;
-  // Panels.
+};
+
+template <typename Form>
+struct TPanelRow {
+  TPanel* Form::*Field;
+  TControlPlace<Form> Place;
   TColor Color = clBtnFace;
   TPanelBevel BevelOuter = TPanelBevel::bvRaised;
   int BevelWidth = 1;
   bool TabStop = false;
-  // Pictures: the program's RCDATA resource holding the BMP file.
+};
+
+template <typename Form>
+struct TPictureRow {
+  TImage* Form::*Field;
+  TControlPlace<Form> Place;
+  // The program's RCDATA resource holding the BMP file.
   int Picture = 0;
+  bool AutoSize = false;
   bool Stretch = false;
   bool Transparent = false;
-  // List boxes.
+};
+
+template <typename Form>
+struct TCheckBoxRow {
+  TCheckBox* Form::*Field;
+  TControlPlace<Form> Place;
+};
+
+template <typename Form>
+struct TListBoxRow {
+  TListBox* Form::*Field;
+  TControlPlace<Form> Place;
   int ItemHeight = 13;
-  // Sliders.
-  TSliderRange Slider = {};
-  TClickHandler<Form> OnClick = nullptr;
+};
+
+template <typename Form>
+struct TSliderRow {
+  TRxSlider* Form::*Field;
+  TControlPlace<Form> Place;
+  TSliderRange Range = {};
   TClickHandler<Form> OnChange = nullptr;
   TWheelHandler<Form> OnMouseWheelDown = nullptr;
   TWheelHandler<Form> OnMouseWheelUp = nullptr;
 };
+
+template <typename Form>
+using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
+                                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>>;
 
 template <typename Form>
 struct TMenuItemRow {
@@ -134,15 +172,19 @@ struct TFormDescription {
   bool AutoSize = false;
   // Tab, the arrows and Escape work as in a dialog.
   bool DialogKeys = false;
+  // Shown with the application's taskbar entry.
+  bool ShowInTaskbar = true;
   uint8_t AlphaBlendValue = 255;
   const TFontDesc* Font = nullptr;  // none: the platform's default
 
   // In child order.
   std::span<const TControlRow<Form>> Controls = {};
 
-  // The skin surface filling the window, and its controls in child order.
+  // The skin surface filling the window, its controls' names and pictures in child order (what skins
+  // address), and each one's place and behaviour in the same order.
   TVsSkin* Form::*Skin = nullptr;
   const char* SkinGraphicName = "";
+  std::span<const TSkinControlEntry> SkinEntries = {};
   std::span<const TSkinControlRow<Form>> SkinControls = {};
 
   const char* TimerName = nullptr;
