@@ -13,6 +13,7 @@
 #include "timer/settings/Autorun.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
+#include "timer/settings/SkinChoice.h"
 
 TForm2* Form2 = nullptr;
 
@@ -116,9 +117,7 @@ void TForm2::RxSlider1MouseWheelUp(TObject*, TShiftState, TPoint, bool&) {
 
 void TForm2::ListBoxClick(TObject*) {
   const int row = ListBox->ItemIndex();
-  if (row < 0) return;
-  WriteSetting(Form1->SettingsFile, Setting::Skin, ListBox->Items()[row]);
-  Form1->LoadSkin();
+  if (row >= 0) ChooseSkin(ListBox->Items()[row]);
 }
 
 void TForm2::Panel1Click(TObject*) {
