@@ -211,7 +211,7 @@ case_read_only_skin_archive() {
   unzip -q -j "$program/Mono.zip" -d "$files"
   chmod 0444 "$files"/*
   (cd "$files" && zip -q "$program/ReadOnly.zip" ./*)
-  zipinfo "$program/ReadOnly.zip" | grep -q '^-r--r--r--' || {
+  [[ $(zipinfo "$program/ReadOnly.zip") == *$'\n'-r--r--r--* ]] || {
     fail "the archive marks no file read-only: the case proves nothing"
     return
   }
@@ -224,6 +224,22 @@ case_read_only_skin_archive() {
   done
 }
 
+# appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
+appears() {
+  local polls=0
+  until [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+goes() {
+  local polls=0
+  while [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+
 # The tray's exit item while a large skin loads, after another load was asked for: the program ends at
 # once, without a message, and takes the extraction folder with it.
 case_quit_during_a_load() {
@@ -231,22 +247,22 @@ case_quit_during_a_load() {
   local files="$scratch/large skin" folder="$program/tmp_Large.zip"
   mkdir "$files"
   unzip -q -j "$program/Mono.zip" -d "$files"
-  head -c 200M /dev/zero >"$scratch/large.bin"
+  head -c 100M /dev/zero >"$scratch/large.bin"
   zip -q -j "$program/Large.zip" "$scratch/large.bin" "$files"/*  # the large file first
+  # The description off: the settings window's first activation leaves the skin alone.
+  printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
+  local started=$SECONDS
   start_timer
+  appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
+  echo "  start-up with the large skin: $((SECONDS - started)) s"
   open_settings
   in_settings "${skins_tab[@]}"
-  printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=1\r\n' >"$settings"
-  in_settings "${description_box[@]}" >/dev/null &  # unticked: the skin is loaded again
-  local polls=0
-  until [ -e "$folder/large.bin" ]; do
-    ((++polls < 100)) || {
-      fail "the large skin is not being unpacked"
-      return
-    }
-    sleep 0.1
-  done
-  in_settings "${description_box[@]}" >/dev/null  # ticked: another load is asked for
+  in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
+  appears "$folder/large.bin" || {
+    fail "the description box does not load the skin again"
+    return
+  }
+  in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
   [ -e "$folder/Skin.ini" ] && fail "the load ended before the quit: the case proves nothing"
   wine "$probe" post "$title" "$tray_message" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
