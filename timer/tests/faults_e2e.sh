@@ -241,29 +241,32 @@ goes() {
 }
 
 # The tray's exit item while a large skin loads, after another load was asked for: the program ends at
-# once, without a message, and takes the extraction folder with it.
+# once, without a message, and takes the extraction folder with it. A file left in the folder holds the
+# load half way at its overwrite question, whatever the machine's speed.
 case_quit_during_a_load() {
   new_prefix
-  local files="$scratch/large skin" folder="$program/tmp_Large.zip"
+  local files="$scratch/large skin" folder="$program/tmp_Large.zip" last seen
   mkdir "$files"
   unzip -q -j "$program/Mono.zip" -d "$files"
   head -c 100M /dev/zero >"$scratch/large.bin"
   zip -q -j "$program/Large.zip" "$scratch/large.bin" "$files"/*  # the large file first
+  last=$(cd "$files" && ls | tail -n 1)
   # The description off: the settings window's first activation leaves the skin alone.
   printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
-  local started=$SECONDS
   start_timer
   appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
-  echo "  start-up with the large skin: $((SECONDS - started)) s"
   open_settings
   in_settings "${skins_tab[@]}"
+  mkdir "$folder"
+  printf 'left behind' >"$folder/$last"
   in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
-  appears "$folder/large.bin" || {
-    fail "the description box does not load the skin again"
+  seen=$(box 60)
+  [[ $seen == *"text: Replace existing file $last?"* ]] || {
+    fail "the load did not stop at its question: ${seen:-nothing}"
     return
   }
+  [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
   in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
-  [ -e "$folder/Skin.ini" ] && fail "the load ended before the quit: the case proves nothing"
   wine "$probe" post "$title" "$tray_message" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the program did not end: $(box 1)"
