@@ -12,6 +12,7 @@
 #include "timer/settings/Autorun.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
+#include "timer/settings/SkinChoice.h"
 
 TSettingsWindow* SettingsWindow = nullptr;
 
@@ -115,9 +116,7 @@ void TSettingsWindow::OpacitySliderMouseWheelUp(TObject*, TShiftState, TPoint, b
 
 void TSettingsWindow::SkinListClick(TObject*) {
   const int row = SkinList->ItemIndex();
-  if (row < 0) return;
-  WriteSetting(MainWindow->SettingsFile, Setting::Skin, SkinList->Items()[row]);
-  MainWindow->LoadSkin();
+  if (row >= 0) ChooseSkin(SkinList->Items()[row]);
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <ostream>
 
 #include "MainWindowFixture.h"
+#include "ScreenUser.h"
+#include "framework/win/ZipExtractor.h"
 #include "timer/settings/Autorun.h"
+#include "timer/settings/SkinChoice.h"
 
 inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 inline void PrintTo(const RECT& r, std::ostream* out) {
@@ -697,6 +700,29 @@ TEST_F(SettingsWindowTest, SkinListHoldsEveryZipOfTheProgramFolderAndAClickChoos
   RECT after;
   (void)GetClientRect(form->Handle(), &after);
   EXPECT_NE(after.right, before.right) << "the window still wears the skin it had";
+}
+
+// The settings file holds names in the system's ANSI code page: an archive whose name falls outside it
+// is listed, and a click on it says why it cannot be chosen, storing and loading nothing.
+TEST_F(SettingsWindowTest, ASkinWhoseNameTheSettingsFileCannotHoldIsRefusedWithAReason) {
+  const std::string folder = ProgramFolder();
+  for (const std::string name :
+       {"Test \xE9\x9B\xAA.zip", "Test \xC4\x81\xC5\x8D.zip"}) {  // snow; a-macron o-macron
+    SCOPED_TRACE(name);
+    MakeFile(folder + "\\" + name);
+    RebuildSettingsWindow();
+    (void)DeleteFileW(Utf8ToWide(folder + "\\" + name).c_str());
+    const auto& items = settings->SkinList->Items();
+    const int row = static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    ASSERT_LT(row, static_cast<int>(items.size())) << "not listed";
+    settings->Panel9Click(nullptr);
+    (void)SendMessageW(settings->SkinList->Handle(), LB_SETTOPINDEX, row, 0);
+    User user;
+    ClickOn(settings->SkinList, 20, 5);
+    EXPECT_EQ(user.Seen(), std::vector<std::string>{UnstorableSkinNameText(name)});
+    EXPECT_EQ(Setting("Form", "Skin"), "absent");
+    EXPECT_EQ(form->SkinUnZip->ZipName().find("Test "), std::string::npos) << "a load of it ran";
+  }
 }
 
 // ---- The Windows version ----

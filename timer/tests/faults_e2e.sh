@@ -202,6 +202,77 @@ leftover_folder() {
 case_leftover_extraction_folder_replaced() { leftover_folder '&Yes'; }
 case_leftover_extraction_folder_kept() { leftover_folder '&No'; }
 
+# A skin packed on Unix by Info-ZIP from read-only files: every entry carries the read-only attribute.
+# The clean-up removes the files all the same: no folder stays, and no later start asks about them.
+case_read_only_skin_archive() {
+  new_prefix
+  local files="$scratch/read-only skin" folder="$program/tmp_ReadOnly.zip" start
+  mkdir "$files"
+  unzip -q -j "$program/Mono.zip" -d "$files"
+  chmod 0444 "$files"/*
+  (cd "$files" && zip -q "$program/ReadOnly.zip" ./*)
+  [[ $(zipinfo "$program/ReadOnly.zip") == *$'\n'-r--r--r--* ]] || {
+    fail "the archive marks no file read-only: the case proves nothing"
+    return
+  }
+  printf '[Form]\r\nSkin=ReadOnly.zip\r\n' >"$settings"
+  for start in first second; do
+    start_timer
+    no_box 3 "$start start"
+    [ -e "$folder" ] && fail "$start start: the extraction folder is left: $(ls "$folder")"
+    goes_on
+  done
+}
+
+# appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
+appears() {
+  local polls=0
+  until [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+goes() {
+  local polls=0
+  while [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+
+# The tray's exit item while a large skin loads, after another load was asked for: the program ends at
+# once, without a message, and takes the extraction folder with it. A file left in the folder holds the
+# load half way at its overwrite question, whatever the machine's speed.
+case_quit_during_a_load() {
+  new_prefix
+  local files="$scratch/large skin" folder="$program/tmp_Large.zip" last seen
+  mkdir "$files"
+  unzip -q -j "$program/Mono.zip" -d "$files"
+  head -c 100M /dev/zero >"$scratch/large.bin"
+  zip -q -j "$program/Large.zip" "$scratch/large.bin" "$files"/*  # the large file first
+  last=$(cd "$files" && ls | tail -n 1)
+  # The description off: the settings window's first activation leaves the skin alone.
+  printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
+  start_timer
+  appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
+  open_settings
+  in_settings "${skins_tab[@]}"
+  mkdir "$folder"
+  printf 'left behind' >"$folder/$last"
+  in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
+  seen=$(box 60)
+  [[ $seen == *"text: Replace existing file $last?"* ]] || {
+    fail "the load did not stop at its question: ${seen:-nothing}"
+    return
+  }
+  [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
+  in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
+  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" menu-last 10 || fail "no menu"
+  wait_exit || fail "the program did not end: $(box 1)"
+  [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
+}
+
 # garbage_settings WHAT: starts with the settings file made by the command that follows; the program wears
 # its defaults (the default skin, hidden, no message) and goes on.
 garbage_settings() {
@@ -234,4 +305,4 @@ case_settings_file_of_100000_sections() { garbage_settings "100,000 sections" se
 shift 2
 run_cases settings_file_read_only program_folder_read_only sound_deleted_after_start \
   sound_replaced_after_start leftover_extraction_folder_replaced leftover_extraction_folder_kept \
-  settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"
+  read_only_skin_archive quit_during_a_load settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"

@@ -4,6 +4,7 @@
 #include "framework/base/Colors.h"
 #include "framework/base/Stream.h"
 #include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/Handles.h"
 #include "framework/win/ZipExtractor.h"
@@ -36,7 +37,8 @@ std::string ExtractionFolder(const std::string& name) {
 }  // namespace
 
 // Clicks in the settings window can ask for a load while one is running (the extraction lets messages
-// through): the running one finishes first, then the latest choice is loaded.
+// through): the running one finishes first, then the latest choice is loaded, even when the running one
+// failed (its error is shown first). Once the program quits, nothing more is loaded or shown.
 void TMainWindow::LoadSkin() {
   if (loadRunning) {
     loadRequested = true;
@@ -47,8 +49,14 @@ void TMainWindow::LoadSkin() {
     ~Running() { loadRunning = false; }
   } running;
   do {
+    if (Application->Terminated()) return;
     loadRequested = false;
-    LoadSkinOnce();
+    try {
+      LoadSkinOnce();
+    } catch (const std::exception& error) {
+      if (!loadRequested || Application->Terminated()) throw;
+      Application->ShowException(error);
+    }
   } while (loadRequested);
 }
 
@@ -77,7 +85,7 @@ void TMainWindow::DeleteFolder(const std::string& folder) {
   const std::wstring wideFolder = Utf8ToWide(folder);
   UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));
   if (search) {
-    do (void)DeleteFileW((wideFolder + L"\\" + found.cFileName).c_str());
+    do DeleteExtractedFile(folder + "\\" + WideToUtf8(found.cFileName));
     while (FindNextFileW(search.get(), &found));
   }
   search.reset();
