@@ -24,7 +24,9 @@ class EFOpenError : public Exception {
  public:
   using Exception::Exception;
   static EFOpenError CannotOpen(const std::string& path) { return EFOpenError("Cannot open file " + path); }
-  static EFOpenError CannotCreate(const std::string& path) { return EFOpenError("Cannot create file " + path); }
+  static EFOpenError CannotCreate(const std::string& path) {
+    return EFOpenError("Cannot create file " + path);
+  }
 };
 
 // A stream ended before the bytes a reader needed.
@@ -43,6 +45,9 @@ class EWriteError : public Exception {
 class EInvalidGraphic : public Exception {
  public:
   EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+
+ protected:
+  explicit EInvalidGraphic(const std::string& message) : Exception(message) {}
 };
 
 // A list asked for an element it does not have.
