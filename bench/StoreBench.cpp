@@ -41,14 +41,15 @@ TBitmap Colour(int width, int height, int seed) {
   return TBitmap::FromColors(width, height, pixels);
 }
 
-// About 33 MiB: forty 512 x 512 colour pictures and twenty 1024 x 1024 monochrome ones.
+// As large as a skin's store may be (all the pixels of its budget), about 1.6 MiB: eight 256 x 256
+// colour pictures and four 512 x 256 monochrome ones.
 const std::vector<uint8_t>& LargeStoreBytes() {
   static const std::vector<uint8_t> bytes = [] {
     TVsGraphics store;
-    for (int i = 0; i < 40; ++i)
-      store.Add(TVsGraphic("Colour" + std::to_string(i) + ".bmp", Colour(512, 512, i)));
-    for (int i = 0; i < 20; ++i)
-      store.Add(TVsGraphic("Mono" + std::to_string(i) + ".bmp", Monochrome(1024, 1024)));
+    for (int i = 0; i < 8; ++i)
+      store.Add(TVsGraphic("Colour" + std::to_string(i) + ".bmp", Colour(256, 256, i)));
+    for (int i = 0; i < 4; ++i)
+      store.Add(TVsGraphic("Mono" + std::to_string(i) + ".bmp", Monochrome(512, 256)));
     TMemoryStream stream;
     store.SaveToStream(stream);
     return stream.Bytes();

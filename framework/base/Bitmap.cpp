@@ -25,6 +25,11 @@ TBitmap TBitmap::FromColors(int width, int height, const std::vector<TColor>& pi
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {
+  TPictureBudget budget;
+  LoadFromStream(stream, budget);
+}
+
+void TBitmap::LoadFromStream(TStream& stream, TPictureBudget& budget) {
   uint8_t head[kFileHeaderSize + kMaxInfoHeaderSize];
   stream.ReadBuffer(head, kFileHeaderSize + 4);
   const uint32_t headerSize = Le32(head + kFileHeaderSize);
@@ -34,7 +39,7 @@ void TBitmap::LoadFromStream(TStream& stream) {
   const size_t headBytes = kFileHeaderSize + headerSize;
   const uint64_t rest = layout.totalSize - headBytes;
   if (rest > stream.Remaining()) throw EReadError();
-  CheckPixelCount(layout.width, static_cast<uint32_t>(layout.height));
+  budget.Take(layout.width, layout.height);
   std::vector<uint8_t> image(static_cast<size_t>(layout.totalSize));
   std::memcpy(image.data(), head, headBytes);
   stream.ReadBuffer(image.data() + headBytes, static_cast<size_t>(rest));
@@ -43,12 +48,22 @@ void TBitmap::LoadFromStream(TStream& stream) {
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
+  TPictureBudget budget;
+  LoadFromFile(path, budget);
+}
+
+void TBitmap::LoadFromFile(const std::string& path, TPictureBudget& budget) {
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
-  LoadFromFileImage(bytes.data(), bytes.size());
+  LoadFromFileImage(bytes.data(), bytes.size(), budget);
 }
 
 void TBitmap::LoadFromFileImage(const uint8_t* data, size_t size) {
-  StoreImage image = ReadBmpFile(data, size);
+  TPictureBudget budget;
+  LoadFromFileImage(data, size, budget);
+}
+
+void TBitmap::LoadFromFileImage(const uint8_t* data, size_t size, TPictureBudget& budget) {
+  StoreImage image = ReadBmpFile(data, size, budget);
   Adopt(std::move(image.bytes), image.layout, std::move(image.pixels));
 }
 

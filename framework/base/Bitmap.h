@@ -9,6 +9,7 @@
 #include "BmpFormat.h"
 #include "BmpPixels.h"
 #include "Colors.h"
+#include "PictureBudget.h"
 #include "Stream.h"
 
 // The picture keeps the bytes of a complete, uncompressed BMP file image (file header,
@@ -28,8 +29,9 @@
 //
 // Errors: EReadError when a stream ends inside an image; EInvalidGraphic for anything that
 // is not an acceptable BMP; EFOpenError when a file cannot be opened. Sizes read from the
-// input never cause an allocation before the bytes exist. Pictures of more than kMaxPixels
-// pixels are refused. A failed load leaves the picture as it was.
+// input never cause an allocation before the bytes exist, and a picture is measured against its
+// budget (PictureBudget.h) from its headers, before its pixels are allocated or decoded; a picture
+// read without one gets a budget of its own. A failed load leaves the picture as it was.
 //
 // Colour indices beyond the colour table: a folder file that has any is refused; inside a
 // store (whose pixels are not looked at when loading) they read as black.
@@ -46,8 +48,11 @@ class TBitmap {
   int BitCount() const { return bitCount_; }
 
   void LoadFromStream(TStream& stream);
+  void LoadFromStream(TStream& stream, TPictureBudget& budget);
   void LoadFromFile(const std::string& path);
+  void LoadFromFile(const std::string& path, TPictureBudget& budget);
   void LoadFromFileImage(const uint8_t* data, size_t size);
+  void LoadFromFileImage(const uint8_t* data, size_t size, TPictureBudget& budget);
   // Writes the complete BMP file image; an empty picture writes nothing.
   void SaveToStream(TStream& stream) const;
   void SaveToFile(const std::string& path) const;

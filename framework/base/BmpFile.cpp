@@ -49,7 +49,7 @@ std::vector<uint32_t> DecodeRows(const PixelFormat& format, const uint8_t* pixel
 
 }  // namespace
 
-StoreImage ReadBmpFile(const uint8_t* data, size_t size) {
+StoreImage ReadBmpFile(const uint8_t* data, size_t size, TPictureBudget& budget) {
   if (size < kFileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M') throw EInvalidGraphic();
   const uint32_t fileSize = Le32(data + 2);
   const uint32_t pixelOffset = Le32(data + 10);
@@ -60,7 +60,6 @@ StoreImage ReadBmpFile(const uint8_t* data, size_t size) {
   const BmpInfoHeader h = ReadInfoHeader(data + kFileHeaderSize);
   if (!IsAcceptedFormat(h)) throw EInvalidGraphic();
   const uint32_t rows = h.Rows();
-  CheckPixelCount(h.width, rows);
 
   PixelFormat format;
   format.width = h.width;
@@ -89,6 +88,8 @@ StoreImage ReadBmpFile(const uint8_t* data, size_t size) {
     format.paletteCount = h.colorsUsed != 0 ? h.colorsUsed : std::min(1u << h.bitCount, room);
     if (format.paletteCount > room) throw EInvalidGraphic();
   }
+  // Everything below allocates by the picture's size: a few bytes of run-length data may ask for it all.
+  budget.Take(h.width, rows);
   const uint8_t* pixels = data + pixelOffset;
   const size_t available = size - pixelOffset;
 

@@ -15,9 +15,9 @@ constexpr uint32_t kCompressionRle8 = 1;
 constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitFields = 3;
 
-// No picture of more pixels than this is accepted (4096 x 4096). A loaded picture may hold its
-// image and its decoded pixels at once, 8 bytes per pixel, inside a 32-bit process; and a few
-// bytes of run-length data could otherwise ask for that much.
+// No picture the program makes from pixels may have more than this (4096 x 4096): it may hold its
+// image and its decoded pixels at once, 8 bytes per pixel, inside a 32-bit process. Pictures read
+// from files and streams answer to the tighter budget of PictureBudget.h.
 constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
 // Either side alone is limited to that too, which keeps every size computed from them in 64 bits.
 constexpr int32_t kMaxDimension = int32_t{1} << 24;

@@ -51,6 +51,9 @@ class EWriteError : public Exception {
 class EInvalidGraphic : public Exception {
  public:
   EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+
+ protected:
+  explicit EInvalidGraphic(const std::string& message) : Exception(message) {}
 };
 
 // A list asked for an element it does not have.

@@ -2,6 +2,7 @@
 #include "SkinLoadOutcome.h"
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/PictureBudget.h"
 
 TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps) {
   try {
@@ -16,6 +17,8 @@ TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps) {
       steps.LoadPictures();
     }
   } catch (const EFOpenError&) {
+    return {TSkinWarning::M2, std::current_exception()};
+  } catch (const EPictureOverBudget&) {
     return {TSkinWarning::M2, std::current_exception()};
   }
   return {};

@@ -29,7 +29,8 @@ struct TSkinLoadOutcome {
 };
 
 // Runs the steps. A file that cannot be opened while extracting, or while loading the pictures by
-// name, earns M2; any failure of the description earns M1. Every other failure propagates: the
+// name, earns M2, and so does a picture over the skin's budget, as a broken skin; any failure of the
+// description earns M1. Every other failure propagates: the
 // program shows it in its standard error box.
 TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps);
 

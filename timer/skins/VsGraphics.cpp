@@ -96,8 +96,10 @@ void TVsGraphics::Assign(const TVsPersistent* source) {
 
 // Every size comes from the input, so nothing is reserved ahead of the bytes that back it:
 // a name is checked against what the stream still holds, and the count only drives the loop.
+// The pictures of one stream are one skin's and share its budget.
 void TVsGraphics::LoadFromStream(TStream& stream) {
   Clear();
+  TPictureBudget budget;
   if (stream.ReadUInt32() != Magic) throw EInvalidFileFormat();
   const int32_t count = stream.ReadInt32();
   for (int32_t i = 0; i < count; ++i) {
@@ -109,7 +111,7 @@ void TVsGraphics::LoadFromStream(TStream& stream) {
       stream.ReadBuffer(graphic->Name.data(), graphic->Name.size());
     }
     const bool empty = stream.ReadByte() != 0;
-    if (!empty) graphic->Bitmap.LoadFromStream(stream);
+    if (!empty) ReadNamedPicture(graphic->Name, [&] { graphic->Bitmap.LoadFromStream(stream, budget); });
     Append(std::move(graphic));
   }
 }
@@ -137,12 +139,15 @@ void TVsGraphics::SaveToFile(const std::string& fileName) const {
 }
 
 // Each picture is read completely before it replaces the old one, so the entry that fails
-// keeps its previous picture, like every entry after it.
+// keeps its previous picture, like every entry after it. The folder's pictures are one skin's and
+// share its budget.
 void TVsGraphics::LoadFromFolder(const std::string& folder, std::string (*fileName)(const std::string&)) {
   InsideBracket(*this, [this, &folder, fileName] {
+    TPictureBudget budget;
     for (const auto& graphic : items_) {
       TBitmap loaded;
-      loaded.LoadFromFile(folder + (fileName ? fileName(graphic->Name) : graphic->Name));
+      const std::string name = fileName ? fileName(graphic->Name) : graphic->Name;
+      ReadNamedPicture(name, [&] { loaded.LoadFromFile(folder + name, budget); });
       graphic->Bitmap = std::move(loaded);
     }
   });

@@ -65,6 +65,8 @@ class TVsGraphics : public TVsPersistent {
   // No source clears the store; another store is copied entry by entry; anything else is ignored.
   void Assign(const TVsPersistent* source);
 
+  // The pictures of one stream, or of one folder load, are measured against one budget together
+  // (PictureBudget.h); a picture over it raises EPictureOverBudget naming it.
   virtual void LoadFromStream(TStream& stream);
   virtual void SaveToStream(TStream& stream) const;
   virtual void LoadFromFile(const std::string& fileName);

@@ -6,11 +6,13 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "ProcessCounts.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
 #include "framework/win/ZipExtractor.h"
+#include "timer/skins/tests/HostileSkin.h"
 #include "timer/skins/tests/SkinWarningTexts.h"
 
 namespace {
@@ -215,6 +217,37 @@ TEST_F(LoadSkinTest, AMissingArchiveOrAnEmptyNameShowsM2AndAWhiteMask) {
     ChooseSkin(name);
     form->Skin->SetMaskColor(clRed);
     EXPECT_EQ(Load(), std::vector<std::string>{M2(name)});
+    EXPECT_EQ(form->Skin->MaskColor(), clWhite);
+    EXPECT_FALSE(Exists(Scratch(name)));
+  }
+}
+
+// A skin that asks for more than a skin may have is refused as a broken one, before its pictures cost
+// memory: the peak stays near where a shipped skin put it, and the window keeps its size.
+TEST_F(LoadSkinTest, AHostileSkinIsRefusedAsABrokenOneBeforeItCostsMemory) {
+  constexpr size_t kMiB = 1 << 20, kSlack = 4 * kMiB;
+  const std::string name = "test hostile.zip";
+  Place(ProgramFolder() + "\\" + name, HostileSkinArchive());
+  for (const bool readDescription : {true, false}) {
+    SCOPED_TRACE(readDescription ? "description on" : "description off");
+    ChooseSkin("Winamp v2.xx.zip");
+    ASSERT_EQ(Load(), std::vector<std::string>{});
+    const size_t shippedPeak = process_counts::PeakResidentBytes();
+    ASSERT_GT(shippedPeak, 0u);
+    RECT before, after;
+    GetClientRect(form->Handle(), &before);
+    form->Skin->SetMaskColor(clRed);
+
+    ChooseSkin(name, readDescription);
+    EXPECT_EQ(Load(), std::vector<std::string>{readDescription ? M1(name) : M2(name)});
+    const size_t hostilePeak = process_counts::PeakResidentBytes();
+    std::printf("peak resident memory: %.1f MiB after a shipped skin, %.1f MiB after the hostile one\n",
+                static_cast<double>(shippedPeak) / kMiB, static_cast<double>(hostilePeak) / kMiB);
+    EXPECT_LE(hostilePeak, shippedPeak + kSlack);
+    GetClientRect(form->Handle(), &after);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+    // M2 whitens the mask; with M1 the description's [Skin] section, without a MaskColor key, did.
     EXPECT_EQ(form->Skin->MaskColor(), clWhite);
     EXPECT_FALSE(Exists(Scratch(name)));
   }

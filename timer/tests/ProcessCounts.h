@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -119,6 +121,16 @@ inline size_t CommittedPrivateBytes() {
     if (static_cast<const char*>(region.BaseAddress) + region.RegionSize < at) break;  // wrapped around
   }
   return total;
+}
+
+// The most memory the process has held resident at any one time so far (under Wine, the system's own
+// high-water mark of the process).
+inline size_t PeakResidentBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof(counters);
+  return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters))
+             ? counters.PeakWorkingSetSize
+             : 0;
 }
 
 }  // namespace process_counts

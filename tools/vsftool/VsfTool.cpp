@@ -53,13 +53,15 @@ void List(const std::string& file, std::ostream& out) {
   }
 }
 
+// The pictures share one budget, as they will in the timer: a graphics file it would refuse is not made.
 void Pack(const std::string& outFile, const std::vector<std::string>& pictures) {
   TVsGraphics store;
+  TPictureBudget budget;
   for (const std::string& path : pictures) {
     const std::string name = BaseName(path);
     if (!IsPlainFileName(name)) throw Exception("'" + PrintableName(name) + "' is not a plain file name");
     TBitmap bitmap;
-    bitmap.LoadFromFile(path);
+    ReadNamedPicture(name, [&] { bitmap.LoadFromFile(path, budget); });
     store.Add(TVsGraphic(name, std::move(bitmap)));
   }
   store.SaveToFile(outFile);

@@ -12,6 +12,7 @@
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
 #include "timer/skins/VsGraphics.h"
+#include "timer/skins/tests/HostileSkin.h"
 #include "timer/skins/tests/SkinWarningTexts.h"
 #include "tools/vsftool/VsfTool.h"
 
@@ -261,6 +262,10 @@ std::string GraphicsFile(const std::vector<std::pair<std::string, TBitmap>>& pic
   return std::string(stream.Bytes().begin(), stream.Bytes().end());
 }
 
+const std::string kHostileRefusal =
+    "Down.bmp: 4096 x 4096 pixels, more than the 1048576 left of the 1048576 pixels a skin's pictures may "
+    "have together\n";
+
 const char kOn[] = "Skin.ini=1 (\"Читать Skin.ini\" ticked): ";
 const char kOff[] = "Skin.ini=0 (\"Читать Skin.ini\" not ticked): ";
 
@@ -365,6 +370,11 @@ TEST(VsfToolCheck, ArchivesAsTheTimerWouldTakeThem) {
        {"case.zip\n" + std::string(kOn) + "the timer's error box: The file is not a zip archive\n",
         kOff + std::string("the timer's error box: The file is not a zip archive\n")}},
       {"no such archive", "", 1, {kOn + std::string("message M2\n"), kOff + std::string("message M2\n")}},
+      {"pictures over the budget: nine of 4096 x 4096 in a few bytes each",
+       HostileSkinArchive(),
+       1,
+       {kOn + std::string("message M1\n  \"") + M1("case.zip") + "\"\n  because: " + kHostileRefusal,
+        kOff + std::string("message M2\n  \"") + M2("case.zip") + "\"\n  because: " + kHostileRefusal}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
