@@ -5,9 +5,6 @@
 
 namespace {
 
-// The key, a blank and the longest words ("99h59m") with room to spare.
-constexpr size_t kLongestMessage = 64;
-
 bool IsKey(const std::string& key) {
   return key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -31,7 +28,7 @@ std::string HandOverMessage(const std::string& key, const TRequest& request) {
 }
 
 std::optional<TRequest> ReadHandOver(uint32_t tag, const std::string& bytes, const std::string& key) {
-  if (tag != kHandOverTag || !IsKey(key) || bytes.size() > kLongestMessage) return std::nullopt;
+  if (tag != kHandOverTag || !IsKey(key) || bytes.size() > kLongestHandOver) return std::nullopt;
   if (!std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; }))
     return std::nullopt;
   if (bytes.compare(0, key.size() + 1, key + " ") != 0) return std::nullopt;

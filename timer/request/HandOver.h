@@ -14,6 +14,10 @@
 // The tag a hand-over carries beside its bytes (WM_COPYDATA's dwData): the letters "Lum1".
 inline constexpr uint32_t kHandOverTag = 0x316D754C;
 
+// More bytes than any hand-over needs: the key, a blank and the longest words ("99h59m"), with room to
+// spare.
+inline constexpr size_t kLongestHandOver = 64;
+
 // The running timer's key as text: 32 lowercase hexadecimal digits of 16 random bytes.
 using THandOverKeyBytes = std::array<uint8_t, 16>;
 std::string HandOverKey(const THandOverKeyBytes& bytes);

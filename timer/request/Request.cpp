@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "framework/base/Convert.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
@@ -31,8 +31,7 @@ std::vector<std::string> Words(const std::vector<std::string>& arguments) {
 
 // "stop", "-Stop", "/STOP": one dash or slash before the word, any letter case.
 std::optional<TRequest::TKind> Keyword(const std::string& word) {
-  std::string bare = word[0] == '-' || word[0] == '/' ? word.substr(1) : word;
-  for (char& c : bare) c = AsciiLower(c);
+  const std::string bare = FoldAsciiCase(word[0] == '-' || word[0] == '/' ? word.substr(1) : word);
   if (bare == "stop") return TRequest::TKind::Stop;
   if (bare == "show") return TRequest::TKind::Show;
   return std::nullopt;
