@@ -20,6 +20,9 @@
 #include "framework/win/Timer.h"
 #include "framework/win/ZipExtractor.h"
 #include "timer/core/Clock.h"
+#include "timer/power/PowerPlan.h"
+#include "timer/power/win/SystemPower.h"
+#include "timer/request/Request.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
@@ -98,6 +101,17 @@ class TForm1 : public TForm {
   void WMKeyDown(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
+  // A request handed over by a later start of the timer, acted on when it carries HandOverKey.
+  void WMCopyData(TMessage& message);
+  // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
+  void WMPowerBroadcast(TMessage& message);
+
+  // Acts on a request of the command line or of a later start as the controls would: the mode through
+  // the option both windows share, the set time, the switch; a set timer and "show" show the window.
+  void Perform(const TRequest& request);
+  // The key of this session's claim, which a later start's hand-over must carry (set by the program
+  // entry; none in a process that does not hold the claim, which so takes no hand-over).
+  std::string HandOverKey;
 
   // The program state the window keeps in its components' Tag, by meaning.
   // The opacity a fade-in reaches (setting AlphaBlendValue), in the form's Tag.
@@ -156,6 +170,14 @@ class TForm1 : public TForm {
   std::string trayTip_ = kTrayTitle;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;
+  // Keeps the system awake towards a power-off and wakes it for a ring.
+  TPowerKeeper power_{*PowerCalls};
+
+  // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
+  TTimerActivity Activity(int64_t monotonic) const;
+  void FollowPower(int64_t monotonic);
+  // Puts the option switches down where the settings file has the option on.
+  void ShowOptionsOn();
 
   bool SetTimeReached(const TTickReading& now) const;
   void LoadDefaultStore();

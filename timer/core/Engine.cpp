@@ -78,6 +78,7 @@ void TForm1::Timer1Timer(TObject*) {
     tipTime.clear();
   }
   previousTick_ = now;
+  FollowPower(now.Monotonic);
   SetTrayTip(tipTime.empty() ? kTrayTitle : kTrayTitle + (" " + tipTime));
 }
 

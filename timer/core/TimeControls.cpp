@@ -20,7 +20,9 @@ void TForm1::SetCaptionPair(TVsLabel* label, TVsLabel* shadow, const std::string
 
 void TForm1::ComputeTimeLeft() {
   TimeLeft = StrToInt(Hours->Caption()) * 3600 + StrToInt(Minutes->Caption()) * 60;
-  countdownEnd_ = MonotonicMilliseconds() + int64_t{TimeLeft} * 1000;
+  const int64_t now = MonotonicMilliseconds();
+  countdownEnd_ = now + int64_t{TimeLeft} * 1000;
+  FollowPower(now);
 }
 
 void TForm1::HoursButtonClick(TObject*) {
@@ -88,9 +90,13 @@ void TForm1::M1Click(TObject*) { SetPowerOffOption(M1->Down()); }
 
 void TForm1::M2Click(TObject*) { SetTimerModeOption(M2->Down()); }
 
-// Activation only ever puts the option switches down, never up.
-void TForm1::FormActivate(TObject*) {
-  SetDigitsVisible(false);
+// Never up: a switch the user put down stays down.
+void TForm1::ShowOptionsOn() {
   if (PowerOffWithoutSound || ReadSetting(SettingsFile, Setting::ShutDown)) M1->SetDown(true);
   if (ReadSetting(SettingsFile, Setting::AsTimer)) M2->SetDown(true);
+}
+
+void TForm1::FormActivate(TObject*) {
+  SetDigitsVisible(false);
+  ShowOptionsOn();
 }

@@ -164,6 +164,8 @@ const TMessageRow<TForm1> kMessages[] = {
     {.Message = WM_KEYDOWN, .Handler = &TForm1::WMKeyDown},
     {.Message = WM_KEYUP, .Handler = &TForm1::WMKeyUp},
     {.Message = WM_KILLFOCUS, .Handler = &TForm1::WMKillFocus},
+    {.Message = WM_COPYDATA, .Handler = &TForm1::WMCopyData},
+    {.Message = WM_POWERBROADCAST, .Handler = &TForm1::WMPowerBroadcast},
 };
 
 }  // namespace

@@ -27,6 +27,12 @@ int64_t DueTicks(const TWake& wake) {
 
 }  // namespace
 
+namespace {
+TSystemPower systemPower;
+}  // namespace
+
+TPowerCalls* PowerCalls = &systemPower;
+
 // ES_CONTINUOUS alone ends the request; the display is left to its own timeout.
 void TSystemPower::KeepSystemAwake(bool on) {
   (void)SetThreadExecutionState(on ? ES_CONTINUOUS | ES_SYSTEM_REQUIRED : ES_CONTINUOUS);

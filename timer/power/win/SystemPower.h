@@ -15,3 +15,7 @@ class TSystemPower final : public TPowerCalls {
   // Made at the first wake-up; closing it cancels what it was set to.
   UniqueKernelHandle timer_;
 };
+
+// The power calls the program makes: the system's. Tests put in their own before the main window is
+// made.
+extern TPowerCalls* PowerCalls;

@@ -1,0 +1,157 @@
+// Requests acted on by the running timer: through the controls' own paths (the mode option both
+// windows share, the set time, the switch), only when handed over with the session's key; the power
+// calls that follow what the timer does; and the tick at once after a sleep.
+#include <fstream>
+#include <sstream>
+
+#include "Form1Fixture.h"
+#include "timer/request/HandOver.h"
+
+namespace {
+
+using K = TRequest::TKind;
+
+class RecordedPower : public TPowerCalls {
+ public:
+  std::vector<std::string> calls;
+  void KeepSystemAwake(bool on) override { calls.push_back(on ? "keep awake" : "let sleep"); }
+  void SetWakeTimer(const TWake& wake) override {
+    calls.push_back(wake.Kind == TWake::TKind::AtMonotonic
+                        ? "wake in " + std::to_string(wake.Monotonic - g_fakeMonotonic)
+                        : "wake at " + std::to_string(wake.Hour) + ":" + std::to_string(wake.Minute));
+  }
+  void CancelWakeTimer() override { calls.push_back("cancel wake"); }
+};
+
+class RequestsTest : public Form1Fixture {
+ protected:
+  void SetUp() override {
+    PowerCalls = &power;
+    g_fakeNow = {12, 0, 0};
+    Form1Fixture::SetUp();
+  }
+  void TearDown() override {
+    Form1Fixture::TearDown();
+    PowerCalls = saved;
+  }
+  static std::string SettingsText() {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::ostringstream text;
+    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
+    return text.str();
+  }
+  LRESULT HandOver(const std::string& bytes) {
+    std::string copy = bytes;
+    COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(copy.size()), copy.data()};
+    return SendMessageW(form->Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+  }
+  void Resume() { (void)SendMessageW(form->Handle(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0); }
+  // Both clocks move on together, as across a sleep.
+  void Sleep(int seconds) {
+    g_fakeMonotonic += int64_t{seconds} * 1000;
+    const int t = (g_fakeNow.Hour * 3600 + g_fakeNow.Minute * 60 + g_fakeNow.Second + seconds) % 86400;
+    g_fakeNow = {t / 3600, t / 60 % 60, t % 60};
+  }
+
+  TPowerCalls* saved = PowerCalls;
+  RecordedPower power;
+  const std::string key = "00112233445566778899aabbccddeeff";
+};
+
+TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) {
+  form->Perform({K::Alarm, 7, 30});  // from the alarm clock, so the mode really changes
+  form->Perform({K::Countdown, 1, 30});
+  EXPECT_TRUE(TimerMode);
+  EXPECT_TRUE(form->M2->Down());
+  EXPECT_TRUE(Form2->CheckBox4->Checked());
+  EXPECT_NE(SettingsText().find("AsTimer=1"), std::string::npos) << SettingsText();
+  EXPECT_EQ(form->Hours->Caption(), "01");
+  EXPECT_EQ(form->MinutesShadow->Caption(), "30");
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "01:30:00");
+}
+
+TEST_F(RequestsTest, AnAlarmTimeSetsTheAlarmClockAsTheSettingsWindowWould) {
+  form->Perform({K::Alarm, 7, 5});
+  EXPECT_FALSE(TimerMode);
+  EXPECT_FALSE(form->M2->Down());
+  EXPECT_FALSE(Form2->CheckBox4->Checked());
+  EXPECT_NE(SettingsText().find("AsTimer=0"), std::string::npos) << SettingsText();
+  EXPECT_EQ(form->Hours->Caption(), "07");
+  EXPECT_EQ(form->Minutes->Caption(), "05");
+  EXPECT_TRUE(form->Switch->Down());
+}
+
+TEST_F(RequestsTest, StopPutsTheSwitchUpAndShowOnlyShows) {
+  form->Perform({K::Countdown, 0, 25});
+  form->HideMainForm();
+  form->Perform({K::Stop});
+  EXPECT_FALSE(form->Switch->Down());
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "12:00:00");
+  form->Perform({K::Show});
+  EXPECT_TRUE(Shown());
+  EXPECT_FALSE(form->Switch->Down());
+}
+
+TEST_F(RequestsTest, AHandOverIsActedOnOnlyWithTheSessionKey) {
+  form->HandOverKey = key;
+  EXPECT_EQ(HandOver("ffeeddccbbaa99887766554433221100 25m"), FALSE);
+  EXPECT_EQ(HandOver(key + " 0m"), FALSE);
+  EXPECT_FALSE(form->Switch->Down());
+  EXPECT_EQ(HandOver(key + " 25m"), TRUE);
+  EXPECT_TRUE(form->Switch->Down());
+  EXPECT_EQ(form->HMS->Caption(), "00:25:00");
+  form->HandOverKey.clear();  // a process that does not hold the claim takes nothing
+  EXPECT_EQ(HandOver(key + " stop"), FALSE);
+  EXPECT_TRUE(form->Switch->Down());
+}
+
+TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
+  form->Perform({K::Countdown, 0, 1});
+  Sleep(60);
+  form->Timer1Timer(nullptr);  // rings
+  form->Perform({K::Stop});
+  TIniFile settings(kSettingsFileName);
+  WriteSetting(settings, Setting::ShutDown, true);
+  form->Perform({K::Countdown, 0, 1});
+  form->Perform({K::Stop});
+  form->Perform({K::Alarm, 7, 30});
+  form->Perform({K::Countdown, 0, 2});
+  Sleep(120);
+  form->Timer1Timer(nullptr);  // powers off
+  EXPECT_EQ(g_shutdowns.size(), 1u);
+  EXPECT_EQ(power.calls, (std::vector<std::string>{"wake in 60000", "cancel wake", "keep awake", "let sleep",
+                                                   "keep awake", "let sleep"}));
+}
+
+TEST_F(RequestsTest, AfterASleepAcrossTheEndTheCountdownRingsAtOnce) {
+  form->Perform({K::Countdown, 0, 1});
+  form->HideMainForm();
+  Sleep(90);
+  Resume();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "00:00:00");
+}
+
+TEST_F(RequestsTest, AfterASleepAcrossTheAlarmTimeTheAlarmClockRingsAtOnce) {
+  form->Perform({K::Alarm, 12, 30});
+  form->HideMainForm();
+  Sleep(3600);
+  Resume();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "13:00:00");
+}
+
+TEST_F(RequestsTest, AfterASleepShortOfTheEndTheDisplayShowsTheTrueTimeLeft) {
+  form->Perform({K::Countdown, 0, 10});
+  form->HideMainForm();
+  Sleep(200);
+  Resume();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(form->HMS->Caption(), "00:06:40");
+}
+
+}  // namespace
