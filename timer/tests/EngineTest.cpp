@@ -1,8 +1,5 @@
 // The engine tick by tick: the count, the alarm clock, ringing and power-off, with the tick called
 // directly and both clocks put in by the test.
-#include <fstream>
-#include <sstream>
-
 #include "Form1Fixture.h"
 #include "timer/core/TimeFormat.h"
 
@@ -35,13 +32,6 @@ class EngineTest : public Form1Fixture {
     form->HideMainForm();
     form->Timer1Timer(nullptr);
     return Shown();
-  }
-  static std::string SettingsText() {
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
-    std::ostringstream text;
-    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
-    return text.str();
   }
   // Builds the windows again as a start whose sound cannot be opened.
   void RebuildWithoutSound() {

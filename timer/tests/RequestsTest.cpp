@@ -1,27 +1,13 @@
 // Requests acted on by the running timer: through the controls' own paths (the mode option both
 // windows share, the set time, the switch), only when handed over with the session's key; the power
 // calls that follow what the timer does; and the tick at once after a sleep.
-#include <fstream>
-#include <sstream>
-
 #include "Form1Fixture.h"
+#include "timer/power/tests/RecordedPowerCalls.h"
 #include "timer/request/HandOver.h"
 
 namespace {
 
 using K = TRequest::TKind;
-
-class RecordedPower : public TPowerCalls {
- public:
-  std::vector<std::string> calls;
-  void KeepSystemAwake(bool on) override { calls.push_back(on ? "keep awake" : "let sleep"); }
-  void SetWakeTimer(const TWake& wake) override {
-    calls.push_back(wake.Kind == TWake::TKind::AtMonotonic
-                        ? "wake in " + std::to_string(wake.Monotonic - g_fakeMonotonic)
-                        : "wake at " + std::to_string(wake.Hour) + ":" + std::to_string(wake.Minute));
-  }
-  void CancelWakeTimer() override { calls.push_back("cancel wake"); }
-};
 
 class RequestsTest : public Form1Fixture {
  protected:
@@ -33,13 +19,6 @@ class RequestsTest : public Form1Fixture {
   void TearDown() override {
     Form1Fixture::TearDown();
     PowerCalls = saved;
-  }
-  static std::string SettingsText() {
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
-    std::ostringstream text;
-    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
-    return text.str();
   }
   LRESULT HandOver(const std::string& bytes) {
     std::string copy = bytes;
@@ -55,7 +34,7 @@ class RequestsTest : public Form1Fixture {
   }
 
   TPowerCalls* saved = PowerCalls;
-  RecordedPower power;
+  RecordedPowerCalls power;
   const std::string key = "00112233445566778899aabbccddeeff";
 };
 
@@ -110,6 +89,7 @@ TEST_F(RequestsTest, AHandOverIsActedOnOnlyWithTheSessionKey) {
 }
 
 TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
+  const int64_t start = g_fakeMonotonic;
   form->Perform({K::Countdown, 0, 1});
   Sleep(60);
   form->Timer1Timer(nullptr);  // rings
@@ -123,8 +103,8 @@ TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   Sleep(120);
   form->Timer1Timer(nullptr);  // powers off
   EXPECT_EQ(g_shutdowns.size(), 1u);
-  EXPECT_EQ(power.calls, (std::vector<std::string>{"wake in 60000", "cancel wake", "keep awake", "let sleep",
-                                                   "keep awake", "let sleep"}));
+  EXPECT_EQ(power.calls, (std::vector<std::string>{"wake at " + std::to_string(start + 60000), "cancel wake",
+                                                   "keep awake", "let sleep", "keep awake", "let sleep"}));
 }
 
 TEST_F(RequestsTest, AfterASleepAcrossTheEndTheCountdownRingsAtOnce) {

@@ -3,26 +3,12 @@
 // repeated while nothing changes.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "timer/power/PowerPlan.h"
+#include "timer/power/tests/RecordedPowerCalls.h"
 
 namespace {
 
 using K = TTimerActivity::TKind;
-
-class RecordedCalls : public TPowerCalls {
- public:
-  std::vector<std::string> calls;
-  void KeepSystemAwake(bool on) override { calls.push_back(on ? "keep awake" : "let sleep"); }
-  void SetWakeTimer(const TWake& wake) override {
-    calls.push_back(wake.Kind == TWake::TKind::AtMonotonic
-                        ? "wake at " + std::to_string(wake.Monotonic)
-                        : "wake at " + std::to_string(wake.Hour) + ":" + std::to_string(wake.Minute));
-  }
-  void CancelWakeTimer() override { calls.push_back("cancel wake"); }
-};
 
 const TTimerActivity kIdle{K::Idle};
 const TTimerActivity kRinging{K::Ringing};
@@ -66,7 +52,7 @@ TEST(PowerKeeper, CallsForEachCase) {
        {"wake at 60000", "wake at 6:0"}},
   };
   for (const Case& c : kCases) {
-    RecordedCalls calls;
+    RecordedPowerCalls calls;
     TPowerKeeper keeper(calls);
     for (const TTimerActivity& activity : c.activities) keeper.Follow(activity);
     EXPECT_EQ(calls.calls, c.calls) << c.name;
