@@ -107,31 +107,33 @@ TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
                                                    "keep awake", "let sleep", "keep awake", "let sleep"}));
 }
 
-TEST_F(RequestsTest, AfterASleepAcrossTheEndTheCountdownRingsAtOnce) {
-  form->Perform({K::Countdown, 0, 1});
-  form->HideMainForm();
-  Sleep(90);
-  Resume();
-  EXPECT_TRUE(Shown());
-  EXPECT_EQ(form->HMS->Caption(), "00:00:00");
-}
-
-TEST_F(RequestsTest, AfterASleepAcrossTheAlarmTimeTheAlarmClockRingsAtOnce) {
-  form->Perform({K::Alarm, 12, 30});
-  form->HideMainForm();
-  Sleep(3600);
-  Resume();
-  EXPECT_TRUE(Shown());
-  EXPECT_EQ(form->HMS->Caption(), "13:00:00");
-}
-
-TEST_F(RequestsTest, AfterASleepShortOfTheEndTheDisplayShowsTheTrueTimeLeft) {
-  form->Perform({K::Countdown, 0, 10});
-  form->HideMainForm();
-  Sleep(200);
-  Resume();
-  EXPECT_FALSE(Shown());
-  EXPECT_EQ(form->HMS->Caption(), "00:06:40");
+// A sleep moves both clocks on while no tick comes; the resume notice ticks at once.
+TEST_F(RequestsTest, AfterASleepTheTimerTicksAtOnce) {
+  const struct {
+    const char* name;
+    TRequest request;
+    int sleptSeconds;
+    bool rings;
+    const char* display;
+  } kCases[] = {
+      {"a countdown whose end passed rings", {K::Countdown, 0, 1}, 90, true, "00:00:00"},
+      {"an alarm time that passed rings", {K::Alarm, 12, 30}, 3600, true, "13:00:00"},
+      {"a countdown short of its end shows the true time left",
+       {K::Countdown, 0, 10},
+       200,
+       false,
+       "00:06:40"},
+  };
+  for (const auto& c : kCases) {
+    g_fakeNow = {12, 0, 0};
+    form->Perform(c.request);
+    form->HideMainForm();
+    Sleep(c.sleptSeconds);
+    Resume();
+    EXPECT_EQ(Shown(), c.rings) << c.name;
+    EXPECT_EQ(form->HMS->Caption(), c.display) << c.name;
+    form->Perform({K::Stop});
+  }
 }
 
 }  // namespace
