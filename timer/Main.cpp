@@ -49,6 +49,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   (void)AddProgramFont();
   Form1 = new TForm1(nullptr);
   Form1->HandOverKey = claim.Holds() ? claim.Key() : "";
+  // A timer running elevated (started by the installer) still hears the user's later starts; the key
+  // keeps out everyone else.
+  (void)ChangeWindowMessageFilterEx(Form1->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
   Form1->HideMainForm();
   Form2 = new TForm2(nullptr);
   if (commandLine.Request) Form1->Perform(*commandLine.Request);

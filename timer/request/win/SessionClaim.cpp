@@ -73,11 +73,21 @@ TSessionClaim::TSessionClaim() {
     return;
   UniqueLocalMemory ownedDescriptor(descriptor);
   SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
-  mapping_.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kKeyLength,
-                                    (L"Local\\TimerLumeva-" + sid).c_str()));
+  const std::wstring name = L"Local\\TimerLumeva-" + sid;
+  HANDLE mapping =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kKeyLength, name.c_str());
   const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
+  // Made by a timer running elevated, the object may be read but not written from here: enough to
+  // hand over.
+  if (!mapping && GetLastError() == ERROR_ACCESS_DENIED) {
+    mapping_.reset(OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str()));
+    if (mapping_) view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, kKeyLength));
+    return;
+  }
+  mapping_.reset(mapping);
   if (!mapping_) return;
   view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, kKeyLength));
+  writable_ = static_cast<bool>(view_);
   if (!existed) (void)TakeOver();
 }
 
@@ -89,7 +99,8 @@ std::string TSessionClaim::Key() const {
 
 bool TSessionClaim::TakeOver() {
   THandOverKeyBytes bytes;
-  if (!view_ || BCryptGenRandom(nullptr, bytes.data(), bytes.size(), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
+  if (!writable_ ||
+      BCryptGenRandom(nullptr, bytes.data(), bytes.size(), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
     return false;
   const std::string key = HandOverKey(bytes);
   CopyMemory(view_.get(), key.data(), kKeyLength);

@@ -31,6 +31,7 @@ class TSessionClaim {
  private:
   UniqueKernelHandle mapping_;
   UniqueMappedView view_;
+  bool writable_ = false;
   bool holds_ = false;
 };
 
