@@ -9,7 +9,7 @@
 
 #include "bench/BenchClock.h"
 #include "framework/win/Application.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 
 namespace {
 
@@ -20,15 +20,15 @@ constexpr int kRepeats = 15;
 int main(int argc, char** argv) {
   TApplication app;
   app.SetTitle("Таймер Lumeva");
-  Form1 = new TForm1(nullptr);  // loads the default skin once, as at start-up
-  Form1->RestoreMainForm();
+  MainWindow = new TMainWindow(nullptr);  // loads the default skin once, as at start-up
+  MainWindow->RestoreMainForm();
   for (int i = 1; i < argc; ++i) {
-    WriteSetting(Form1->SettingsFile, Setting::Skin, argv[i]);
+    WriteSetting(MainWindow->SettingsFile, Setting::Skin, argv[i]);
     std::vector<double> times;
     for (int k = 0; k < kRepeats; ++k) {
       const double start = NowMs();
-      Form1->LoadSkin();
-      RedrawWindow(Form1->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      MainWindow->LoadSkin();
+      RedrawWindow(MainWindow->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       times.push_back(NowMs() - start);
     }
     std::sort(times.begin(), times.end());

@@ -2,7 +2,7 @@
 # or, in the Windows tree, under Wine through the cross-compiling emulator.
 # Tests find the shared test corpora and the source tree through environment variables.
 get_filename_component(TIMER_CORPORA_DIR "${CMAKE_SOURCE_DIR}/../shared/corpora" ABSOLUTE)
-# The built-in skin's graphics store, generated into each tree (timer/resources).
+# The built-in skin's graphics store, generated into each tree (timer/assets).
 set(TIMER_DEFAULT_STORE "${CMAKE_BINARY_DIR}/default-store.vsf")
 
 function(add_unit_test name)

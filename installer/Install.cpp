@@ -11,7 +11,7 @@ namespace {
 // The uninstall command in quotes: unquoted, a path with a blank such as "C:\Program Files\..." lets
 // Windows try "C:\Program.exe" first.
 std::string UninstallCommand(const std::string& folder) {
-  return "\"" + folder + "\\Versadil.exe\" -Uninstall";
+  return "\"" + folder + "\\" + kInstallerFile + "\" -Uninstall";
 }
 
 }  // namespace
@@ -30,11 +30,12 @@ void Install(const ProcessValues& values) {
   }
 
   // A pending removal is cancelled, so no second stage runs at the next logon.
-  if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue("Versadil.exe");
-  if (FileExists(values.TempFolder + "\\Versadil.exe")) DeleteFromFolder(values.TempFolder, "Versadil.exe");
-  RemoveRunOnceValue(values.InstallRegistry, "Versadil.exe");
+  if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue(kInstallerFile);
+  if (FileExists(values.TempFolder + "\\" + kInstallerFile))
+    DeleteFromFolder(values.TempFolder, kInstallerFile);
+  RemoveRunOnceValue(values.InstallRegistry, kInstallerFile);
 
-  WriteUninstallEntry(values.InstallRegistry, "Timer Lumeva", UninstallCommand(folder));
+  WriteUninstallEntry(values.InstallRegistry, kUninstallEntry, UninstallCommand(folder));
   CreateFolder(folder);
   if (!inPlace) {
     for (const char* name : kDistributionFiles) MoveIntoFolder(source + "\\" + name, folder, name);

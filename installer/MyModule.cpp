@@ -3,19 +3,22 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
+#include "contract/Contract.h"
 #include "framework/base/Utf16.h"
 
 namespace {
 
-const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+std::string UninstallEntryKey(const std::string& entryName) {
+  return std::string(kUninstallKey) + "\\" + entryName;
+}
 
 }  // namespace
 
 Registry OpenInstallRegistry() { return Registry(HKEY_LOCAL_MACHINE); }
+
+Registry OpenUserRegistry() { return Registry(HKEY_CURRENT_USER); }
 
 void DeleteFromFolder(const std::string& folder, const std::string& fileName) {
   (void)DeleteFileW(Utf8ToWide(folder + "\\" + fileName).c_str());
@@ -35,14 +38,14 @@ void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sour
 }
 
 void WriteUninstallEntry(const Registry& registry, const std::string& entryName, const std::string& command) {
-  if (auto key = registry.OpenKey(kUninstallKey + entryName)) {
+  if (auto key = registry.OpenKey(UninstallEntryKey(entryName))) {
     key->WriteString("DisplayName", entryName);
     key->WriteString("UninstallString", command);
   }
 }
 
 void RemoveUninstallEntry(const Registry& registry, const std::string& entryName) {
-  const std::string path = kUninstallKey + entryName;
+  const std::string path = UninstallEntryKey(entryName);
   // Opening first keeps the rule of every registry step: a key out of reach makes the step do nothing.
   if (auto key = registry.OpenKey(path)) {
     key.reset();

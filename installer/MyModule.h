@@ -8,6 +8,9 @@
 
 // The accessor on HKEY_LOCAL_MACHINE that every registry step goes through.
 Registry OpenInstallRegistry();
+// The same for HKEY_CURRENT_USER, where the timer keeps its autorun value when the machine-wide key is
+// closed.
+Registry OpenUserRegistry();
 
 void DeleteFromFolder(const std::string& folder, const std::string& fileName);
 // sourceName is used as passed, so a bare name is relative to the current directory.

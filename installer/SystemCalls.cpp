@@ -11,10 +11,8 @@
 
 namespace {
 
-const wchar_t kCaption[] = L"Timer Lumeva";
-
 int MessageBoxUtf8(const std::string& text, UINT style) {
-  return MessageBoxW(nullptr, Utf8ToWide(text).c_str(), kCaption, style);
+  return MessageBoxW(nullptr, Utf8ToWide(text).c_str(), Utf8ToWide(kMessageBoxCaption).c_str(), style);
 }
 
 }  // namespace

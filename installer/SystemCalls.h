@@ -13,7 +13,8 @@ void RemoveEmptyFolder(const std::string& path);
 // Opens the program with the shell, shown normally, without waiting for it.
 void StartProgram(const std::string& path, const std::string& workingFolder);
 
-// Message boxes with no owner window and the caption "Timer Lumeva".
+// Message boxes with no owner window and this caption (by which the end-to-end tests find them).
+inline constexpr char kMessageBoxCaption[] = "Timer Lumeva";
 void ShowMessage(const std::string& text);
 // True when the user answers Yes.
 bool AskYesNo(const std::string& question);

@@ -8,25 +8,32 @@
 
 namespace {
 
+// The timer writes its autorun value into the current user's Run key where the machine-wide one is closed
+// to it, so both keys are cleared: a value left behind would start a deleted program at every logon.
+void RemoveAutorunValues(const ProcessValues& values) {
+  RemoveRunValue(values.InstallRegistry, kAutorunValue);
+  RemoveRunValue(OpenUserRegistry(), kAutorunValue);
+}
+
 void FirstStage(ProcessValues& values) {
   values.InstallFolder = ProgramFolder();
   const std::string& folder = values.InstallFolder;
 
   // The uninstaller's own file stays: the second stage removes it.
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
-  CopyBetweenFolders(folder, "Versadil.exe", values.TempFolder, "Versadil.exe");
-  RemoveUninstallEntry(values.InstallRegistry, "Timer Lumeva");
-  RemoveRunValue(values.InstallRegistry, "Timer");
+  CopyBetweenFolders(folder, kInstallerFile, values.TempFolder, kInstallerFile);
+  RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
+  RemoveAutorunValues(values);
   // Quoted for the same reason as the uninstall command: the temporary folder may hold a blank.
-  SetRunOnceValue(values.InstallRegistry, "Versadil.exe",
-                  "\"" + values.TempFolder + "\\Versadil.exe\" -Uninstall");
+  SetRunOnceValue(values.InstallRegistry, kInstallerFile,
+                  "\"" + values.TempFolder + "\\" + kInstallerFile + "\" -Uninstall");
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
-    software->WriteString("Versadil.exe", folder);
+    software->WriteString(kInstallerFile, folder);
   }
 
-  const std::string settingsFile = values.WindowsFolder + "\\ORV.ini";
+  const std::string settingsFile = values.WindowsFolder + "\\" + kSettingsFileName;
   if (AskYesNo("Удалить файл настройки программы " + settingsFile + " ?     ")) {
-    DeleteFromFolder(values.WindowsFolder, "ORV.ini");
+    DeleteFromFolder(values.WindowsFolder, kSettingsFileName);
   }
   ShowMessage(
       "Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows "
@@ -35,16 +42,16 @@ void FirstStage(ProcessValues& values) {
 
 void SecondStage(ProcessValues& values) {
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
-    const std::string saved = software->ReadString("Versadil.exe");
+    const std::string saved = software->ReadString(kInstallerFile);
     if (!saved.empty()) values.InstallFolder = saved;
-    software->DeleteValue("Versadil.exe");
+    software->DeleteValue(kInstallerFile);
   }
   const std::string& folder = values.InstallFolder;
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
   DeleteFromFolder(folder, kInstallerFile);
   RemoveEmptyFolder(folder);
-  RemoveUninstallEntry(values.InstallRegistry, "Timer Lumeva");
-  RemoveRunValue(values.InstallRegistry, "Timer");
+  RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
+  RemoveAutorunValues(values);
 }
 
 }  // namespace
@@ -52,8 +59,8 @@ void SecondStage(ProcessValues& values) {
 void Uninstall(ProcessValues& values) {
   // The system refuses to delete the file of a running program, so the copy that the first stage
   // registered finds itself still there: that is how it knows it is the second stage.
-  DeleteFromFolder(values.TempFolder, "Versadil.exe");
-  if (FileExists(values.TempFolder + "\\Versadil.exe")) {
+  DeleteFromFolder(values.TempFolder, kInstallerFile);
+  if (FileExists(values.TempFolder + "\\" + kInstallerFile)) {
     SecondStage(values);
   } else {
     FirstStage(values);

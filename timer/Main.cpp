@@ -2,15 +2,15 @@
 // hidden, settings window and message loop.
 #include <windows.h>
 
+#include "contract/Contract.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
-#include "timer/resources/Form1Description.h"
-#include "timer/settings/Unit2.h"
+#include "timer/settings/SettingsWindow.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr DWORD kRunningTimerWait = 20000;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
-  application.SetTitle("Таймер Lumeva");
+  application.SetTitle(kApplicationTitle);
   const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
   if (!commandLine.Error.empty()) {
     (void)MessageDlg(CommandLineRefusal(commandLine.Error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
@@ -35,7 +35,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!claim.Holds()) {
     // Without arguments a later start shows the running timer: at logon, after an install, or a click.
     switch (HandOverToRunningTimer(claim, commandLine.Request.value_or(TRequest{TRequest::TKind::Show}),
-                                   Utf8ToWide(kForm1Description.Caption), kRunningTimerWait)) {
+                                   Utf8ToWide(kApplicationTitle), kRunningTimerWait)) {
       case THandOverResult::Accepted:
         return 0;
       case THandOverResult::Refused:
@@ -46,19 +46,21 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
   }
   if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
+  // The program starts in the tray: the message loop does not show the main window.
+  application.ShowMainForm = false;
   (void)AddProgramFont();
-  Form1 = new TForm1(nullptr);
-  Form1->HandOverKey = claim.Holds() ? claim.Key() : "";
+  MainWindow = new TMainWindow(nullptr);
+  MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
   // A timer running elevated (started by the installer) still hears the user's later starts; the key
   // keeps out everyone else.
-  (void)ChangeWindowMessageFilterEx(Form1->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
-  Form1->HideMainForm();
-  Form2 = new TForm2(nullptr);
-  if (commandLine.Request) Form1->Perform(*commandLine.Request);
+  (void)ChangeWindowMessageFilterEx(MainWindow->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+  MainWindow->HideMainForm();
+  SettingsWindow = new TSettingsWindow(nullptr);
+  if (commandLine.Request) MainWindow->Perform(*commandLine.Request);
   application.Run();
   // The windows go with the application, as the framework frees its forms: the sound player closes
   // its device as the main window is destroyed.
-  delete Form2;
-  delete Form1;
+  delete SettingsWindow;
+  delete MainWindow;
   return 0;
 }

@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts of the timer and the installer (run through tools/wine-harness.sh):
 # a scratch folder beside the harness's prefix, throw-away prefixes in it, failures counted per case,
-# and the run of the named cases.
+# and the run of the named cases; the names the programs share (contract/contract.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/throwaway-prefix.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../contract/contract.sh"
 
 # e2e_start NAME: the scratch folder, removed at exit together with the last throw-away prefix.
 e2e_start() {

@@ -8,6 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source contract/contract.sh
 rounds=${1:-5}
 settle_seconds=3
 idle_seconds=30
@@ -72,7 +73,7 @@ run() {
   local exe=$1 class=$2 title=$3 measure=${4:-} out="$scratch/launch.out" lifetime=3 launcher pid rss before
   [ -n "$measure" ] && lifetime=$((settle_seconds + idle_seconds + 2))
   # A program ended while it loaded its skin leaves the scratch folder, which the next start asks about.
-  rm -rf "$WINEPREFIX/drive_c/windows/ORV.ini" "$out" "$program"/tmp_*
+  rm -rf "$WINEPREFIX/drive_c/windows/$kSettingsFileName" "$out" "$program"/tmp_*
   wine "$bin/footprint_launch.exe" "$(windows_path "$exe")" "$class" "$title" "$lifetime" \
     >"$out" 2>"$scratch/launch.err" &
   launcher=$!
@@ -94,7 +95,7 @@ run() {
   wait "$launcher"
 }
 
-timer=("$program/Timer.exe" TimerLumevaControl "Таймер Lumeva")
+timer=("$program/Timer.exe" TimerLumevaControl "$kApplicationTitle")
 minimal=("$bin/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
 # One untimed start of each first: the first start of a session pays for caches the others reuse.
 run "${timer[@]}"
@@ -131,7 +132,7 @@ done
 
 echo
 printf '%-38s %18s %18s\n' "shipped executable (KiB)" "32-bit build/dist" "64-bit build/dist64"
-for file in Timer.exe Versadil.exe tools/vsftool.exe; do
+for file in Timer.exe "$kInstallerFile" tools/vsftool.exe; do
   printf '%-38s %18s %18s\n' "$file" "$(kib "build/dist/$file")" "$(kib "build/dist64/$file")"
 done
 
@@ -140,9 +141,9 @@ ratio=$(awk -v t="${t[1]}" -v m="${m[1]}" 'BEGIN { printf "%.2f", t / m }')
 ticks=$(awk -v t="${t[3]}" -v m="${m[3]}" 'BEGIN { print t - m }')
 memory=$(awk -v t="${t[2]}" -v m="${m[2]}" 'BEGIN { printf "%.1f", (t - m) / 1024 }')
 timer_size=$(kib build/dist/Timer.exe)
-versadil_size=$(kib build/dist/Versadil.exe)
+versadil_size=$(kib "build/dist/$kInstallerFile")
 goal "start-up at most 1.2x the minimal program's" "${ratio}x" "$(awk -v r="$ratio" 'BEGIN { print r <= 1.2 }')"
 goal "idle CPU at most 5 ticks per $idle_seconds s above it" "$ticks ticks" "$(awk -v d="$ticks" 'BEGIN { print d <= 5 }')"
 goal "resident memory at most 2 MiB above it" "$memory MiB" "$(awk -v d="$memory" 'BEGIN { print d <= 2 }')"
 goal "Timer.exe (32-bit) at most 512 KiB" "$timer_size KiB" "$(awk -v s="$timer_size" 'BEGIN { print s != "-" && s <= 512 }')"
-goal "Versadil.exe (32-bit) at most 256 KiB" "$versadil_size KiB" "$(awk -v s="$versadil_size" 'BEGIN { print s != "-" && s <= 256 }')"
+goal "$kInstallerFile (32-bit) at most 256 KiB" "$versadil_size KiB" "$(awk -v s="$versadil_size" 'BEGIN { print s != "-" && s <= 256 }')"

@@ -21,11 +21,12 @@ fi
 export TIMER_HEADLESS=$([ -z "${DISPLAY:-}" ] && echo 1 || echo 0)
 export TIMER_DIST=$dist TIMER_PROBE="$root/build/$tree/bin/winprobe.exe"
 exec tools/wine-harness.sh "$tree" bash -c '
+  source contract/contract.sh
   cd "$TIMER_DIST"
   wine Timer.exe >/dev/null 2>&1 &
   timer=$!
-  wine "$TIMER_PROBE" wait "Таймер Lumeva" 30
-  wine "$TIMER_PROBE" send "Таймер Lumeva" 516 1 515 >/dev/null  # a double-click on the tray icon
+  wine "$TIMER_PROBE" wait "$kApplicationTitle" 30
+  wine "$TIMER_PROBE" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
   sleep 2
   if [ "$TIMER_HEADLESS" = 1 ]; then
     import -window root -display "$DISPLAY" "$OLDPWD/build/screenshot.png"

@@ -13,6 +13,7 @@ packages=(
   zlib1g-dev
   wine wine64 xvfb imagemagick python3
   fontforge python3-fontforge fp-utils libchm-bin zip unzip
+  fonts-wine fonts-liberation fonts-dejavu-core
 )
 with_32bit=0
 if can_run_32bit; then

@@ -94,8 +94,27 @@ wineserver -p 2>/dev/null || true  # persistent for the run: every Windows progr
 
 # The audio driver is chosen per process at start, so each run may pick its own mode.
 if [ "$WINE_SOUND" = none ]; then audio=""; else audio="alsa"; fi
-wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "$audio" /f >/dev/null 2>&1
-# No window manager runs on the virtual display: without this, Wine waits for one on every hide.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# No window manager runs on the virtual display: without Managed=N, Wine waits for one on every hide.
+# The fonts the windows name are Microsoft's; Wine would draw them in a wider face and clip the labels.
+# Each is drawn in a free face of the same metrics where there is one (Liberation for Arial and Courier
+# New), or of the nearest metrics that has Cyrillic letters (DejaVu Sans for Verdana; Wine's Tahoma for
+# Comic Sans MS). MS Sans Serif and Small Fonts come with Wine's own fonts (package fonts-wine).
+settings_reg="$WINEPREFIX-settings.reg"
+cat >"$settings_reg" <<REG
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Drivers]
+"Audio"="$audio"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Courier New"="Liberation Mono"
+"Verdana"="DejaVu Sans"
+"Comic Sans MS"="Tahoma"
+REG
+wine reg import "$settings_reg" >/dev/null 2>&1
 
 "$@"

@@ -10,6 +10,12 @@ class Exception : public std::runtime_error {
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Ends an operation the user has made pointless (the program is quitting); never shown.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
+};
+
 // Text that is not a number where one is required.
 class EConvertError : public Exception {
  public:
@@ -24,7 +30,9 @@ class EFOpenError : public Exception {
  public:
   using Exception::Exception;
   static EFOpenError CannotOpen(const std::string& path) { return EFOpenError("Cannot open file " + path); }
-  static EFOpenError CannotCreate(const std::string& path) { return EFOpenError("Cannot create file " + path); }
+  static EFOpenError CannotCreate(const std::string& path) {
+    return EFOpenError("Cannot create file " + path);
+  }
 };
 
 // A stream ended before the bytes a reader needed.

@@ -30,7 +30,8 @@ bool IsDeviceName(std::string_view bareName) {
 bool IsUnsafeFileName(std::string_view bareName) {
   if (bareName.empty() || bareName == "." || bareName == "..") return true;
   const bool badCharacter = std::any_of(bareName.begin(), bareName.end(), [](char c) {
-    return c == ':' || static_cast<unsigned char>(c) < 0x20;
+    return std::string_view(":*?\"<>|").find(c) != std::string_view::npos ||
+           static_cast<unsigned char>(c) < 0x20;
   });
   if (badCharacter) return true;
   if (bareName.back() == '.' || bareName.back() == ' ') return true;

@@ -70,7 +70,7 @@ class TBorrowedStream : public TStream {
 enum class FileMode { OpenRead, Create };
 
 // A file on disk. Paths are UTF-8; on Windows they go through the wide file API.
-// Opening for reading lets others read the file meanwhile.
+// Opening for reading lets others read the file meanwhile, not write it.
 class TFileStream : public TStream {
  public:
   TFileStream(const std::string& path, FileMode mode);

@@ -27,3 +27,5 @@ std::string FromWide(UINT codePage, const std::wstring& text) {
 
 std::string Utf8ToAnsi(const std::string& utf8) { return FromWide(CP_ACP, Utf8ToWide(utf8)); }
 std::string AnsiToUtf8(const std::string& ansi) { return WideToUtf8(ToWide(CP_ACP, ansi)); }
+
+bool FitsAnsiCodePage(const std::string& utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8; }

@@ -8,3 +8,6 @@
 
 std::string Utf8ToAnsi(const std::string& utf8);
 std::string AnsiToUtf8(const std::string& ansi);
+// True when the text comes back unchanged from the ANSI code page: no character is replaced by '?' or
+// by a look-alike on the way there.
+bool FitsAnsiCodePage(const std::string& utf8);

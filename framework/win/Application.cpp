@@ -6,6 +6,7 @@
 #include "AnsiText.h"
 #include "Form.h"
 #include "framework/base/Colors.h"
+#include "framework/base/Exceptions.h"
 
 TApplication* Application = nullptr;
 
@@ -63,7 +64,8 @@ void TApplication::FormDestroyed(TForm* form) {
 }
 
 void TApplication::UpdateTaskbarEntry() {
-  const bool anyVisible = std::any_of(forms_.begin(), forms_.end(), [](TForm* f) { return f->Visible(); });
+  const bool anyVisible =
+      std::any_of(forms_.begin(), forms_.end(), [](TForm* f) { return f->Visible() && f->ShowInTaskbar; });
   (void)ShowWindow(handle_.get(), anyVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
@@ -95,7 +97,10 @@ void TApplication::ProcessMessages() {
     if (!HandleMessage(msg)) break;
 }
 
-void TApplication::Terminate() { PostQuitMessage(0); }
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
 
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && message.back() == '.') return message;
@@ -103,6 +108,7 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+  if (dynamic_cast<const EAbort*>(&error)) return;
   const std::wstring text = Utf8ToWide(ErrorBoxText(error.what()));
   HWND owner = GetActiveWindow();
   (void)MessageBoxW(owner, text.c_str(), Utf8ToWide(title_).c_str(), MB_OK | MB_ICONERROR);

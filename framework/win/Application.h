@@ -35,11 +35,14 @@ class TApplication : private TWindowTarget {
   void Run();
   // Posts the quit request; the message loop ends when it reaches it.
   void Terminate();
+  // True once the quit is asked for (Terminate) or reached (WM_QUIT): work that lets messages through
+  // checks it, so that nothing more is started or shown for a program on its way out.
+  bool Terminated() const { return terminated_; }
   // Handles the messages waiting now and returns.
   void ProcessMessages();
 
   // The standard error box: error icon, the text with a full stop added when it has none,
-  // the title as caption. The program goes on.
+  // the title as caption. The program goes on. An EAbort is not an error and shows nothing.
   void ShowException(const std::exception& error);
 
   void FormCreated(TForm* form);

@@ -146,6 +146,10 @@ void TForm::SetAlphaBlendValue(uint8_t value) {
   if (alphaBlend_) ApplyAlpha();
 }
 
+void TForm::StepAlphaBlendValue(int delta) {
+  SetAlphaBlendValue(static_cast<uint8_t>(std::clamp(alphaBlendValue_ + delta, 0, 255)));
+}
+
 void TForm::ApplyAlpha() {
   if (!HandleAllocated()) return;
   HWND window = Handle();

@@ -35,6 +35,8 @@ class TForm : public TWinControl {
   void SetAlphaBlend(bool on);
   uint8_t AlphaBlendValue() const { return alphaBlendValue_; }
   void SetAlphaBlendValue(uint8_t value);
+  // One step of a fade: the value moves by delta, held within 0 and 255.
+  void StepAlphaBlendValue(int delta);
 
   // The window's shape; the window owns the region from then on (nullptr: rectangular).
   void SetWindowRegion(HRGN region, bool redraw);
@@ -43,6 +45,8 @@ class TForm : public TWinControl {
 
   // The framework's visibility: showing and hiding through it also decides the application's
   // taskbar entry. Windows shown directly with ShowWindow keep it false.
+  // A form that shows without a taskbar entry (a tray program's window) leaves the entry to the others.
+  bool ShowInTaskbar = true;
   void SetVisible(bool visible) override;
   void Show();
   void Hide();

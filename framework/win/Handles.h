@@ -78,6 +78,12 @@ struct KernelTraits {
   static void Close(Handle h) { (void)CloseHandle(h); }
 };
 
+struct ModuleTraits {
+  using Handle = HMODULE;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)FreeLibrary(h); }
+};
+
 // Handles whose "none" is INVALID_HANDLE_VALUE: files and folder searches.
 struct FileTraits {
   using Handle = HANDLE;
@@ -116,6 +122,7 @@ using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;
 using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelTraits>;
+using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueFind = UniqueHandle<FindTraits>;
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;

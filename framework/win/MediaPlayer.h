@@ -25,7 +25,6 @@ class TMediaPlayer {
   TMediaPlayer& operator=(const TMediaPlayer&) = delete;
 
   std::string FileName;
-  int Tag = 0;
 
   void Open();
   void Play();

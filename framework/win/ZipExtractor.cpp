@@ -18,8 +18,14 @@ namespace {
 // Between two blocks the program's own messages get their turn.
 constexpr size_t kBlockSize = 64 * 1024;
 
+// The user may quit meanwhile (the tray's exit item still answers): then nothing more is written.
+void StopWhenQuitting() {
+  if (Application && Application->Terminated()) throw EAbort();
+}
+
 void LetMessagesThrough() {
   if (Application) Application->ProcessMessages();
+  StopWhenQuitting();
 }
 
 struct Planned {
@@ -101,15 +107,34 @@ int TZipExtractor::UnZip() {
   if (!DoAll) return 0;
   TZipArchive archive = TZipArchive::OpenFile(zipName_);
   const std::vector<Planned> files = PlanFiles(archive, destDir_);
-  if (!DirectoryExists(Utf8ToWide(destDir_))) CreateFolderWithParents(destDir_);
-  int written = 0;
-  for (const Planned& file : files) {
-    const std::string path = destDir_ + "\\" + file.name;
-    if (GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES &&
-        !UserAgreesToReplace(file.name))
-      continue;
-    WriteEntry(*file.entry, archive.Read(*file.entry), path);
-    ++written;
+  const bool folderMade = !DirectoryExists(Utf8ToWide(destDir_));
+  if (folderMade) CreateFolderWithParents(destDir_);
+  std::vector<std::string> written;
+  try {
+    for (const Planned& file : files) {
+      const std::string path = destDir_ + "\\" + file.name;
+      if (GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        const bool replace = UserAgreesToReplace(file.name);
+        StopWhenQuitting();
+        if (!replace) continue;
+      }
+      written.push_back(path);
+      WriteEntry(*file.entry, archive.Read(*file.entry), path);
+    }
+  } catch (const EAbort&) {
+    // Nobody will read these files: the program is on its way out.
+    for (const std::string& path : written) DeleteExtractedFile(path);
+    if (folderMade) (void)RemoveDirectoryW(Utf8ToWide(destDir_).c_str());
+    throw;
   }
-  return written;
+  return static_cast<int>(written.size());
+}
+
+void DeleteExtractedFile(const std::string& path) {
+  const std::wstring widePath = Utf8ToWide(path);
+  const DWORD attributes = GetFileAttributesW(widePath.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
+  if (attributes & FILE_ATTRIBUTE_READONLY)
+    (void)SetFileAttributesW(widePath.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  (void)DeleteFileW(widePath.c_str());
 }

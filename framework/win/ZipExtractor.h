@@ -12,7 +12,9 @@
 // that is not an archive, or an archive the reader refuses or with a name Windows would misread, leaves
 // no folder behind. Errors: EFOpenError when the archive cannot be opened; EZipError for a file that is
 // not an archive, a damaged or truncated one, or a refused name; Exception when a folder or file cannot
-// be written. Waiting window messages are handled between blocks, so timers keep running meanwhile.
+// be written. Waiting window messages are handled between blocks, so timers keep running meanwhile;
+// when the program quits meanwhile (TApplication::Terminated), the files written so far and a folder the
+// extraction made are removed again and EAbort ends the extraction.
 class TZipExtractor {
  public:
   // Only records the name: the archive is opened by UnZip.
@@ -31,3 +33,8 @@ class TZipExtractor {
   std::string zipName_;
   std::string destDir_;
 };
+
+// Deletes a file an extraction wrote, whatever attributes the archive gave it: archives made on Unix
+// mark every file without its owner's write bit read-only, which a plain delete refuses. Anything else
+// (a folder, a missing file) is left as it is; a failure is ignored.
+void DeleteExtractedFile(const std::string& path);

@@ -15,16 +15,18 @@ e2e_start installer
 # The distribution's files, from the installer's own table.
 mapfile -t set_names < <(sed -n '/kDistributionFiles/,/};/p' "$(dirname "$0")/../Distribution.h" |
   grep -o '"[^"]*"' | tr -d '"')
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Timer Lumeva'
-run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
-run_once_key='HKLM\Software\Microsoft\Windows\CurrentVersion\RunOnce'
+uninstall_key="HKLM\\$kUninstallKey\\$kUninstallEntry"
+run_once_key="HKLM\\$kRunOnceKey"
+# The two Run keys the timer's autostart value may be in.
+run_keys=("HKLM\\$kRunKey" "HKCU\\$kRunKey")
+install_win='C:\Program Files\Timer'
 install_box=$'text: Обратите внимание на папку C:\\Program Files\\Timer и на значок в System Tray  \nbuttons: OK'
-settings_box=$'text: Удалить файл настройки программы C:\\windows\\ORV.ini ?     \nbuttons: Yes No'
+settings_box="text: Удалить файл настройки программы C:\\windows\\$kSettingsFileName ?     "$'\nbuttons: Yes No'
 pending_box=$'text: Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows NT   \nbuttons: OK'
 
 in_set() {
   local name
-  for name in "${set_names[@]}" Versadil.exe; do [ "$name" = "$1" ] && return 0; done
+  for name in "${set_names[@]}" "$kInstallerFile"; do [ "$name" = "$1" ] && return 0; done
   return 1
 }
 
@@ -141,7 +143,7 @@ expect_listing() {
 }
 
 install_plain() {
-  versadil "$dist_copy" 'Versadil.exe' -Install -- ok
+  versadil "$dist_copy" "$kInstallerFile" -Install -- ok
   expect_boxes "$install_box"
 }
 
@@ -158,61 +160,73 @@ add_value() {
 
 case_install_over_old_and_pending_removal() {
   mkdir -p "$install_dir"
-  for name in "${set_names[@]}" Versadil.exe; do printf 'old %s' "$name" >"$install_dir/$name"; done
-  printf 'stale copy' >"$temp_dir/Versadil.exe"
-  add_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
-  add_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+  for name in "${set_names[@]}" "$kInstallerFile"; do printf 'old %s' "$name" >"$install_dir/$name"; done
+  printf 'stale copy' >"$temp_dir/$kInstallerFile"
+  add_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  add_value 'HKLM\Software' "$kInstallerFile" "$install_win"
   rm -f "$C/timer-started.txt"
 
   install_plain
-  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
   for name in "${set_names[@]}"; do
     [ "$name" = Timer.exe ] && continue
     [ "$(cat "$install_dir/$name" 2>/dev/null)" = "new $name" ] || fail "$name is not the distribution's file"
   done
   expect_same "$marker_timer" "$install_dir/Timer.exe"
-  expect_same "$dist_copy/Versadil.exe" "$install_dir/Versadil.exe"
-  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
-  expect_value "$uninstall_key" DisplayName 'Timer Lumeva'
-  expect_value "$uninstall_key" UninstallString '"C:\Program Files\Timer\Versadil.exe" -Uninstall'
-  expect_no_file "$temp_dir/Versadil.exe"
-  expect_no_value "$run_once_key" Versadil.exe
-  expect_no_value 'HKLM\Software' Versadil.exe
+  expect_same "$dist_copy/$kInstallerFile" "$install_dir/$kInstallerFile"
+  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
+  expect_value "$uninstall_key" DisplayName "$kUninstallEntry"
+  expect_value "$uninstall_key" UninstallString "\"$install_win\\$kInstallerFile\" -Uninstall"
+  expect_no_file "$temp_dir/$kInstallerFile"
+  expect_no_value "$run_once_key" "$kInstallerFile"
+  expect_no_value 'HKLM\Software' "$kInstallerFile"
   for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
   [ "$(tr -d '\r' <"$C/timer-started.txt" 2>/dev/null)" = $'C:\\Program Files\\Timer\\Timer.exe\nC:\\Program Files\\Timer' ] ||
     fail "the timer was not started from the install folder: $(cat "$C/timer-started.txt" 2>&1)"
 }
 
+# The timer's autostart value in both Run keys: machine-wide, and the current user's, where the timer writes
+# it when the machine-wide key is closed to it. An uninstall must leave it in neither.
+add_autorun_values() {
+  local key
+  for key in "${run_keys[@]}"; do add_value "$key" "$kAutorunValue" "$install_win\\Timer.exe"; done
+}
+
+expect_no_autorun_values() {
+  local key
+  for key in "${run_keys[@]}"; do expect_no_value "$key" "$kAutorunValue"; done
+}
+
 # first_stage ANSWER: installs, then runs the uninstaller from the install folder, with a settings file and
-# an autostart value in place, and checks the pending removal.
+# the autostart values in place, and checks the pending removal.
 first_stage() {
   install_plain
-  printf '[Misc]\n' >"$C/windows/ORV.ini"
-  add_value "$run_key" Timer 'C:\Program Files\Timer\Timer.exe'
-  versadil "$C" 'C:\Program Files\Timer\Versadil.exe' -Uninstall -- "$1" ok
+  printf '[Misc]\n' >"$C/windows/$kSettingsFileName"
+  add_autorun_values
+  versadil "$C" "$install_win\\$kInstallerFile" -Uninstall -- "$1" ok
   expect_boxes "$settings_box" "$pending_box"
-  expect_listing "$install_dir" Versadil.exe ${2:+"$2"}
-  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  expect_listing "$install_dir" "$kInstallerFile" ${2:+"$2"}
+  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
   expect_no_key "$uninstall_key"
-  expect_no_value "$run_key" Timer
-  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
-  expect_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+  expect_no_autorun_values
+  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  expect_value 'HKLM\Software' "$kInstallerFile" "$install_win"
 }
 
 # The autostart value comes back before the logon, so the second stage must remove it too.
 second_stage_at_logon() {
-  add_value "$run_key" Timer 'C:\Program Files\Timer\Timer.exe'
+  add_autorun_values
   logon
   expect_no_key "$uninstall_key"
-  expect_no_value "$run_key" Timer
-  expect_no_value "$run_once_key" Versadil.exe
-  expect_no_value 'HKLM\Software' Versadil.exe
-  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
+  expect_no_autorun_values
+  expect_no_value "$run_once_key" "$kInstallerFile"
+  expect_no_value 'HKLM\Software' "$kInstallerFile"
+  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
 }
 
 case_uninstall_yes_then_logon() {
   first_stage yes
-  expect_no_file "$C/windows/ORV.ini"
+  expect_no_file "$C/windows/$kSettingsFileName"
   second_stage_at_logon
   expect_no_file "$install_dir"
 }
@@ -220,7 +234,7 @@ case_uninstall_yes_then_logon() {
 case_uninstall_no_with_foreign_file_then_logon() {
   mkdir -p "$install_dir/tmp_Mono.zip" && printf 'left by the timer' >"$install_dir/tmp_Mono.zip/Skin.ini"
   first_stage no tmp_Mono.zip
-  expect_file "$C/windows/ORV.ini"
+  expect_file "$C/windows/$kSettingsFileName"
   second_stage_at_logon
   expect_listing "$install_dir" tmp_Mono.zip
 }
@@ -228,8 +242,8 @@ case_uninstall_no_with_foreign_file_then_logon() {
 # Without the Software value the copy in the temporary folder falls back to the default install folder.
 case_second_stage_without_software_value() {
   install_plain
-  cp "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
-  versadil "$C" "$temp_win\\Versadil.exe" -Uninstall
+  cp "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
+  versadil "$C" "$temp_win\\$kInstallerFile" -Uninstall
   expect_boxes
   expect_no_file "$install_dir"
   expect_no_key "$uninstall_key"
@@ -237,68 +251,68 @@ case_second_stage_without_software_value() {
 
 case_uninstall_twice_in_a_row() {
   first_stage yes
-  versadil "$C" 'C:\Program Files\Timer\Versadil.exe' -Uninstall -- yes ok
+  versadil "$C" "$install_win\\$kInstallerFile" -Uninstall -- yes ok
   expect_boxes "$settings_box" "$pending_box"
-  expect_listing "$install_dir" Versadil.exe
-  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
-  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
+  expect_listing "$install_dir" "$kInstallerFile"
+  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
+  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
 }
 
 case_temp_unset_tmp_set() {
   install_plain
   mkdir -p "$C/Other Temp"
   # Wine sets TEMP and TMP for every program it starts from here, so a batch file changes them.
-  printf '%s\r\n' 'set TEMP=' 'set TMP=C:\Other Temp' '"C:\Program Files\Timer\Versadil.exe" -Uninstall' \
+  printf '%s\r\n' 'set TEMP=' 'set TMP=C:\Other Temp' "\"$install_win\\$kInstallerFile\" -Uninstall" \
     >"$C/uninstall-with-tmp.bat"
   wine cmd /c 'C:\uninstall-with-tmp.bat' >/dev/null 2>&1 &
   finish_with_answers $! yes ok
   expect_boxes "$settings_box" "$pending_box"
-  expect_same "$dist_copy/Versadil.exe" "$C/Other Temp/Versadil.exe"
-  expect_no_file "$temp_dir/Versadil.exe"
-  expect_value "$run_once_key" Versadil.exe '"C:\Other Temp\Versadil.exe" -Uninstall'
+  expect_same "$dist_copy/$kInstallerFile" "$C/Other Temp/$kInstallerFile"
+  expect_no_file "$temp_dir/$kInstallerFile"
+  expect_value "$run_once_key" "$kInstallerFile" "\"C:\\Other Temp\\$kInstallerFile\" -Uninstall"
 }
 
 # With both switches the first stage runs against the folder the installer runs from.
 case_both_switches() {
-  versadil "$dist_copy" 'Versadil.exe' /uninstall -INSTALL -- ok no ok
+  versadil "$dist_copy" "$kInstallerFile" /uninstall -INSTALL -- ok no ok
   expect_boxes "$install_box" "$settings_box" "$pending_box"
-  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
-  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
+  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
   expect_no_key "$uninstall_key"
-  expect_same "$dist_copy/Versadil.exe" "$temp_dir/Versadil.exe"
-  expect_value "$run_once_key" Versadil.exe "\"$temp_win\\Versadil.exe\" -Uninstall"
-  expect_value 'HKLM\Software' Versadil.exe 'C:\Dist Folder'
+  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
+  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  expect_value 'HKLM\Software' "$kInstallerFile" 'C:\Dist Folder'
 }
 
 case_switches_not_recognised() {
   local switch
   for switch in --Install -Install:1 Install --Uninstall -Uninstall:1; do
-    versadil "$dist_copy" 'Versadil.exe' "$switch"
+    versadil "$dist_copy" "$kInstallerFile" "$switch"
     expect_boxes
   done
-  expect_listing "$dist_copy" "${set_names[@]}" Versadil.exe "${dist_others[@]}"
+  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
   expect_no_file "$install_dir"
   expect_no_key "$uninstall_key"
-  expect_no_value "$run_once_key" Versadil.exe
+  expect_no_value "$run_once_key" "$kInstallerFile"
 }
 
 # Started from the install folder itself, the files are already in place: they stay, and the other
 # steps run as usual.
 case_install_from_the_install_folder() {
   install_plain
-  add_value 'HKLM\Software' Versadil.exe 'C:\Program Files\Timer'
+  add_value 'HKLM\Software' "$kInstallerFile" "$install_win"
   rm -f "$C/timer-started.txt"
-  versadil "$install_dir" 'C:\Program Files\Timer\Versadil.exe' -Install -- ok
+  versadil "$install_dir" "$install_win\\$kInstallerFile" -Install -- ok
   expect_boxes "$install_box"
-  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
   for name in "${set_names[@]}"; do
     [ "$name" = Timer.exe ] && continue
     [ "$(cat "$install_dir/$name" 2>/dev/null)" = "new $name" ] || fail "$name is not the installed file"
   done
   expect_same "$marker_timer" "$install_dir/Timer.exe"
-  expect_same "$dist_copy/Versadil.exe" "$install_dir/Versadil.exe"
-  expect_value "$uninstall_key" UninstallString '"C:\Program Files\Timer\Versadil.exe" -Uninstall'
-  expect_no_value 'HKLM\Software' Versadil.exe
+  expect_same "$dist_copy/$kInstallerFile" "$install_dir/$kInstallerFile"
+  expect_value "$uninstall_key" UninstallString "\"$install_win\\$kInstallerFile\" -Uninstall"
+  expect_no_value 'HKLM\Software' "$kInstallerFile"
   for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
   [ -f "$C/timer-started.txt" ] || fail "the timer was not started"
 }
@@ -308,13 +322,13 @@ case_install_from_the_install_folder() {
 case_install_with_the_install_folder_as_working_directory() {
   install_plain
   for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
-  versadil "$install_dir" 'C:\Dist Folder\Versadil.exe' -Install -- ok
+  versadil "$install_dir" "C:\\Dist Folder\\$kInstallerFile" -Install -- ok
   expect_boxes "$install_box"
-  expect_listing "$install_dir" "${set_names[@]}" Versadil.exe
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
   for name in "${set_names[@]}"; do
     [ "$(cat "$install_dir/$name" 2>/dev/null)" = "newer $name" ] || fail "$name is not the distribution's file"
   done
-  expect_listing "$dist_copy" Versadil.exe "${dist_others[@]}"
+  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
 }
 
 run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \

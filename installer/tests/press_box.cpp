@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/base/Utf16.h"
+#include "installer/SystemCalls.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ int main(int argc, char** argv) {
   // The box exists a moment before it is shown with its buttons laid out.
   HWND box = nullptr;
   for (int waited = 0; waited < seconds * 10; ++waited) {
-    box = FindWindowW(L"#32770", L"Timer Lumeva");
+    box = FindWindowW(L"#32770", Utf8ToWide(kMessageBoxCaption).c_str());
     if (box && IsWindowVisible(box)) break;
     box = nullptr;
     Sleep(100);
   }
   if (!box) {
-    fprintf(stderr, "press_box: no message box \"Timer Lumeva\" within %d s\n", seconds);
+    fprintf(stderr, "press_box: no message box \"%s\" within %d s\n", kMessageBoxCaption, seconds);
     return 2;
   }
   std::wstring text;

@@ -41,3 +41,5 @@ std::string TimeToStr(int hour, int minute, int second) {
   }
   return out;
 }
+
+std::string TwoDigits(int number) { return Field(number, true); }

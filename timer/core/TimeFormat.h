@@ -7,3 +7,6 @@
 // ":" stands for the separator; other characters are copied.
 void SetTimeFormat(char separator, const std::string& format);
 std::string TimeToStr(int hour, int minute, int second);
+
+// A number as a two-digit field: below 10 with a leading "0".
+std::string TwoDigits(int number);

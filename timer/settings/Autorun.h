@@ -4,10 +4,9 @@
 
 #include <string>
 
+// kRunKey and kAutorunValue, which the uninstaller removes from both keys.
+#include "contract/Contract.h"
 #include "framework/win/Registry.h"
-
-inline const char kRunKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-inline const char kAutorunValue[] = "Timer";
 
 // Opens the machine-wide Run key through machine (creating it if missing; the key is left open) and
 // tells whether the value is there, or else in the user's Run key.

@@ -2,7 +2,7 @@
 // window's switch and the settings window's check box together.
 #pragma once
 
-// Power the computer off when the time is up, instead of ringing (M1, CheckBox3).
+// Power the computer off when the time is up, instead of ringing (PowerOffSwitch, PowerOffBox).
 void SetPowerOffOption(bool on);
-// Countdown timer (true) or alarm clock (false) (M2, CheckBox4, TimerMode).
+// Countdown timer (true) or alarm clock (false) (TimerModeSwitch, TimerModeBox, the timer's mode).
 void SetTimerModeOption(bool timerMode);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-class TIniFile;
+// kSettingsFileName: the name every settings object opens.
+#include "contract/Contract.h"
 
-// The name every settings object opens: bare, so the file lives in the Windows directory.
-inline const char kSettingsFileName[] = "ORV.ini";
+class TIniFile;
 
 // One entry of the settings file: where it lives, its kind (the type) and the value an absent entry reads as.
 template <typename T>

@@ -6,10 +6,10 @@
 
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
-#include "timer/Unit1.h"
-#include "timer/resources/Form1Description.h"
+#include "timer/forms/MainWindowDescription.h"
+#include "timer/main/MainWindow.h"
 #include "timer/resources/ResourceIds.h"
-#include "timer/settings/Unit2.h"
+#include "timer/settings/SettingsWindow.h"
 
 TShellNotifyIcon ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
   return Shell_NotifyIconW(message, &record) != FALSE;
@@ -25,7 +25,7 @@ void CopyTip(NOTIFYICONDATAW& record, const std::string& tip) {
 
 // The icon's record in its first form (no version, no balloon). The wide variant of that form
 // carries the Russian tip whatever the system's ANSI code page is.
-NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
+NOTIFYICONDATAW TMainWindow::TrayRecord(int id, bool adding) {
   NOTIFYICONDATAW record{};
   record.cbSize = NOTIFYICONDATAW_V1_SIZE;
   record.hWnd = Handle();
@@ -39,17 +39,17 @@ NOTIFYICONDATAW TForm1::TrayRecord(int id, bool adding) {
   return record;
 }
 
-bool TForm1::CreateTrayIcon(int id) {
+bool TMainWindow::CreateTrayIcon(int id) {
   NOTIFYICONDATAW record = TrayRecord(id, true);
   return ShellNotifyIcon(NIM_ADD, record);
 }
 
-bool TForm1::DeleteTrayIcon(int id) {
+bool TMainWindow::DeleteTrayIcon(int id) {
   NOTIFYICONDATAW record = TrayRecord(id, false);
   return ShellNotifyIcon(NIM_DELETE, record);
 }
 
-void TForm1::SetTrayTip(const std::string& tip) {
+void TMainWindow::SetTrayTip(const std::string& tip) {
   if (tip == trayTip_) return;
   trayTip_ = tip;
   NOTIFYICONDATAW record = TrayRecord(1, false);
@@ -58,14 +58,13 @@ void TForm1::SetTrayTip(const std::string& tip) {
   (void)ShellNotifyIcon(NIM_MODIFY, record);
 }
 
-// Decided by the flag, never by the window's visibility: a window fading out already counts as hidden.
 // The icon is there from the first step of the start-up, but the settings window, which the menu and
 // the restored window's option switches reach, comes last: a message box of the start-up (which runs
 // its own message loop) leaves the icon inert until the settings window exists.
-void TForm1::WMICON(TMessage& message) {
-  if (!Form2) return;
+void TMainWindow::WMTrayIcon(TMessage& message) {
+  if (!SettingsWindow) return;
   if (message.LParam == WM_LBUTTONDBLCLK) {
-    if (Application->ShowMainForm)
+    if (Shown())
       HideMainForm();
     else
       RestoreMainForm();
@@ -75,27 +74,27 @@ void TForm1::WMICON(TMessage& message) {
 }
 
 // When the notification area is made anew (Explorer restarted), the icon is the only way back in.
-void TForm1::WMTaskbarCreated(TMessage&) { (void)CreateTrayIcon(1); }
+void TMainWindow::WMTaskbarCreated(TMessage&) { (void)CreateTrayIcon(1); }
 
-void TForm1::PopupAtPointer() {
+void TMainWindow::PopupAtPointer() {
   POINT at;
   (void)GetCursorPos(&at);
   (void)SetForegroundWindow(Handle());
-  PopupMenu1->Popup(Handle(), at.x, at.y);
+  TrayMenu->Popup(Handle(), at.x, at.y);
 }
 
-void TForm1::MenuClick(TObject*) { PopupAtPointer(); }
+void TMainWindow::MenuClick(TObject*) { PopupAtPointer(); }
 
 // From the program's folder, whatever the working directory; a failure is silent.
-void TForm1::HelpClick(TObject*) {
+void TMainWindow::HelpClick(TObject*) {
   (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(ProgramFolder() + "\\ReadMe.chm").c_str(), nullptr,
                       nullptr, SW_SHOWNORMAL);
 }
 
-void TForm1::N2Click(TObject*) { Form2->Show(); }
+void TMainWindow::SettingsItemClick(TObject*) { SettingsWindow->Show(); }
 
-void TForm1::ShowMainForm1Click(TObject*) { RestoreMainForm(); }
+void TMainWindow::RestoreItemClick(TObject*) { RestoreMainForm(); }
 
-void TForm1::HideMainForm1Click(TObject*) { HideMainForm(); }
+void TMainWindow::HideItemClick(TObject*) { HideMainForm(); }
 
-void TForm1::N1Click(TObject*) { Close(); }
+void TMainWindow::ExitItemClick(TObject*) { Close(); }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "ProcessCounts.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
@@ -18,11 +18,11 @@ namespace {
 constexpr int kWarmUp = 100;
 constexpr size_t kMemorySlack = 1 << 20;
 
-class EnduranceTest : public Form1Fixture {
+class EnduranceTest : public MainWindowFixture {
  protected:
   void TearDown() override {
     for (const std::string& file : written_) (void)DeleteFileW(Utf8ToWide(file).c_str());
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   // Runs `step` `total` times and compares the process after the first hundred with the process after
@@ -82,14 +82,14 @@ TEST_F(EnduranceTest, RingingTicks) {
   Build();
   (void)MoveFileW(away.c_str(), sound.c_str());
   ASSERT_FALSE(form->SoundReady());
-  PowerOffWithoutSound = false;  // the user switched the power-off off: the alarm rings
+  form->Core.SetPowerOffForced(false);  // the user switched the power-off off: the alarm rings
   form->Switch->SetDown(true);
   form->SwitchClick(nullptr);  // 00:00 in timer mode: rings from the first tick on
   // Counted once the last alert has died away: the audio stack's threads come and go with the sound.
   ExpectFlat(
       "ringing ticks", 100'000,
       [this](int) {
-        form->Timer1->Tick();
+        form->SecondTimer->Tick();
         g_fakeMonotonic += 1000;
         app.ProcessMessages();
       },

@@ -1,11 +1,11 @@
-// The engine tick by tick: the count, the alarm clock, ringing and power-off, with the tick called
-// directly and both clocks put in by the test.
-#include "Form1Fixture.h"
+// The main window's tick: what the timer's state returns drawn, rung and powered off, with the tick
+// called directly and both clocks put in by the test. The clock-reading cases are the core's own test.
+#include "MainWindowFixture.h"
 #include "timer/core/TimeFormat.h"
 
 namespace {
 
-class EngineTest : public Form1Fixture {
+class EngineTest : public MainWindowFixture {
  protected:
   // Sets the time with the step buttons' handlers, as the user would.
   void SetTime(int hours, int minutes) {
@@ -20,7 +20,7 @@ class EngineTest : public Form1Fixture {
   }
   // A tick, and the second that passes before the next one.
   std::string Tick() {
-    form->Timer1Timer(nullptr);
+    form->SecondTimerTick(nullptr);
     g_fakeMonotonic += 1000;
     EXPECT_EQ(form->HMSShadow->Caption(), form->HMS->Caption());
     return form->HMS->Caption();
@@ -30,7 +30,7 @@ class EngineTest : public Form1Fixture {
     g_fakeMonotonic = monotonic;
     g_fakeNow = now;
     form->HideMainForm();
-    form->Timer1Timer(nullptr);
+    form->SecondTimerTick(nullptr);
     return Shown();
   }
   // Builds the windows again as a start whose sound cannot be opened.
@@ -92,7 +92,7 @@ TEST_F(EngineTest, OneMinuteRingsInTheSixtyFirstTickAndKeepsRinging) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Tick(), "00:00:00");  // tick 61: the display first, then the alarm
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(TimeLeft, 0);  // the ringing mark 1, decremented in the same tick
+  EXPECT_TRUE(form->Core.Ringing());
   form->HideMainForm();
   EXPECT_EQ(Tick(), "00:00:00");
   EXPECT_TRUE(Shown());  // restored again at every tick while ringing
@@ -100,7 +100,7 @@ TEST_F(EngineTest, OneMinuteRingsInTheSixtyFirstTickAndKeepsRinging) {
 }
 
 TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
-  TimerMode = false;
+  SetCountdown(false);
   SetTime(7, 30);
   SwitchOn();
   struct Step {
@@ -113,7 +113,7 @@ TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
     EXPECT_EQ(Tick(), TimeToStr(s.now.Hour, s.now.Minute, s.now.Second));
     EXPECT_EQ(Shown(), s.shown) << s.now.Minute << ":" << s.now.Second;
   }
-  EXPECT_EQ(TimeLeft, 1);
+  EXPECT_TRUE(form->Core.Ringing());
   g_fakeNow = {7, 31, 0};
   form->HideMainForm();
   Tick();
@@ -121,7 +121,7 @@ TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
 }
 
 TEST_F(EngineTest, AlarmClockBlinksTheSetTimeAndNeverMatchesHour24) {
-  TimerMode = false;
+  SetCountdown(false);
   SetTime(24, 0);
   SwitchOn();
   g_fakeNow = {0, 0, 0};
@@ -140,16 +140,17 @@ TEST_F(EngineTest, ModeChanges) {
   SwitchOn();
   for (int i = 0; i < 119; ++i) Tick();
   EXPECT_EQ(form->HMS->Caption(), "00:00:02");
-  TimerMode = false;  // the count now holds 1, the ringing mark
+  SetCountdown(false);  // the alarm clock waits for the set time, 00:02
   g_fakeNow = {10, 0, 0};
   EXPECT_EQ(Tick(), "10:00:00");
-  EXPECT_TRUE(Shown());
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(form->Core.Ringing());
 
   form->Switch->SetDown(false);
   form->HideMainForm();
   SwitchOn();  // armed for 00:02
   Tick();
-  TimerMode = true;  // counts down from the set time
+  SetCountdown(true);  // counts down from the set time
   EXPECT_EQ(Tick(), "00:02:00");
 }
 
@@ -181,7 +182,7 @@ TEST_F(EngineTest, PowerOffSwitchedOnWhileRinging) {
 
 TEST_F(EngineTest, RingingPlaysTheSound) {
   const char* soundFile = std::getenv("WINE_SOUND_FILE");
-  if (!soundFile || form->MediaPlayer1.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
+  if (!soundFile || form->AlarmPlayer.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
   const std::string path = std::string("Z:") + soundFile;
   auto size = [&] {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -198,93 +199,17 @@ TEST_F(EngineTest, RingingPlaysTheSound) {
 TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
   RebuildWithoutSound();  // power-off forced on for this run
   form->FormActivate(nullptr);
-  EXPECT_TRUE(form->M1->Down());
-  form->M1->SetDown(false);  // and switched off again by the user
-  form->M1Click(nullptr);
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
+  form->PowerOffSwitch->SetDown(false);  // and switched off again by the user
+  form->PowerOffSwitchClick(nullptr);
   SwitchOn();
   for (int i = 0; i < 2; ++i) {
     form->HideMainForm();
     EXPECT_EQ(Tick(), "00:00:00");  // the default alert rings; no error box
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(TimeLeft, 0);
+    EXPECT_TRUE(form->Core.Ringing());
   }
   EXPECT_TRUE(g_shutdowns.empty());
-}
-
-TEST_F(EngineTest, CountdownRunsAgainstTheClock) {
-  struct Tick {
-    int64_t at;  // milliseconds after the switch went down
-    const char* shows;
-    bool rings;
-  };
-  struct Case {
-    const char* name;
-    std::vector<Tick> ticks;
-  } cases[] = {
-      {"skipped ticks", {{0, "00:01:00", false}, {1000, "00:00:59", false}, {5000, "00:00:55", false}}},
-      {"a late tick",
-       {{300, "00:01:00", false},
-        {1300, "00:00:59", false},
-        {3200, "00:00:57", false},
-        {3300, "00:00:57", false}}},
-      {"a sleep across the end", {{400, "00:01:00", false}, {3'600'000, "00:00:00", true}}},
-      {"exactly on time",
-       {{59'999, "00:00:01", false}, {60'000, "00:00:00", true}, {61'000, "00:00:00", true}}},
-  };
-  SetTime(0, 1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const int64_t start = g_fakeMonotonic += 86'400'000;
-    form->Switch->SetDown(false);
-    SwitchOn();
-    for (const Tick& t : c.ticks) {
-      EXPECT_EQ(TickAt(start + t.at), t.rings) << t.at;
-      EXPECT_EQ(form->HMS->Caption(), t.shows) << t.at;
-    }
-  }
-}
-
-TEST_F(EngineTest, AlarmClockRingsAtTheFirstTickThatReachedTheSetMinute) {
-  struct Tick {
-    int64_t at;  // milliseconds on the monotonic clock
-    TTimeOfDay now;
-    bool rings;
-  };
-  struct Case {
-    const char* name;
-    int hours, minutes;
-    std::vector<Tick> ticks;
-  } cases[] = {
-      {"exactly on time", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 0}, true}}},
-      {"a skipped second", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 1}, true}}},
-      {"skipped ticks", 7, 30, {{0, {7, 29, 57}, false}, {6000, {7, 30, 3}, true}}},
-      {"a late tick", 7, 30, {{0, {7, 29, 59}, false}, {1900, {7, 30, 1}, true}}},
-      {"asleep across midnight up to the set second",
-       7,
-       30,
-       {{0, {23, 10, 0}, false}, {30'000'000, {7, 30, 0}, true}}},
-      {"asleep past the set time", 7, 30, {{0, {23, 10, 0}, false}, {30'600'000, {7, 40, 0}, true}}},
-      {"midnight", 0, 0, {{0, {23, 59, 59}, false}, {1000, {0, 0, 1}, true}}},
-      {"the minute began before the previous tick",
-       7,
-       30,
-       {{0, {7, 30, 1}, false}, {1000, {7, 30, 2}, false}}},
-      {"the clock put back an hour", 7, 30, {{0, {3, 0, 0}, false}, {1000, {2, 0, 1}, false}}},
-      {"the first tick, within the second", 7, 30, {{0, {7, 30, 0}, true}}},
-      {"the first tick, a second late", 7, 30, {{0, {7, 30, 1}, false}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Destroy();
-    Build();
-    TimerMode = false;
-    SetTime(c.hours, c.minutes);
-    SwitchOn();
-    for (const Tick& t : c.ticks) {
-      EXPECT_EQ(TickAt(t.at, t.now), t.rings) << TimeToStr(t.now.Hour, t.now.Minute, t.now.Second);
-      EXPECT_EQ(form->HMS->Caption(), TimeToStr(t.now.Hour, t.now.Minute, t.now.Second));
-    }
-  }
 }
 
 TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten) {
@@ -293,9 +218,9 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   RebuildWithoutSound();
   EXPECT_EQ(SettingsText(), stored);
   form->FormActivate(nullptr);
-  EXPECT_TRUE(form->M1->Down());
-  EXPECT_TRUE(Form2->CheckBox3->Checked());
-  EXPECT_FALSE(Form2->CheckBox3->Enabled());
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
+  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
+  EXPECT_FALSE(SettingsWindow->PowerOffBox->Enabled());
   EXPECT_EQ(SettingsText(), stored);
   SwitchOn();
   EXPECT_FALSE(TickAt(g_fakeMonotonic));  // 00:00: powers off instead of ringing
@@ -306,7 +231,7 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   Destroy();
   Build();  // a later start with sound: as the user last chose
   form->FormActivate(nullptr);
-  EXPECT_FALSE(form->M1->Down());
+  EXPECT_FALSE(form->PowerOffSwitch->Down());
   SwitchOn();
   EXPECT_TRUE(TickAt(g_fakeMonotonic));
   EXPECT_EQ(g_shutdowns.size(), 1u);
@@ -333,8 +258,8 @@ TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
     EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
     SetTime(0, 1);
     SwitchOn();
-    form->Timer1Timer(nullptr);
-    form->Timer1Timer(nullptr);  // the same second: the same text
+    form->SecondTimerTick(nullptr);
+    form->SecondTimerTick(nullptr);  // the same second: the same text
     EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 00:01:00"});
     g_fakeMonotonic += 1000;
     Tick();
@@ -360,7 +285,7 @@ TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
 }
 
 TEST_F(EngineTest, TrayTipShowsTheAlarmTimeUntilItRings) {
-  TimerMode = false;
+  SetCountdown(false);
   SetTime(7, 30);
   SwitchOn();
   g_fakeNow = {7, 29, 58};

@@ -1,6 +1,6 @@
 // The keyboard in both windows: key messages posted to the window with the focus and handled
 // through the program's message loop, as the keyboard sends them.
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "framework/base/Convert.h"
 
 namespace {
@@ -10,17 +10,17 @@ constexpr LPARAM kRepeat = LPARAM{1} << 30;
 // A key-up message: released, and down before.
 constexpr LPARAM kReleased = static_cast<LPARAM>(0xC0000001u);
 
-class KeyboardTest : public Form1Fixture {
+class KeyboardTest : public MainWindowFixture {
  protected:
   // The window shown and active, as a double-click on the icon leaves it.
   void SetUp() override {
-    Form1Fixture::SetUp();
+    MainWindowFixture::SetUp();
     form->RestoreMainForm();
     app.ProcessMessages();
   }
   void TearDown() override {
     SetShift(false);
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   static void Post(UINT msg, WPARAM key, LPARAM flags = 0) {
@@ -45,11 +45,13 @@ class KeyboardTest : public Form1Fixture {
   }
   std::string Set() { return form->Hours->Caption() + ":" + form->Minutes->Caption(); }
   std::string Focused() {
-    for (TComponent* c : Form2->Components())
+    for (TComponent* c : SettingsWindow->Components())
       if (auto* control = dynamic_cast<TWinControl*>(c);
           control && control->HandleAllocated() && control->Handle() == GetFocus())
         return c->Name;
-    return GetFocus() == Form2->Handle() ? "Form2" : GetFocus() == form->Handle() ? "Form1" : "elsewhere";
+    return GetFocus() == SettingsWindow->Handle() ? "Form2"
+           : GetFocus() == form->Handle()         ? "Form1"
+                                                  : "elsewhere";
   }
 };
 
@@ -86,10 +88,10 @@ TEST_F(KeyboardTest, ArrowsStepAndSelectAsTheButtonsDo) {
     app.ProcessMessages();
     Presses(c.keys);
     EXPECT_EQ(Set(), c.expected);
-    EXPECT_EQ(form->HoursSelected(), c.hoursSelected);
+    EXPECT_EQ(form->Core.Field() == TTimeField::Hours, c.hoursSelected);
     EXPECT_EQ(form->Hours->Visible(), c.hoursSelected);
     EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
-    EXPECT_EQ(TimeLeft, StrToInt(form->Hours->Caption()) * 3600 + StrToInt(form->Minutes->Caption()) * 60);
+    ExpectSetTimeShown();
     EXPECT_FALSE(form->AnimTimer->Running());
   }
 }
@@ -124,7 +126,7 @@ TEST_F(KeyboardTest, AHeldArrowRepeatsAsAHeldButtonDoes) {
 TEST_F(KeyboardTest, AHeldArrowStopsWhenTheWindowLosesTheFocus) {
   Post(WM_KEYDOWN, VK_DOWN);
   app.ProcessMessages();
-  form->N2Click(nullptr);  // the settings window comes to the front
+  form->SettingsItemClick(nullptr);  // the settings window comes to the front
   app.ProcessMessages();
   EXPECT_NE(GetFocus(), form->Handle());
   EXPECT_FALSE(form->AnimTimer->Running());
@@ -138,9 +140,9 @@ TEST_F(KeyboardTest, EnterAndSpaceWorkTheSwitch) {
   EXPECT_TRUE(form->Hours->Visible());
   Press(VK_RETURN);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_EQ(TimeLeft, 60);
+  EXPECT_TRUE(form->Core.Running());
   EXPECT_FALSE(form->Hours->Visible());  // as after a click of the switch
-  form->Timer1Timer(nullptr);
+  form->SecondTimerTick(nullptr);
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
   Press(VK_SPACE);
   EXPECT_FALSE(form->Switch->Down());
@@ -153,8 +155,8 @@ TEST_F(KeyboardTest, EnterAndSpaceWorkTheSwitch) {
 TEST_F(KeyboardTest, EscapeHidesTheWindowAsTheMinimizeButtonDoes) {
   Press(VK_ESCAPE);
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(app.ShowMainForm);
-  EXPECT_TRUE(form->ShowMainForm1->Enabled);
+  EXPECT_FALSE(form->Shown());
+  EXPECT_TRUE(form->RestoreItem->Enabled);
 }
 
 // After the tray menu the hidden window can still be the active one.
@@ -177,7 +179,7 @@ class SettingsKeyboardTest : public KeyboardTest {
  protected:
   void SetUp() override {
     KeyboardTest::SetUp();
-    form->N2Click(nullptr);
+    form->SettingsItemClick(nullptr);
     app.ProcessMessages();
   }
 };
@@ -186,38 +188,38 @@ class SettingsKeyboardTest : public KeyboardTest {
 // the arrows move between the controls of a group, and the slider keeps them for itself. (A row picked
 // in the skin list would load that skin, so the list's own arrows are not pressed here.)
 TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
-  EXPECT_EQ(GetFocus(), Form2->Handle());
+  EXPECT_EQ(GetFocus(), SettingsWindow->Handle());
   struct Step {
     const char* key;
     WPARAM vk;
     bool shift;
     std::string focused;
   } steps[] = {
-      {"Tab", VK_TAB, false, "Panel1"},
-      {"Tab", VK_TAB, false, "Panel9"},
-      {"Tab", VK_TAB, false, "Panel6"},
-      {"Tab", VK_TAB, false, "Panel7"},
-      {"Tab round", VK_TAB, false, "Panel1"},
-      {"Shift+Tab round", VK_TAB, true, "Panel7"},
-      {"Space unfolds", VK_SPACE, false, "CheckBox1"},
-      {"Down", VK_DOWN, false, "CheckBox4"},
-      {"Down round", VK_DOWN, false, "CheckBox1"},
-      {"Up round", VK_UP, false, "CheckBox4"},
-      {"Shift+Tab", VK_TAB, true, "CheckBox1"},
-      {"Shift+Tab", VK_TAB, true, "Panel6"},
-      {"Enter unfolds", VK_RETURN, false, "CheckBox3"},
-      {"Right", VK_RIGHT, false, "CheckBox5"},
-      {"Tab", VK_TAB, false, "CheckBox1"},
-      {"Shift+Tab", VK_TAB, true, "CheckBox5"},
-      {"Shift+Tab", VK_TAB, true, "CheckBox3"},
-      {"Shift+Tab", VK_TAB, true, "Panel9"},
-      {"Space unfolds", VK_SPACE, false, "CheckBox6"},
-      {"Down", VK_DOWN, false, "ListBox"},
-      {"Shift+Tab", VK_TAB, true, "CheckBox6"},
-      {"Shift+Tab", VK_TAB, true, "Panel1"},
-      {"Space unfolds", VK_SPACE, false, "RxSlider1"},
-      {"Right on the slider", VK_RIGHT, false, "RxSlider1"},
-      {"Tab", VK_TAB, false, "CheckBox2"},
+      {"Tab", VK_TAB, false, "AlphaTab"},
+      {"Tab", VK_TAB, false, "SkinTab"},
+      {"Tab", VK_TAB, false, "PowerOffTab"},
+      {"Tab", VK_TAB, false, "OtherTab"},
+      {"Tab round", VK_TAB, false, "AlphaTab"},
+      {"Shift+Tab round", VK_TAB, true, "OtherTab"},
+      {"Space unfolds", VK_SPACE, false, "AutorunBox"},
+      {"Down", VK_DOWN, false, "TimerModeBox"},
+      {"Down round", VK_DOWN, false, "AutorunBox"},
+      {"Up round", VK_UP, false, "TimerModeBox"},
+      {"Shift+Tab", VK_TAB, true, "AutorunBox"},
+      {"Shift+Tab", VK_TAB, true, "PowerOffTab"},
+      {"Enter unfolds", VK_RETURN, false, "PowerOffBox"},
+      {"Right", VK_RIGHT, false, "LightShutdownBox"},
+      {"Tab", VK_TAB, false, "AutorunBox"},
+      {"Shift+Tab", VK_TAB, true, "LightShutdownBox"},
+      {"Shift+Tab", VK_TAB, true, "PowerOffBox"},
+      {"Shift+Tab", VK_TAB, true, "SkinTab"},
+      {"Space unfolds", VK_SPACE, false, "ReadSkinIniBox"},
+      {"Down", VK_DOWN, false, "SkinList"},
+      {"Shift+Tab", VK_TAB, true, "ReadSkinIniBox"},
+      {"Shift+Tab", VK_TAB, true, "AlphaTab"},
+      {"Space unfolds", VK_SPACE, false, "OpacitySlider"},
+      {"Right on the slider", VK_RIGHT, false, "OpacitySlider"},
+      {"Tab", VK_TAB, false, "AlphaBlendBox"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.key) + " to " + s.focused);
@@ -226,38 +228,38 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
     SetShift(false);
     EXPECT_EQ(Focused(), s.focused);
   }
-  EXPECT_TRUE(IsWindowVisible(Form2->Panel2->Handle()));
-  EXPECT_FALSE(IsWindowVisible(Form2->Panel1->Handle()));
-  EXPECT_EQ(Form2->RxSlider1->Value(), 201);  // one up from the window's target, 200
-  EXPECT_EQ(form->Tag, 201);                  // and its change handler ran
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow->AlphaOptions->Handle()));
+  EXPECT_FALSE(IsWindowVisible(SettingsWindow->AlphaTab->Handle()));
+  EXPECT_EQ(SettingsWindow->OpacitySlider->Value(), 201);  // one up from the window's target, 200
+  EXPECT_EQ(form->FadeTarget(), 201);                      // and its change handler ran
 }
 
 TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {
   Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_DOWN});
-  ASSERT_EQ(Focused(), "CheckBox4");
-  ASSERT_TRUE(Form2->CheckBox4->Checked());  // timer mode, from the first activation
+  ASSERT_EQ(Focused(), "TimerModeBox");
+  ASSERT_TRUE(SettingsWindow->TimerModeBox->Checked());  // timer mode, from the first activation
   Press(VK_SPACE);
-  EXPECT_FALSE(Form2->CheckBox4->Checked());
-  EXPECT_FALSE(TimerMode);
-  EXPECT_FALSE(form->M2->Down());
+  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_FALSE(Countdown());
+  EXPECT_FALSE(form->TimerModeSwitch->Down());
   EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
   Press(VK_SPACE);
-  EXPECT_TRUE(Form2->CheckBox4->Checked());
-  EXPECT_TRUE(TimerMode);
+  EXPECT_TRUE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_TRUE(Countdown());
 }
 
 TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
   Presses({VK_TAB, VK_TAB, VK_TAB, VK_RETURN, VK_DOWN});
-  ASSERT_EQ(Focused(), "CheckBox5");
+  ASSERT_EQ(Focused(), "LightShutdownBox");
   (void)SetForegroundWindow(form->Handle());  // another window activated, then this one again
   app.ProcessMessages();
   EXPECT_EQ(GetFocus(), form->Handle());
-  (void)SetForegroundWindow(Form2->Handle());
+  (void)SetForegroundWindow(SettingsWindow->Handle());
   app.ProcessMessages();
-  EXPECT_EQ(Focused(), "CheckBox5");
-  Form2->RxSlider1->SetValue(99);
+  EXPECT_EQ(Focused(), "LightShutdownBox");
+  SettingsWindow->OpacitySlider->SetValue(99);
   Press(VK_ESCAPE);  // closed as by its close box: hidden, the slider's value written
-  EXPECT_FALSE(IsWindowVisible(Form2->Handle()));
+  EXPECT_FALSE(IsWindowVisible(SettingsWindow->Handle()));
   EXPECT_EQ(form->SettingsFile.ReadInteger("Form", "AlphaBlendValue", 0), 99);
 }
 

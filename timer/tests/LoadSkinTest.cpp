@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
 #include "framework/base/tests/ZipBuilder.h"
@@ -35,12 +36,12 @@ std::string PictureFile(int width, int height, TColor colour) {
   return std::string(stream.Bytes().begin(), stream.Bytes().end());
 }
 
-class LoadSkinTest : public Form1Fixture {
+class LoadSkinTest : public MainWindowFixture {
  protected:
   void TearDown() override {
     SetCurrentDirectoryW(Utf8ToWide(ProgramFolder()).c_str());
     for (const std::string& file : written_) (void)DeleteFileW(Utf8ToWide(file).c_str());
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   // The store's pictures in one colour each, named as the store names them, under the folder given.
@@ -266,6 +267,85 @@ TEST_F(LoadSkinTest, ALeftoverFolderAsksAndEitherAnswerWorks) {
   }
 }
 
+// Archives made on Unix mark every file without its owner's write bit read-only, and the extractor keeps
+// that: the clean-up removes such files all the same, so no later load finds them and asks about them.
+TEST_F(LoadSkinTest, ReadOnlyEntriesLeaveNoScratchFolderAndNoQuestionAtTheNextLoad) {
+  std::vector<TestEntry> entries = LooseSkin();
+  for (TestEntry& entry : entries) entry.externalAttributes = FILE_ATTRIBUTE_READONLY;
+  Choose("test read-only.zip", ZipText(entries));
+  for (const char* load : {"first", "second"}) {
+    SCOPED_TRACE(load);
+    form->Skin->SetMaskColor(clRed);
+    EXPECT_EQ(Load(), std::vector<std::string>{});
+    EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+    EXPECT_FALSE(Exists(Scratch("test read-only.zip")));
+  }
+}
+
+// What the user does in the middle of a load, as the extraction lets messages through: a timer tick of
+// this thread stands in for the click.
+std::function<void()> g_duringTheLoad;
+void CALLBACK ActOnTick(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_duringTheLoad();
+}
+void DuringTheNextLoad(std::function<void()> act) {
+  g_duringTheLoad = std::move(act);
+  (void)SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ActOnTick);
+  Sleep(50);  // due before the extraction lets the first messages through
+}
+
+// The tray's exit item in the middle of a load, after another load was asked for: the program ends
+// without a word, the scratch folder goes, and neither the rest of the load nor the other one runs.
+TEST_F(LoadSkinTest, QuittingDuringALoadEndsItSilentlyAndLoadsNothingMore) {
+  std::vector<TestEntry> entries = LooseSkin();
+  entries.insert(entries.begin(), {"big.bin", std::string(4 << 20, 'b')});
+  Choose("test big.zip", ZipText(entries));
+  form->Skin->SetMaskColor(clRed);
+  DuringTheNextLoad([this] {
+    ChooseSkin("Mono.zip");
+    form->LoadSkin();
+    form->N1Click(nullptr);
+  });
+  {
+    User user;
+    EXPECT_THROW(form->LoadSkin(), EAbort);
+    EXPECT_EQ(user.Seen(), std::vector<std::string>{});
+  }
+  ASSERT_FALSE(g_trayCalls.empty());
+  EXPECT_EQ(g_trayCalls.back().Message, static_cast<DWORD>(NIM_DELETE));
+  EXPECT_FALSE(Exists(Scratch("test big.zip")));
+  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test big.zip");
+  EXPECT_EQ(form->Skin->MaskColor(), clRed);
+  form->LoadSkin();  // asked for after the quit, as a handler still running might
+  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test big.zip");
+  EXPECT_FALSE(Exists(Scratch("Mono.zip")));
+}
+
+// A choice made while a load runs is worn even when the running load fails; its error is shown first.
+TEST_F(LoadSkinTest, ALoadAskedForDuringAFailingOneIsStillCarriedOut) {
+  std::vector<TestEntry> entries = LooseSkin();
+  entries.insert(entries.begin(), {"big.bin", std::string(1 << 20, 'b')});
+  zipbuilder::TestZip truncated = zipbuilder::WriteZip(entries);
+  zipbuilder::Patch32(truncated.bytes, truncated.central.back() + 20, 1u << 20);  // Skin.ini's data cut off
+  Choose("test truncated.zip", std::string(truncated.bytes.begin(), truncated.bytes.end()));
+  Place(ProgramFolder() + "\\test chosen meanwhile.zip", ZipText(LooseSkin()));
+  form->Skin->SetMaskColor(clRed);
+  DuringTheNextLoad([this] {
+    ChooseSkin("test chosen meanwhile.zip");
+    form->LoadSkin();
+  });
+
+  const std::vector<std::string> seen = Load();
+
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
+  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test chosen meanwhile.zip");
+  EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
+  EXPECT_FALSE(Exists(Scratch("test chosen meanwhile.zip")));
+  form->DeleteFolder(Scratch("test truncated.zip"));  // an error's folder waits for the window's close
+}
+
 TEST_F(LoadSkinTest, DeleteFolderLeavesASubfolderAndSoItsParent) {
   const std::string folder = Scratch("test with subfolder");
   CreateDirectoryW(Utf8ToWide(folder).c_str(), nullptr);
@@ -294,7 +374,8 @@ TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
     EXPECT_EQ(Load(), std::vector<std::string>{});
     EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
   }
-  for (const std::string& refused : std::vector<std::string>{"a:b", "CON", "x.", std::string(300, 'n')}) {
+  for (const std::string& refused :
+       std::vector<std::string>{"a:b", "CON", "x.", "Up*.bmp", std::string(300, 'n')}) {
     SCOPED_TRACE(refused.substr(0, 10));
     std::vector<TestEntry> entries = LooseSkin();
     entries.push_back({refused, "refused"});

@@ -1,11 +1,11 @@
 // The main window built in process: what it shows, the start-up state and showing it.
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "framework/win/Canvas.h"
-#include "timer/resources/MainWindowSkin.h"
+#include "timer/forms/MainWindowSkin.h"
 
 namespace {
 
-class MainWindowTest : public Form1Fixture {
+class MainWindowTest : public MainWindowFixture {
  protected:
   MainWindowTest() { keepDescribedLayout = true; }
 };
@@ -41,7 +41,8 @@ TEST_F(MainWindowTest, ButtonsShowTheFirstFrameOfTheirStrips) {
       }
     EXPECT_GT(compared, 0) << button->Name;
   }
-  EXPECT_EQ(buttons, 6);  // Switch, Up, Down, Minimize, Help, Menu; M1 and M2 are placed by a skin only
+  EXPECT_EQ(buttons, 6);  // Switch, Up, Down, Minimize, Help, Menu; PowerOffSwitch and TimerModeSwitch are
+                          // placed by a skin only
 }
 
 // The clock digits are drawn in the program's digit face, white over a silver shadow offset
@@ -98,27 +99,30 @@ TEST_F(MainWindowTest, TheCheckersSkinTableIsThisWindow) {
 TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {
   EXPECT_FALSE(form->AlphaBlend());
   EXPECT_EQ(form->AlphaBlendValue(), 0);
-  EXPECT_EQ(form->Tag, 200);
-  EXPECT_EQ(form->PopupMenu1->Tag, 1);
-  EXPECT_TRUE(TimerMode);
-  EXPECT_EQ(TimeLeft, 0);
+  EXPECT_EQ(form->FadeTarget(), 200);
+  EXPECT_EQ(form->FadeSpeed(), 1);
+  EXPECT_TRUE(Countdown());
+  EXPECT_FALSE(form->Core.Running());
+  EXPECT_FALSE(form->Core.Ringing());
   ASSERT_NE(form->AnimTimer, nullptr);
   EXPECT_EQ(form->AnimTimer->Interval(), 1u);
   EXPECT_FALSE(form->AnimTimer->Running());
-  EXPECT_EQ(form->Timer1->Interval(), 1000u);
-  EXPECT_EQ(form->MediaPlayer1.Tag, 1);  // the harness's sound device plays the chime
+  EXPECT_EQ(form->SecondTimer->Interval(), 1000u);
+  EXPECT_TRUE(form->SoundReady());  // the harness's sound device plays the chime
 }
 
-TEST_F(MainWindowTest, HideAndRestoreWithoutTheFramework) {
+TEST_F(MainWindowTest, HideAndRestoreThroughTheFrameworkWithoutATaskbarEntry) {
   form->HideMainForm();
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
-  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_FALSE(form->Shown());
   form->RestoreMainForm();
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(IsWindowVisible(form->Skin->Handle()));
-  EXPECT_TRUE(app.ShowMainForm);
-  EXPECT_FALSE(form->Visible());                // the framework never counts it as shown
-  EXPECT_FALSE(IsWindowVisible(app.Handle()));  // so no taskbar entry
+  EXPECT_TRUE(form->Shown());
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(IsWindowVisible(app.Handle()));  // a tray program: no taskbar entry
+  form->HideMainForm();
+  EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(MainWindowTest, WhiteMaskCutsTheBuiltInPicture) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/base/Utf16.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Requests acted on by the running timer: through the controls' own paths (the mode option both
 // windows share, the set time, the switch), only when handed over with the session's key; the power
 // calls that follow what the timer does; and the tick at once after a sleep.
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "timer/power/tests/RecordedPowerCalls.h"
 #include "timer/request/HandOver.h"
 
@@ -9,15 +9,15 @@ namespace {
 
 using K = TRequest::TKind;
 
-class RequestsTest : public Form1Fixture {
+class RequestsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     PowerCalls = &power;
     g_fakeNow = {12, 0, 0};
-    Form1Fixture::SetUp();
+    MainWindowFixture::SetUp();
   }
   void TearDown() override {
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
     PowerCalls = saved;
   }
   LRESULT HandOver(const std::string& bytes) {
@@ -41,9 +41,9 @@ class RequestsTest : public Form1Fixture {
 TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) {
   form->Perform({K::Alarm, 7, 30});  // from the alarm clock, so the mode really changes
   form->Perform({K::Countdown, 1, 30});
-  EXPECT_TRUE(TimerMode);
-  EXPECT_TRUE(form->M2->Down());
-  EXPECT_TRUE(Form2->CheckBox4->Checked());
+  EXPECT_EQ(form->Core.Mode(), TTimerMode::Countdown);
+  EXPECT_TRUE(form->TimerModeSwitch->Down());
+  EXPECT_TRUE(SettingsWindow->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=1"), std::string::npos) << SettingsText();
   EXPECT_EQ(form->Hours->Caption(), "01");
   EXPECT_EQ(form->MinutesShadow->Caption(), "30");
@@ -54,9 +54,9 @@ TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) 
 
 TEST_F(RequestsTest, AnAlarmTimeSetsTheAlarmClockAsTheSettingsWindowWould) {
   form->Perform({K::Alarm, 7, 5});
-  EXPECT_FALSE(TimerMode);
-  EXPECT_FALSE(form->M2->Down());
-  EXPECT_FALSE(Form2->CheckBox4->Checked());
+  EXPECT_EQ(form->Core.Mode(), TTimerMode::AlarmClock);
+  EXPECT_FALSE(form->TimerModeSwitch->Down());
+  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=0"), std::string::npos) << SettingsText();
   EXPECT_EQ(form->Hours->Caption(), "07");
   EXPECT_EQ(form->Minutes->Caption(), "05");
@@ -92,7 +92,7 @@ TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   const int64_t start = g_fakeMonotonic;
   form->Perform({K::Countdown, 0, 1});
   Sleep(60);
-  form->Timer1Timer(nullptr);  // rings
+  form->SecondTimerTick(nullptr);  // rings
   form->Perform({K::Stop});
   TIniFile settings(kSettingsFileName);
   WriteSetting(settings, Setting::ShutDown, true);
@@ -101,7 +101,7 @@ TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   form->Perform({K::Alarm, 7, 30});
   form->Perform({K::Countdown, 0, 2});
   Sleep(120);
-  form->Timer1Timer(nullptr);  // powers off
+  form->SecondTimerTick(nullptr);  // powers off
   EXPECT_EQ(g_shutdowns.size(), 1u);
   EXPECT_EQ(power.calls, (std::vector<std::string>{"wake at " + std::to_string(start + 60000), "cancel wake",
                                                    "keep awake", "let sleep", "keep awake", "let sleep"}));

@@ -31,7 +31,7 @@ inline BOOL CALLBACK CollectStatic(HWND child, LPARAM seen) {
 }  // namespace screen_user
 
 // Reads every message shown and answers it: the program's message dialogs with their one button, the
-// extractor's overwrite question with the given answer.
+// extractor's overwrite question with the given answer, the standard error box with OK.
 class User {
  public:
   explicit User(int overwriteAnswer = IDYES) {
@@ -50,6 +50,12 @@ class User {
           Record("question: " + WideToUtf8(text));
           PostMessageW(question, WM_COMMAND, overwriteAnswer, 0);
           while (IsWindow(question)) Sleep(5);
+        } else if (HWND error = FindWindowW(L"#32770", L"Таймер Lumeva"); error && IsWindowVisible(error)) {
+          wchar_t text[1024] = L"";
+          GetDlgItemTextW(error, 0xFFFF, text, 1024);
+          Record("error: " + WideToUtf8(text));
+          PostMessageW(error, WM_COMMAND, IDOK, 0);
+          while (IsWindow(error)) Sleep(5);
         }
         Sleep(10);
       }

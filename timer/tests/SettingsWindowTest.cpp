@@ -7,8 +7,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
+#include "ScreenUser.h"
+#include "framework/win/ZipExtractor.h"
 #include "timer/settings/Autorun.h"
+#include "timer/settings/SkinChoice.h"
 
 inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 inline void PrintTo(const RECT& r, std::ostream* out) {
@@ -40,24 +43,24 @@ void MakeFile(const std::string& path) {
   std::ofstream(std::filesystem::path(Utf8ToWide(path))) << "not really a zip";
 }
 
-class SettingsWindowTest : public Form1Fixture {
+class SettingsWindowTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     RemoveRunValue(HKEY_LOCAL_MACHINE);
     RemoveRunValue(HKEY_CURRENT_USER);
-    Form1Fixture::SetUp();
-    settings = Form2;
+    MainWindowFixture::SetUp();
+    settings = SettingsWindow;
   }
   void TearDown() override {
-    Form1Fixture::TearDown();
+    MainWindowFixture::TearDown();
     RemoveRunValue(HKEY_LOCAL_MACHINE);
     RemoveRunValue(HKEY_CURRENT_USER);
   }
 
   // A new settings window, as a new start of the program builds it after the main window.
   void RebuildSettingsWindow() {
-    delete Form2;
-    Form2 = settings = new TForm2(nullptr);
+    delete SettingsWindow;
+    SettingsWindow = settings = new TSettingsWindow(nullptr);
   }
 
   TComponent* Component(const std::string& name) const {
@@ -82,21 +85,21 @@ class SettingsWindowTest : public Form1Fixture {
   }
   void Activate() { (void)SendMessageW(settings->Handle(), WM_ACTIVATE, WA_ACTIVE, 0); }
   void Wheel(int notches) {
-    (void)SendMessageW(settings->RxSlider1->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * notches),
-                       MAKELPARAM(0, 0));
+    (void)SendMessageW(settings->OpacitySlider->Handle(), WM_MOUSEWHEEL,
+                       MAKEWPARAM(0, -WHEEL_DELTA * notches), MAKELPARAM(0, 0));
   }
   std::string Setting(const char* section, const char* key) {
     TIniFile file(kSettingsFileName);
     return file.ReadString(section, key, "absent");
   }
 
-  TForm2* settings = nullptr;
+  TSettingsWindow* settings = nullptr;
 };
 
 // ---- The description ----
 
 TEST_F(SettingsWindowTest, ToolWindowOfTheBackgroundsSizeWithItsCaption) {
-  form->N2Click(nullptr);
+  form->SettingsItemClick(nullptr);
   EXPECT_EQ(settings->Caption(), "О   \" Т а й м е р е \"  v s  Н а с т р о й к и");
   EXPECT_EQ(Utf8ToWide(settings->Caption()).size(), 45u);
   EXPECT_EQ(settings->BorderStyle(), TFormBorderStyle::bsSizeToolWin);
@@ -134,16 +137,17 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
     bool bold;
     int shadow;  // -1: a plain label
   } rows[] = {
-      {"RxLabel1", 413, 2, 226, 31, "Проект Lumeva", "Courier New", 27, true, 3},
-      {"RxLabel2", 529, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
-      {"RxLabel4", 585, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
-      {"RxLabel5", 422, 33, 16, 29, "v", "Verdana", 24, false, 3},
-      {"RxLabel6", 7, 0, 400, 44, "Таймер Lumeva", "Arial", 37, true, 1},
-      {"Label3", 27, 42, 239, 23, "Доступная физическая память:", "Comic Sans MS", 16, false, -1},
-      {"Label4", 29, 59, 422, 23, "У Меня" + std::string(57, ' ') + "261 616 Кб", "Comic Sans MS", 16, false,
-       -1},
-      {"Label5", 29, 72, 414, 23, "У Вас" + std::string(62, ' ') + "Не знаю", "Comic Sans MS", 16, false, -1},
-      {"RxLabel7", 62, 136, 82, 11, "lumeva.example", "Small Fonts", 9, true, 0},
+      {"AuthorLabel", 413, 2, 226, 31, "Проект Lumeva", "Courier New", 27, true, 3},
+      {"FirstDotLabel", 529, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"SecondDotLabel", 585, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"VersionPrefixLabel", 422, 33, 16, 29, "v", "Verdana", 24, false, 3},
+      {"ProductLabel", 7, 0, 400, 44, "Таймер Lumeva", "Arial", 37, true, 1},
+      {"MemoryLabel", 27, 42, 239, 23, "Доступная физическая память:", "Comic Sans MS", 16, false, -1},
+      {"MyMemoryLabel", 29, 59, 422, 23, "У Меня" + std::string(57, ' ') + "261 616 Кб", "Comic Sans MS", 16,
+       false, -1},
+      {"YourMemoryLabel", 29, 72, 414, 23, "У Вас" + std::string(62, ' ') + "Не знаю", "Comic Sans MS", 16,
+       false, -1},
+      {"AddressLabel", 62, 136, 82, 11, "lumeva.example", "Small Fonts", 9, true, 0},
   };
   for (const Row& r : rows) {
     auto* label = dynamic_cast<TLabel*>(Component(r.name));
@@ -165,73 +169,73 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
     }
   }
   // The version: "v" and the date, sized to its text in the program's own face.
-  EXPECT_EQ(settings->RxLabel3->Caption(), "2004 08 20");
-  EXPECT_EQ(settings->RxLabel3->Font().Desc().Name, "it's");
-  EXPECT_EQ(settings->RxLabel3->ShadowSize(), 3);
-  EXPECT_GT(settings->RxLabel3->Width(), 3);
-  EXPECT_EQ(settings->RxLabel3->Left(), 443);
+  EXPECT_EQ(settings->VersionLabel->Caption(), "2004 08 20");
+  EXPECT_EQ(settings->VersionLabel->Font().Desc().Name, "it's");
+  EXPECT_EQ(settings->VersionLabel->ShadowSize(), 3);
+  EXPECT_GT(settings->VersionLabel->Width(), 3);
+  EXPECT_EQ(settings->VersionLabel->Left(), 443);
   // The background stretched under everything, and the grey bar under the product name.
-  EXPECT_EQ(settings->Controls().front(), settings->Image1);
-  EXPECT_EQ(settings->Image1->BoundsRect(), (RECT{0, 0, 640, 192}));
-  EXPECT_TRUE(settings->Image1->Stretch());
-  EXPECT_EQ(settings->Image1->Picture().Width(), 408);
-  EXPECT_EQ(settings->Panel3->BoundsRect(), (RECT{17, 36, 408, 41}));
-  EXPECT_EQ(settings->Panel3->BevelOuter(), TPanelBevel::bvNone);
-  EXPECT_EQ(settings->Panel3->Color, clGray);
+  EXPECT_EQ(settings->Controls().front(), settings->AboutBackground);
+  EXPECT_EQ(settings->AboutBackground->BoundsRect(), (RECT{0, 0, 640, 192}));
+  EXPECT_TRUE(settings->AboutBackground->Stretch());
+  EXPECT_EQ(settings->AboutBackground->Picture().Width(), 408);
+  EXPECT_EQ(settings->AboutRule->BoundsRect(), (RECT{17, 36, 408, 41}));
+  EXPECT_EQ(settings->AboutRule->BevelOuter(), TPanelBevel::bvNone);
+  EXPECT_EQ(settings->AboutRule->Color, clGray);
 }
 
 struct Group {
-  TPanel* TForm2::*tab;
+  TPanel* TSettingsWindow::*tab;
   RECT tabBounds;
-  TImage* TForm2::*tabArrow;
+  TImage* TSettingsWindow::*tabArrow;
   POINT tabArrowAt;
-  TPanel* TForm2::*options;
+  TPanel* TSettingsWindow::*options;
   RECT optionsBounds;
-  TImage* TForm2::*optionsArrow;
+  TImage* TSettingsWindow::*optionsArrow;
   POINT optionsArrowAt;
   const char* hint;
   bool optionsArrowHasHint;
 };
 
 const Group kGroups[] = {
-    {&TForm2::Panel1,
+    {&TSettingsWindow::AlphaTab,
      {0, 144, 26, 189},
-     &TForm2::Image4,
+     &TSettingsWindow::AlphaTabArrow,
      {2, 10},
-     &TForm2::Panel2,
+     &TSettingsWindow::AlphaOptions,
      {0, 144, 297, 189},
-     &TForm2::Image7,
+     &TSettingsWindow::AlphaOptionsArrow,
      {270, 10},
      "О п ц и и   а л ь ф а   с м е ш и в а н и я\r\nР а б о т а ю т   в   W i n d o w s  2 0 0 0   и   в ы "
      "ш е",
      false},
-    {&TForm2::Panel9,
+    {&TSettingsWindow::SkinTab,
      {0, 93, 26, 138},
-     &TForm2::Image9,
+     &TSettingsWindow::SkinTabArrow,
      {2, 10},
-     &TForm2::Panel8,
+     &TSettingsWindow::SkinOptions,
      {0, 93, 186, 138},
-     &TForm2::Image8,
+     &TSettingsWindow::SkinOptionsArrow,
      {159, 11},
      "В ы б о р   с к и н а",
      false},
-    {&TForm2::Panel6,
+    {&TSettingsWindow::PowerOffTab,
      {614, 97, 640, 137},
-     &TForm2::Image2,
+     &TSettingsWindow::PowerOffTabArrow,
      {2, 8},
-     &TForm2::Panel4,
+     &TSettingsWindow::PowerOffOptions,
      {235, 97, 640, 138},
-     &TForm2::Image5,
+     &TSettingsWindow::PowerOffOptionsArrow,
      {380, 8},
      "О п ц и и   в ы к л ю ч е н и я   к о м п ь ю т е р а",
      true},
-    {&TForm2::Panel7,
+    {&TSettingsWindow::OtherTab,
      {614, 143, 640, 183},
-     &TForm2::Image3,
+     &TSettingsWindow::OtherTabArrow,
      {2, 8},
-     &TForm2::Panel5,
+     &TSettingsWindow::OtherOptions,
      {352, 143, 640, 184},
-     &TForm2::Image6,
+     &TSettingsWindow::OtherOptionsArrow,
      {263, 8},
      "Д р у г и е   о п ц и и",
      true},
@@ -268,27 +272,52 @@ TEST_F(SettingsWindowTest, GroupsArePlacedAndHintedAsDescribed) {
 TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
   struct Row {
     const char* name;
-    TPanel* TForm2::*panel;
+    TPanel* TSettingsWindow::*panel;
     RECT bounds;
     const char* caption;
     const char* face;
     int height;
   } rows[] = {
-      {"RxSlider1", &TForm2::Panel2, {-1, -4, 88, 31}, "", nullptr, 0},
-      {"Label2", &TForm2::Panel2, {88, 4, 221, 17}, "Степень прозрачности", "Verdana", 11},
-      {"CheckBox2", &TForm2::Panel2, {7, 26, 272, 41}, "Альфа смешивание (прозрачность)", "Verdana", 11},
-      {"Label1", &TForm2::Panel8, {7, 9, 83, 22}, "Выбор скина", "Verdana", 11},
-      {"CheckBox6", &TForm2::Panel8, {88, 2, 165, 17}, "Читать Skin.ini", "Small Fonts", 9},
-      {"ListBox", &TForm2::Panel8, {5, 25, 145, 41}, "", "Arial", 9},
-      {"CheckBox3", &TForm2::Panel4, {7, 5, 273, 20}, "Выключение ПЭВМ по истечении времени", "Verdana", 11},
-      {"CheckBox5",
-       &TForm2::Panel4,
+      {"OpacitySlider", &TSettingsWindow::AlphaOptions, {-1, -4, 88, 31}, "", nullptr, 0},
+      {"OpacityLabel",
+       &TSettingsWindow::AlphaOptions,
+       {88, 4, 221, 17},
+       "Степень прозрачности",
+       "Verdana",
+       11},
+      {"AlphaBlendBox",
+       &TSettingsWindow::AlphaOptions,
+       {7, 26, 272, 41},
+       "Альфа смешивание (прозрачность)",
+       "Verdana",
+       11},
+      {"SkinChoiceLabel", &TSettingsWindow::SkinOptions, {7, 9, 83, 22}, "Выбор скина", "Verdana", 11},
+      {"ReadSkinIniBox",
+       &TSettingsWindow::SkinOptions,
+       {88, 2, 165, 17},
+       "Читать Skin.ini",
+       "Small Fonts",
+       9},
+      {"SkinList", &TSettingsWindow::SkinOptions, {5, 25, 145, 41}, "", "Arial", 9},
+      {"PowerOffBox",
+       &TSettingsWindow::PowerOffOptions,
+       {7, 5, 273, 20},
+       "Выключение ПЭВМ по истечении времени",
+       "Verdana",
+       11},
+      {"LightShutdownBox",
+       &TSettingsWindow::PowerOffOptions,
        {7, 22, 374, 37},
        "Не завершать работу Windows при несохранённых данных",
        "Verdana",
        11},
-      {"CheckBox1", &TForm2::Panel5, {7, 5, 259, 20}, "Запускать программу вместе с Windows", "Verdana", 11},
-      {"CheckBox4", &TForm2::Panel5, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
+      {"AutorunBox",
+       &TSettingsWindow::OtherOptions,
+       {7, 5, 259, 20},
+       "Запускать программу вместе с Windows",
+       "Verdana",
+       11},
+      {"TimerModeBox", &TSettingsWindow::OtherOptions, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
   };
   for (const Row& r : rows) {
     auto* control = dynamic_cast<TControl*>(Component(r.name));
@@ -304,12 +333,12 @@ TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
       EXPECT_FALSE(box->Checked()) << r.name;
     }
   }
-  EXPECT_EQ(settings->RxSlider1->MinValue(), 0);
-  EXPECT_EQ(settings->RxSlider1->MaxValue(), 255);
-  EXPECT_EQ(settings->RxSlider1->Increment(), 1);
-  EXPECT_EQ(settings->RxSlider1->Options(), soShowPoints | soSmooth);
-  EXPECT_EQ(settings->RxSlider1->Value(), 127);
-  EXPECT_EQ(settings->ListBox->ItemHeight(), 12);
+  EXPECT_EQ(settings->OpacitySlider->MinValue(), 0);
+  EXPECT_EQ(settings->OpacitySlider->MaxValue(), 255);
+  EXPECT_EQ(settings->OpacitySlider->Increment(), 1);
+  EXPECT_EQ(settings->OpacitySlider->Options(), soShowPoints | soSmooth);
+  EXPECT_EQ(settings->OpacitySlider->Value(), 127);
+  EXPECT_EQ(settings->SkinList->ItemHeight(), 12);
 }
 
 // ---- The groups fold in and out ----
@@ -333,14 +362,14 @@ TEST_F(SettingsWindowTest, TabsAndArrowsUnfoldAndFoldTheirGroups) {
 }
 
 TEST_F(SettingsWindowTest, ClicksOnTheControlsOfAnOpenGroupDoNotFoldIt) {
-  settings->Panel1Click(nullptr);
-  settings->Panel9Click(nullptr);
-  ClickControl(settings->Label2);
-  ClickControl(settings->Label1);
-  ClickControl(settings->CheckBox2);
-  ClickControl(settings->RxSlider1);
-  EXPECT_TRUE(settings->Panel2->Visible());
-  EXPECT_TRUE(settings->Panel8->Visible());
+  settings->FoldOutClick(settings->AlphaTab);
+  settings->FoldOutClick(settings->SkinTab);
+  ClickControl(settings->OpacityLabel);
+  ClickControl(settings->SkinChoiceLabel);
+  ClickControl(settings->AlphaBlendBox);
+  ClickControl(settings->OpacitySlider);
+  EXPECT_TRUE(settings->AlphaOptions->Visible());
+  EXPECT_TRUE(settings->SkinOptions->Visible());
 }
 
 TEST_F(SettingsWindowTest, AllGroupsOpenAtOnceWithoutOverlapping) {
@@ -358,37 +387,37 @@ TEST_F(SettingsWindowTest, AllGroupsOpenAtOnceWithoutOverlapping) {
 }
 
 TEST_F(SettingsWindowTest, ReopensWhereItWasLeftWithItsGroupsAsLeft) {
-  form->N2Click(nullptr);  // the tray menu's first item
+  form->SettingsItemClick(nullptr);  // the tray menu's first item
   ASSERT_TRUE(IsWindowVisible(settings->Handle()));
-  ClickOn(settings->Panel7, 12, 3);
+  ClickOn(settings->OtherTab, 12, 3);
   (void)SetWindowPos(settings->Handle(), nullptr, 31, 42, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);  // the close box
   EXPECT_FALSE(IsWindowVisible(settings->Handle()));
-  form->N2Click(nullptr);
+  form->SettingsItemClick(nullptr);
   RECT window;
   GetWindowRect(settings->Handle(), &window);
   EXPECT_EQ(window.left, 31);
   EXPECT_EQ(window.top, 42);
-  EXPECT_TRUE(settings->Panel5->Visible());
-  EXPECT_FALSE(settings->Panel7->Visible());
-  EXPECT_TRUE(IsWindowVisible(settings->Panel5->Handle()));
+  EXPECT_TRUE(settings->OtherOptions->Visible());
+  EXPECT_FALSE(settings->OtherTab->Visible());
+  EXPECT_TRUE(IsWindowVisible(settings->OtherOptions->Handle()));
 }
 
 // ---- Activation ----
 
 TEST_F(SettingsWindowTest, FirstActivationWithDefaults) {
-  form->M2->SetDown(false);
-  TimerMode = false;
-  form->N2Click(nullptr);  // shown and activated
-  EXPECT_FALSE(settings->CheckBox1->Checked());
-  EXPECT_FALSE(settings->CheckBox2->Checked());
-  EXPECT_FALSE(settings->CheckBox3->Checked());
-  EXPECT_TRUE(settings->CheckBox4->Checked());
-  EXPECT_FALSE(settings->CheckBox5->Checked());
-  EXPECT_TRUE(settings->CheckBox6->Checked());
-  EXPECT_TRUE(form->M2->Down());
-  EXPECT_TRUE(TimerMode);
-  EXPECT_EQ(settings->RxSlider1->Value(), 200);  // the main window's target opacity
+  form->TimerModeSwitch->SetDown(false);
+  SetCountdown(false);
+  form->SettingsItemClick(nullptr);  // shown and activated
+  EXPECT_FALSE(settings->AutorunBox->Checked());
+  EXPECT_FALSE(settings->AlphaBlendBox->Checked());
+  EXPECT_FALSE(settings->PowerOffBox->Checked());
+  EXPECT_TRUE(settings->TimerModeBox->Checked());
+  EXPECT_FALSE(settings->LightShutdownBox->Checked());
+  EXPECT_TRUE(settings->ReadSkinIniBox->Checked());
+  EXPECT_TRUE(form->TimerModeSwitch->Down());
+  EXPECT_TRUE(Countdown());
+  EXPECT_EQ(settings->OpacitySlider->Value(), 200);  // the main window's target opacity
   // The handlers of the two checked boxes wrote their settings.
   EXPECT_EQ(Setting("Misc", "AsTimer"), "1");
   EXPECT_EQ(Setting("Form", "Skin.ini"), "1");
@@ -400,16 +429,17 @@ TEST_F(SettingsWindowTest, ActivationFollowsEverySettingOnAndOnlyEverChecks) {
   form->SettingsFile.WriteBool("Misc", "ShutDown", true);
   form->SettingsFile.WriteBool("Misc", "LightShutdown", true);  // the same entry as "LightShutDown"
   Activate();
-  for (TCheckBox* box : {settings->CheckBox2, settings->CheckBox3, settings->CheckBox4, settings->CheckBox5,
-                         settings->CheckBox6})
+  for (TCheckBox* box : {settings->AlphaBlendBox, settings->PowerOffBox, settings->TimerModeBox,
+                         settings->LightShutdownBox, settings->ReadSkinIniBox})
     EXPECT_TRUE(box->Checked()) << box->Name;
-  EXPECT_TRUE(form->M1->Down());
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
   // Cleared elsewhere: the boxes stay checked at the next activation.
   for (const char* key : {"ShutDown", "LightShutdown", "AsTimer"})
     form->SettingsFile.WriteBool("Misc", key, false);
   form->SettingsFile.WriteBool("Form", "AlphaBlend", false);
   Activate();
-  for (TCheckBox* box : {settings->CheckBox2, settings->CheckBox3, settings->CheckBox4, settings->CheckBox5})
+  for (TCheckBox* box :
+       {settings->AlphaBlendBox, settings->PowerOffBox, settings->TimerModeBox, settings->LightShutdownBox})
     EXPECT_TRUE(box->Checked()) << box->Name;
   EXPECT_EQ(Setting("Misc", "ShutDown"), "0");  // and their handlers did not run again
 }
@@ -417,14 +447,14 @@ TEST_F(SettingsWindowTest, ActivationFollowsEverySettingOnAndOnlyEverChecks) {
 TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
   // What the start-up does without sound: the power-off holds for this run, nothing is stored.
   form->SetSoundReady(false);
-  PowerOffWithoutSound = true;
+  form->Core.SetPowerOffForced(true);
   RebuildSettingsWindow();
-  EXPECT_FALSE(settings->CheckBox3->Enabled());
-  EXPECT_FALSE(IsWindowEnabled(settings->CheckBox3->Handle()));
+  EXPECT_FALSE(settings->PowerOffBox->Enabled());
+  EXPECT_FALSE(IsWindowEnabled(settings->PowerOffBox->Handle()));
   Activate();
-  EXPECT_TRUE(settings->CheckBox3->Checked());
+  EXPECT_TRUE(settings->PowerOffBox->Checked());
   form->FormActivate(nullptr);  // the main window's switch shows the same power-off
-  EXPECT_TRUE(form->M1->Down());
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
   EXPECT_EQ(Setting("Misc", "ShutDown"), "absent");
 }
 
@@ -432,18 +462,18 @@ TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
 
 TEST_F(SettingsWindowTest, EachBoxWritesItsSettingOnEveryChangeByTheMouse) {
   struct Row {
-    TCheckBox* TForm2::*box;
-    TPanel* TForm2::*tab;
+    TCheckBox* TSettingsWindow::*box;
+    TPanel* TSettingsWindow::*tab;
     const char* section;
     const char* key;
   } rows[] = {
-      {&TForm2::CheckBox2, &TForm2::Panel1, "Form", "AlphaBlend"},
-      {&TForm2::CheckBox3, &TForm2::Panel6, "Misc", "ShutDown"},
-      {&TForm2::CheckBox4, &TForm2::Panel7, "Misc", "AsTimer"},
-      {&TForm2::CheckBox5, &TForm2::Panel6, "Misc", "LightShutdown"},
-      {&TForm2::CheckBox6, &TForm2::Panel9, "Form", "Skin.ini"},
+      {&TSettingsWindow::AlphaBlendBox, &TSettingsWindow::AlphaTab, "Form", "AlphaBlend"},
+      {&TSettingsWindow::PowerOffBox, &TSettingsWindow::PowerOffTab, "Misc", "ShutDown"},
+      {&TSettingsWindow::TimerModeBox, &TSettingsWindow::OtherTab, "Misc", "AsTimer"},
+      {&TSettingsWindow::LightShutdownBox, &TSettingsWindow::PowerOffTab, "Misc", "LightShutdown"},
+      {&TSettingsWindow::ReadSkinIniBox, &TSettingsWindow::SkinTab, "Form", "Skin.ini"},
   };
-  form->N2Click(nullptr);
+  form->SettingsItemClick(nullptr);
   for (const Row& r : rows) {
     ClickOn(settings->*r.tab, 12, 3);
     TCheckBox* box = settings->*r.box;
@@ -457,14 +487,14 @@ TEST_F(SettingsWindowTest, EachBoxWritesItsSettingOnEveryChangeByTheMouse) {
 }
 
 TEST_F(SettingsWindowTest, ModeBoxesSetTheMainWindowsSwitches) {
-  settings->CheckBox3->SetChecked(true);
-  EXPECT_TRUE(form->M1->Down());
-  settings->CheckBox3->SetChecked(false);
-  EXPECT_FALSE(form->M1->Down());
-  settings->CheckBox4->SetChecked(true);
-  settings->CheckBox4->SetChecked(false);
-  EXPECT_FALSE(form->M2->Down());
-  EXPECT_FALSE(TimerMode);
+  settings->PowerOffBox->SetChecked(true);
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
+  settings->PowerOffBox->SetChecked(false);
+  EXPECT_FALSE(form->PowerOffSwitch->Down());
+  settings->TimerModeBox->SetChecked(true);
+  settings->TimerModeBox->SetChecked(false);
+  EXPECT_FALSE(form->TimerModeSwitch->Down());
+  EXPECT_FALSE(Countdown());
 }
 
 TEST_F(SettingsWindowTest, AlphaBoxWhileTheMainWindowIsHiddenAndShown) {
@@ -484,8 +514,8 @@ TEST_F(SettingsWindowTest, AlphaBoxWhileTheMainWindowIsHiddenAndShown) {
     else
       form->HideMainForm();
     form->SetFadeTarget(200);
-    settings->CheckBox2->SetChecked(!r.checked);
-    settings->CheckBox2->SetChecked(r.checked);
+    settings->AlphaBlendBox->SetChecked(!r.checked);
+    settings->AlphaBlendBox->SetChecked(r.checked);
     EXPECT_EQ(form->AlphaBlend(), r.alphaBlend) << r.shown << r.checked;
     EXPECT_EQ(form->AlphaBlendValue(), r.alpha) << r.shown << r.checked;
     form->AnimTimer->SetEnabled(false);
@@ -496,12 +526,12 @@ TEST_F(SettingsWindowTest, AlphaBoxWhileTheMainWindowIsHiddenAndShown) {
 
 TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsHiddenChangesOnlyTheTarget) {
   Activate();
-  settings->CheckBox2->SetChecked(true);
+  settings->AlphaBlendBox->SetChecked(true);
   form->HideMainForm();
   form->AnimTimer->SetEnabled(false);
-  settings->Panel1Click(nullptr);
-  HWND slider = settings->RxSlider1->Handle();
-  const RECT thumb = settings->RxSlider1->ThumbRect();
+  settings->FoldOutClick(settings->AlphaTab);
+  HWND slider = settings->OpacitySlider->Handle();
+  const RECT thumb = settings->OpacitySlider->ThumbRect();
   const int y = (thumb.top + thumb.bottom) / 2;
   (void)SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((thumb.left + thumb.right) / 2, y));
   (void)SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, y));
@@ -516,14 +546,14 @@ TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsHiddenChangesOnlyTheTarget)
 TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsShownChangesItsAlphaAtOnce) {
   Activate();
   form->RestoreMainForm();
-  settings->CheckBox2->SetChecked(true);
+  settings->AlphaBlendBox->SetChecked(true);
   form->AnimTimer->SetEnabled(false);
   ASSERT_EQ(form->AlphaBlendValue(), 200);
   Wheel(-30);  // away from the user
   EXPECT_EQ(form->FadeTarget(), 170);
   EXPECT_EQ(form->AlphaBlendValue(), 170);
-  HWND slider = settings->RxSlider1->Handle();
-  const RECT thumb = settings->RxSlider1->ThumbRect();
+  HWND slider = settings->OpacitySlider->Handle();
+  const RECT thumb = settings->OpacitySlider->ThumbRect();
   const int y = (thumb.top + thumb.bottom) / 2;
   (void)SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((thumb.left + thumb.right) / 2, y));
   (void)SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, y));
@@ -533,7 +563,7 @@ TEST_F(SettingsWindowTest, SliderWhileTheMainWindowIsShownChangesItsAlphaAtOnce)
   EXPECT_EQ(alpha, 0);
   (void)SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(-50, y));
   // Without alpha blending only the target moves.
-  settings->CheckBox2->SetChecked(false);
+  settings->AlphaBlendBox->SetChecked(false);
   Wheel(10);
   EXPECT_EQ(form->FadeTarget(), 10);
   EXPECT_EQ(form->AlphaBlendValue(), 0);
@@ -545,16 +575,16 @@ TEST_F(SettingsWindowTest, WheelNotchAtTheEndsChangesNothing) {
     int value, notches;
   } rows[] = {{255, 1}, {0, -1}};
   for (const Row& r : rows) {
-    settings->RxSlider1->SetValue(r.value);
+    settings->OpacitySlider->SetValue(r.value);
     form->SetFadeTarget(1000);  // a change handler would bring it back into the range
     Wheel(r.notches);
-    EXPECT_EQ(settings->RxSlider1->Value(), r.value);
+    EXPECT_EQ(settings->OpacitySlider->Value(), r.value);
     EXPECT_EQ(form->FadeTarget(), 1000);
   }
 }
 
 TEST_F(SettingsWindowTest, ClosingSavesTheOpacity) {
-  form->N2Click(nullptr);
+  form->SettingsItemClick(nullptr);
   Wheel(-50);
   EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
   (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);
@@ -562,9 +592,9 @@ TEST_F(SettingsWindowTest, ClosingSavesTheOpacity) {
 }
 
 TEST_F(SettingsWindowTest, QuittingWithTheWindowOpenDoesNotSaveTheOpacity) {
-  form->N2Click(nullptr);
+  form->SettingsItemClick(nullptr);
   Wheel(-50);
-  form->N1Click(nullptr);  // the tray menu's exit
+  form->ExitItemClick(nullptr);  // the tray menu's exit
   EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -575,14 +605,14 @@ TEST_F(SettingsWindowTest, QuittingWithTheWindowOpenDoesNotSaveTheOpacity) {
 TEST_F(SettingsWindowTest, AutorunValueIsTheQuotedProgramPathRewrittenAtActivation) {
   SetRunValue(HKEY_LOCAL_MACHINE, L"C:\\Old Place\\Timer.exe");
   Activate();
-  EXPECT_TRUE(settings->CheckBox1->Checked());
+  EXPECT_TRUE(settings->AutorunBox->Checked());
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
-  settings->Panel7Click(nullptr);
-  ClickOn(settings->CheckBox1, 3, 7);  // cleared by the user
-  EXPECT_FALSE(settings->CheckBox1->Checked());
+  settings->FoldOutClick(settings->OtherTab);
+  ClickOn(settings->AutorunBox, 3, 7);  // cleared by the user
+  EXPECT_FALSE(settings->AutorunBox->Checked());
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
-  ClickOn(settings->CheckBox1, 3, 7);
+  ClickOn(settings->AutorunBox, 3, 7);
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
 }
 
@@ -607,26 +637,26 @@ TEST_F(SettingsWindowTest, AutorunFallsBackToTheUsersKeyWhereTheMachinesIsClosed
   UnwritableMachineKey closed;
   settings->AutorunRegistry.RootKey = closed.get();
   ASSERT_FALSE(settings->AutorunRegistry.OpenKey(kRunKey, true));
-  settings->CheckBox1->SetChecked(true);
+  settings->AutorunBox->SetChecked(true);
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
   // A new start finds it there.
   RebuildSettingsWindow();
   settings->AutorunRegistry.RootKey = closed.get();
   Activate();
-  EXPECT_TRUE(settings->CheckBox1->Checked());
-  settings->CheckBox1->SetChecked(false);
+  EXPECT_TRUE(settings->AutorunBox->Checked());
+  settings->AutorunBox->SetChecked(false);
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
 }
 
 TEST_F(SettingsWindowTest, AutorunWrittenMachineWideRemovesTheUsersCopyAndClearingRemovesBoth) {
   SetRunValue(HKEY_CURRENT_USER, L"\"C:\\Old Place\\Timer.exe\"");
   Activate();  // found in the user's key
-  ASSERT_TRUE(settings->CheckBox1->Checked());
+  ASSERT_TRUE(settings->AutorunBox->Checked());
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"\"" + Utf8ToWide(ProgramPath()) + L"\"");
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");  // one entry: the program starts once
   SetRunValue(HKEY_CURRENT_USER, L"\"C:\\Old Place\\Timer.exe\"");
-  settings->CheckBox1->SetChecked(false);
+  settings->AutorunBox->SetChecked(false);
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
 }
@@ -651,25 +681,48 @@ TEST_F(SettingsWindowTest, SkinListHoldsEveryZipOfTheProgramFolderAndAClickChoos
   (void)DeleteFileW(Utf8ToWide(folder + "\\Test Skin.zip.txt").c_str());
 
   std::vector<std::string> listed;
-  for (const std::string& item : settings->ListBox->Items())
+  for (const std::string& item : settings->SkinList->Items())
     if (item.rfind("Test ", 0) == 0) listed.push_back(item);
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, files);
-  EXPECT_EQ(settings->ListBox->ItemIndex(), -1);
+  EXPECT_EQ(settings->SkinList->ItemIndex(), -1);
 
   // The user scrolls the one-row list to a shipped skin and clicks it: it is stored and worn.
-  const auto& items = settings->ListBox->Items();
+  const auto& items = settings->SkinList->Items();
   const int row = static_cast<int>(std::find(items.begin(), items.end(), "Mono.zip") - items.begin());
   ASSERT_LT(row, static_cast<int>(items.size()));
   RECT before;
   (void)GetClientRect(form->Handle(), &before);
-  settings->Panel9Click(nullptr);
-  (void)SendMessageW(settings->ListBox->Handle(), LB_SETTOPINDEX, row, 0);
-  ClickOn(settings->ListBox, 20, 5);
+  settings->FoldOutClick(settings->SkinTab);
+  (void)SendMessageW(settings->SkinList->Handle(), LB_SETTOPINDEX, row, 0);
+  ClickOn(settings->SkinList, 20, 5);
   EXPECT_EQ(Setting("Form", "Skin"), "Mono.zip");
   RECT after;
   (void)GetClientRect(form->Handle(), &after);
   EXPECT_NE(after.right, before.right) << "the window still wears the skin it had";
+}
+
+// The settings file holds names in the system's ANSI code page: an archive whose name falls outside it
+// is listed, and a click on it says why it cannot be chosen, storing and loading nothing.
+TEST_F(SettingsWindowTest, ASkinWhoseNameTheSettingsFileCannotHoldIsRefusedWithAReason) {
+  const std::string folder = ProgramFolder();
+  for (const std::string name :
+       {"Test \xE9\x9B\xAA.zip", "Test \xC4\x81\xC5\x8D.zip"}) {  // snow; a-macron o-macron
+    SCOPED_TRACE(name);
+    MakeFile(folder + "\\" + name);
+    RebuildSettingsWindow();
+    (void)DeleteFileW(Utf8ToWide(folder + "\\" + name).c_str());
+    const auto& items = settings->SkinList->Items();
+    const int row = static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    ASSERT_LT(row, static_cast<int>(items.size())) << "not listed";
+    settings->Panel9Click(nullptr);
+    (void)SendMessageW(settings->SkinList->Handle(), LB_SETTOPINDEX, row, 0);
+    User user;
+    ClickOn(settings->SkinList, 20, 5);
+    EXPECT_EQ(user.Seen(), std::vector<std::string>{UnstorableSkinNameText(name)});
+    EXPECT_EQ(Setting("Form", "Skin"), "absent");
+    EXPECT_EQ(form->SkinUnZip->ZipName().find("Test "), std::string::npos) << "a load of it ran";
+  }
 }
 
 // ---- The Windows version ----
@@ -693,8 +746,8 @@ TEST(WindowsVersion, ClassesOfTheReportedVersions) {
 
 TEST_F(SettingsWindowTest, AlphaBoxAvailableOnThisSystem) {
   ASSERT_EQ(GetWindowsVersion(), 0);  // the test system reports a version above XP
-  EXPECT_TRUE(settings->CheckBox2->Enabled());
-  EXPECT_EQ(settings->CheckBox2->Caption(), "Альфа смешивание (прозрачность)");
+  EXPECT_TRUE(settings->AlphaBlendBox->Enabled());
+  EXPECT_EQ(settings->AlphaBlendBox->Caption(), "Альфа смешивание (прозрачность)");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The window shell in process: the tray record, the icon's notifications, the menu items' states,
 // and the fades with the fast timer ticked directly.
-#include "Form1Fixture.h"
-#include "timer/resources/Form1Description.h"
+#include "MainWindowFixture.h"
+#include "timer/forms/MainWindowDescription.h"
 
 namespace {
 
-class ShellTest : public Form1Fixture {
+class ShellTest : public MainWindowFixture {
  protected:
   void Icon(LPARAM event) { (void)SendMessageW(form->Handle(), kTrayMessage, 1, event); }
   // Ticks the fast timer until it stops (or gives up), returning how many ticks ran.
@@ -19,10 +19,10 @@ class ShellTest : public Form1Fixture {
   }
   void AlphaBlendOn(int target, int step) {
     form->SetAlphaBlend(true);
-    form->Tag = target;
-    form->PopupMenu1->Tag = step;
+    form->SetFadeTarget(target);
+    form->SetFadeSpeed(step);
   }
-  bool ExactlyOneMenuItem() { return form->ShowMainForm1->Enabled != form->HideMainForm1->Enabled; }
+  bool ExactlyOneMenuItem() { return form->RestoreItem->Enabled != form->HideItem->Enabled; }
 };
 
 TEST_F(ShellTest, TrayRecordFields) {
@@ -40,14 +40,14 @@ TEST_F(ShellTest, TrayRecordFields) {
 }
 
 TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
-  EXPECT_TRUE(form->ShowMainForm1->Enabled);  // right after start-up
+  EXPECT_TRUE(form->RestoreItem->Enabled);  // right after start-up
   EXPECT_TRUE(ExactlyOneMenuItem());
   for (LPARAM event : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, 0}) Icon(event);
   EXPECT_FALSE(Shown());
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(Shown());
-  EXPECT_TRUE(app.ShowMainForm);
-  EXPECT_TRUE(form->HideMainForm1->Enabled);
+  EXPECT_TRUE(form->Shown());
+  EXPECT_TRUE(form->HideItem->Enabled);
   EXPECT_TRUE(ExactlyOneMenuItem());
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_FALSE(Shown());
@@ -57,8 +57,8 @@ TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
 // While a message box of the start-up is open the settings window does not exist yet; what the icon
 // would open (the menu's items, the option switch of the restored window) needs it.
 TEST_F(ShellTest, TheIconDoesNothingUntilTheStartUpHasFinished) {
-  delete Form2;
-  Form2 = nullptr;
+  delete SettingsWindow;
+  SettingsWindow = nullptr;
   // Ends a menu that opens, and says so, instead of waiting for a user.
   static bool menuOpened;
   menuOpened = false;
@@ -70,10 +70,10 @@ TEST_F(ShellTest, TheIconDoesNothingUntilTheStartUpHasFinished) {
   Icon(WM_RBUTTONDOWN);
   (void)KillTimer(nullptr, guard);
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_FALSE(form->Shown());
   EXPECT_FALSE(menuOpened);
 
-  Form2 = new TForm2(nullptr);  // the last step of the start-up
+  SettingsWindow = new TSettingsWindow(nullptr);  // the last step of the start-up
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(Shown());
 }
@@ -87,7 +87,7 @@ TEST_F(ShellTest, DoubleClickDuringAFadeOutRestoresFromTheAlphaReached) {
   EXPECT_EQ(form->AlphaBlendValue(), 150);
   EXPECT_TRUE(Shown());
   Icon(WM_LBUTTONDBLCLK);  // restores, because the flag says hidden
-  EXPECT_TRUE(app.ShowMainForm);
+  EXPECT_TRUE(form->Shown());
   form->AnimTimer->Tick();
   EXPECT_EQ(form->AlphaBlendValue(), 151);
 }
@@ -111,7 +111,7 @@ TEST_F(ShellTest, FadeOutHidesOnTheTickAfterZero) {
   RunFade();
   EXPECT_EQ(form->AlphaBlendValue(), 12);  // the last step may pass the target
   form->HideMainForm();
-  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_FALSE(form->Shown());
   for (int i = 0; i < 4; ++i) form->AnimTimer->Tick();
   EXPECT_EQ(form->AlphaBlendValue(), 0);
   EXPECT_TRUE(Shown());
@@ -167,24 +167,24 @@ TEST_F(ShellTest, CloseMessageOnlyHides) {
   form->RestoreMainForm();
   (void)SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(app.ShowMainForm);
+  EXPECT_FALSE(form->Shown());
   MSG msg;
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(ShellTest, MenuItemsInOrderWithTheirCaptions) {
   std::vector<std::string> captions;
-  for (TMenuItem* item : form->PopupMenu1->Items) captions.push_back(item->Caption);
+  for (TMenuItem* item : form->TrayMenu->Items) captions.push_back(item->Caption);
   EXPECT_EQ(captions, (std::vector<std::string>{"О \"Таймере\" vs Настройки", "      Восстановить окно",
                                                 "           Скрыть окно", "                Выход"}));
-  form->N1Click(nullptr);  // exit: the close query, the close handler, the end of the program
+  form->ExitItemClick(nullptr);  // exit: the close query, the close handler, the end of the program
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(ShellTest, SettingsWindowBringsUpTheTaskbarEntryAndTheCloseOfThatEntryQuits) {
-  form->N2Click(nullptr);
-  EXPECT_TRUE(IsWindowVisible(Form2->Handle()));
+  form->SettingsItemClick(nullptr);
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
   (void)SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
   MSG msg;

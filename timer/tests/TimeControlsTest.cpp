@@ -1,13 +1,13 @@
 // The time-setting controls driven by real mouse messages to the main window.
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "framework/base/Convert.h"
 
 namespace {
 
-class TimeControlsTest : public Form1Fixture {
+class TimeControlsTest : public MainWindowFixture {
  protected:
   void SetUp() override {
-    Form1Fixture::SetUp();
+    MainWindowFixture::SetUp();
     form->FormActivate(nullptr);  // digits hidden: the hot areas under them take the clicks
   }
   std::string Set() { return form->Hours->Caption() + ":" + form->Minutes->Caption(); }
@@ -41,7 +41,7 @@ TEST_F(TimeControlsTest, StepsWrapAroundAndChangeMinutesUntilHoursAreSelected) {
     EXPECT_EQ(Set(), c.expected);
     EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
     EXPECT_EQ(form->MinutesShadow->Caption(), form->Minutes->Caption());
-    EXPECT_EQ(TimeLeft, StrToInt(form->Hours->Caption()) * 3600 + StrToInt(form->Minutes->Caption()) * 60);
+    ExpectSetTimeShown();
   }
 }
 
@@ -50,12 +50,11 @@ TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
   EXPECT_TRUE(form->Hours->Visible());
   EXPECT_TRUE(form->HoursShadow->Visible());
   EXPECT_FALSE(form->Minutes->Visible());
-  EXPECT_EQ(form->HoursButton->Tag, 1);
+  EXPECT_EQ(form->Core.Field(), TTimeField::Hours);
   ClickAt(kMinutes);
   EXPECT_FALSE(form->HoursShadow->Visible());
   EXPECT_TRUE(form->MinutesShadow->Visible());
-  EXPECT_EQ(form->HoursButton->Tag, 0);
-  EXPECT_EQ(form->MinutesButton->Tag, 1);
+  EXPECT_EQ(form->Core.Field(), TTimeField::Minutes);
 }
 
 // Timer ticks come no faster than the interval but may come later on a busy machine: the counts are
@@ -108,54 +107,56 @@ TEST_F(TimeControlsTest, SwitchStartsAndStopsAndAPressReleasedOutsideRunsNothing
   ClickAt(kHours);
   ClickAt(kSwitch);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_EQ(TimeLeft, 60);
+  EXPECT_TRUE(form->Core.Running());
   EXPECT_FALSE(form->Hours->Visible());
-  form->Timer1Timer(nullptr);
+  form->SecondTimerTick(nullptr);
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
   Mouse(WM_MOUSEMOVE, 0, kSwitch.x, kSwitch.y);
   Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kSwitch.x, kSwitch.y);
   Mouse(WM_MOUSEMOVE, MK_LBUTTON, 5, 110);
   Mouse(WM_LBUTTONUP, 0, 5, 110);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_EQ(TimeLeft, 59);
+  g_fakeMonotonic += 1000;  // not restarted: the count goes on
+  form->SecondTimerTick(nullptr);
+  EXPECT_EQ(form->HMS->Caption(), "00:00:59");
   ClickAt(kSwitch);
   EXPECT_FALSE(form->Switch->Down());
 }
 
 TEST_F(TimeControlsTest, AStepWhileRingingStopsTheRinging) {
   ClickAt(kSwitch);
-  form->Timer1Timer(nullptr);  // 00:00 rings at once
+  form->SecondTimerTick(nullptr);  // 00:00 rings at once
   EXPECT_TRUE(Shown());
   ClickAt(kUp);
-  EXPECT_EQ(TimeLeft, 60);
+  EXPECT_FALSE(form->Core.Ringing());
   form->HideMainForm();
-  form->Timer1Timer(nullptr);
+  form->SecondTimerTick(nullptr);
   EXPECT_FALSE(Shown());
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
 }
 
 TEST_F(TimeControlsTest, OptionSwitchesWriteTheSettingsAndTickTheCheckBoxes) {
-  form->M1->SetDown(true);
-  form->M1Click(nullptr);
+  form->PowerOffSwitch->SetDown(true);
+  form->PowerOffSwitchClick(nullptr);
   EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "Shutdown", false));
-  EXPECT_TRUE(Form2->CheckBox3->Checked());
-  form->M2->SetDown(false);
-  form->M2Click(nullptr);
+  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
+  form->TimerModeSwitch->SetDown(false);
+  form->TimerModeSwitchClick(nullptr);
   EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
-  EXPECT_FALSE(Form2->CheckBox4->Checked());
-  EXPECT_FALSE(TimerMode);
-  Form2->CheckBox4->SetChecked(true);  // from code: its handler runs
-  EXPECT_TRUE(form->M2->Down());
-  EXPECT_TRUE(TimerMode);
+  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_FALSE(Countdown());
+  SettingsWindow->TimerModeBox->SetChecked(true);  // from code: its handler runs
+  EXPECT_TRUE(form->TimerModeSwitch->Down());
+  EXPECT_TRUE(Countdown());
   EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "AsTimer", false));
 }
 
 TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {
-  EXPECT_TRUE(form->M2->Down());  // AsTimer defaults to true
-  EXPECT_FALSE(form->M1->Down());
-  form->M1->SetDown(true);
-  form->FormActivate(nullptr);  // the file says off: M1 stays down
-  EXPECT_TRUE(form->M1->Down());
+  EXPECT_TRUE(form->TimerModeSwitch->Down());  // AsTimer defaults to true
+  EXPECT_FALSE(form->PowerOffSwitch->Down());
+  form->PowerOffSwitch->SetDown(true);
+  form->FormActivate(nullptr);  // the file says off: PowerOffSwitch stays down
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
 }
 
 }  // namespace

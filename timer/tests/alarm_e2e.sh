@@ -13,11 +13,11 @@ help=(163 55)
 
 start_and_show() {
   start_timer
-  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null  # a double-click on the tray icon
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
   sleep 1
 }
 
-click() { wine "$probe" click "$title" "$1" "$2"; }
+click() { wine "$probe" click "$kApplicationTitle" "$1" "$2"; }
 
 case_countdown_rings_until_switched_off() {
   new_sound_file
@@ -63,9 +63,9 @@ case_started_from_another_directory() {
   printf 'not the program font' >"$elsewhere/my.ttf"
   (cd "$elsewhere" && exec wine 'C:\Timer\Timer.exe') >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$title" 30 || fail "no main window"
+  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
   wine "$probe" dialog 2 >/dev/null && fail "a message box at start: $(wine "$probe" dialog 1 | tr -d '\r')"
-  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
   sleep 1
   click "${help[@]}"
   local viewer=""

@@ -11,7 +11,7 @@ source "$(dirname "$0")/e2e_common.sh"
 start_with() {
   (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$title" 30 || fail "no main window"
+  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
 }
 
 # A second start with the arguments, which must end by itself; its exit code is "second_exit".
@@ -26,7 +26,7 @@ shown() {
   return 1
 }
 
-windows() { wine "$probe" count "$title" | tr -d '\r'; }
+windows() { wine "$probe" count "$kApplicationTitle" | tr -d '\r'; }
 
 # Waits up to $1 seconds for the sound file to start growing; prints the seconds it took.
 seconds_until_sound() {
@@ -79,7 +79,7 @@ case_second_start_shows_the_running_one() {
   second_start
   [ "$second_exit" -eq 0 ] || fail "the second start ended with $second_exit"
   [ "$(windows)" -eq 1 ] || fail "$(windows) main windows after the second start"
-  wine "$probe" tray "$title" || fail "the running timer has no tray icon"
+  wine "$probe" tray "$kApplicationTitle" || fail "the running timer has no tray icon"
   shown || fail "the second start did not show the window: $(info)"
   alive || fail "the running timer ended"
 }
@@ -116,7 +116,7 @@ case_bad_arguments_change_nothing() {
   [ "$(windows)" -eq 0 ] || fail "a refused start left a window"
   start_with 7:30
   shown || fail "the window set from the command line is not shown: $(info)"
-  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null  # hide it again: a double-click on the icon
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # hide it again: a double-click on the icon
   sleep 1
   cp "$settings" "$scratch/settings-before"
   local info_before

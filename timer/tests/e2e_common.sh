@@ -6,9 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/e2e-lib.sh"
 dist=$1
 probe=$2
 e2e_start timer
-title='Таймер Lumeva'
-# The tray icon's callback message (kTrayMessage of the main window's description).
-tray_message=516
 
 # new_prefix [none|held]: a fresh prefix, its session up, with the distribution folder at C:\Timer and no
 # settings file; "none" takes the sound device away; "held" holds the prefix's programs to the files'
@@ -19,7 +16,7 @@ new_prefix() {
   # The first program of a new session brings it up (and runs what a logon runs).
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d "$([ "${1:-}" = none ] || echo alsa)" /f >/dev/null 2>&1
   program="$WINEPREFIX/drive_c/Timer"
-  settings="$WINEPREFIX/drive_c/windows/ORV.ini"
+  settings="$WINEPREFIX/drive_c/windows/$kSettingsFileName"
   rm -f "$settings"
   mkdir -p "$program"
   cp -a "$dist/." "$program/"
@@ -38,7 +35,7 @@ hold_to_permissions() {
 start_timer() {
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$title" 30 || fail "no main window"
+  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
 }
 
 # The sound this case's prefix plays lands in a file of its own.
@@ -57,4 +54,4 @@ wait_exit() {
   return 1
 }
 
-info() { wine "$probe" info "${1:-$title}" | tr -d '\r'; }
+info() { wine "$probe" info "${1:-$kApplicationTitle}" | tr -d '\r'; }

@@ -8,7 +8,7 @@ set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
 settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
-unable='Unable to write to ORV.ini.'
+unable="Unable to write to $kSettingsFileName."
 
 # The Winamp skin's controls (the skin a fresh start wears) and the settings window's, with each of its
 # four groups unfolded (tab point, then the controls of the group).
@@ -57,7 +57,7 @@ reports() {
 
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$title" "$tray_message" 1 515)
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515)
   wine "$probe" "${icon_click[@]}" >/dev/null
   sleep 0.5
   local first
@@ -66,13 +66,13 @@ goes_on() {
   sleep 0.5
   [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
     fail "a double-click on the icon changes nothing: $first / $(info)"
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
 }
 
 open_settings() {
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-first 10 || fail "no menu"
   wine "$probe" wait "$settings_window" 10 || fail "no settings window"
 }
@@ -96,14 +96,14 @@ case_settings_file_read_only() {
   printf '[Form]\r\nAlphaBlend=0\r\nSkin.ini=1\r\n[Misc]\r\nAsTimer=1\r\nShutDown=0\r\n' >"$settings"
   chmod 444 "$settings"
   cp "$settings" "$scratch/settings-before"
-  refuses_writes 'C:\windows\ORV.ini' "$settings" || return
+  refuses_writes "C:\\windows\\$kSettingsFileName" "$settings" || return
   start_timer
   no_box 2 "a message at start-up"
-  wine "$probe" send "$title" "$tray_message" 1 515 >/dev/null
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
   sleep 0.5
   # Every way the program writes the file, each a user's action, each reported once.
-  reports "power-off switch" 1 "$unable" wine "$probe" click "$title" "${m1[@]}"
-  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$title" "${m2[@]}"
+  reports "power-off switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m1[@]}"
+  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m2[@]}"
   reports "opening the settings window" 0 "" open_settings
   local group
   for group in alpha skins power mode; do
@@ -142,7 +142,7 @@ case_program_folder_read_only() {
 
 # The alarm set to 00:00 rings from the first tick, once a second, restoring the window each time.
 rings_without_repeated_boxes() {
-  wine "$probe" click "$title" 163 31  # the switch
+  wine "$probe" click "$kApplicationTitle" 163 31  # the switch
   local start=$SECONDS
   while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.5; done
   [ "$(sound_size)" -gt 0 ] || fail "no sound within 10 s"
@@ -195,12 +195,83 @@ leftover_folder() {
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
-  wine "$probe" wait "$title" 10 || fail "no main window"
+  wine "$probe" wait "$kApplicationTitle" 10 || fail "no main window"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
 case_leftover_extraction_folder_replaced() { leftover_folder '&Yes'; }
 case_leftover_extraction_folder_kept() { leftover_folder '&No'; }
+
+# A skin packed on Unix by Info-ZIP from read-only files: every entry carries the read-only attribute.
+# The clean-up removes the files all the same: no folder stays, and no later start asks about them.
+case_read_only_skin_archive() {
+  new_prefix
+  local files="$scratch/read-only skin" folder="$program/tmp_ReadOnly.zip" start
+  mkdir "$files"
+  unzip -q -j "$program/Mono.zip" -d "$files"
+  chmod 0444 "$files"/*
+  (cd "$files" && zip -q "$program/ReadOnly.zip" ./*)
+  [[ $(zipinfo "$program/ReadOnly.zip") == *$'\n'-r--r--r--* ]] || {
+    fail "the archive marks no file read-only: the case proves nothing"
+    return
+  }
+  printf '[Form]\r\nSkin=ReadOnly.zip\r\n' >"$settings"
+  for start in first second; do
+    start_timer
+    no_box 3 "$start start"
+    [ -e "$folder" ] && fail "$start start: the extraction folder is left: $(ls "$folder")"
+    goes_on
+  done
+}
+
+# appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
+appears() {
+  local polls=0
+  until [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+goes() {
+  local polls=0
+  while [ -e "$1" ]; do
+    ((++polls < 600)) || return 1
+    sleep 0.1
+  done
+}
+
+# The tray's exit item while a large skin loads, after another load was asked for: the program ends at
+# once, without a message, and takes the extraction folder with it. A file left in the folder holds the
+# load half way at its overwrite question, whatever the machine's speed.
+case_quit_during_a_load() {
+  new_prefix
+  local files="$scratch/large skin" folder="$program/tmp_Large.zip" last seen
+  mkdir "$files"
+  unzip -q -j "$program/Mono.zip" -d "$files"
+  head -c 100M /dev/zero >"$scratch/large.bin"
+  zip -q -j "$program/Large.zip" "$scratch/large.bin" "$files"/*  # the large file first
+  last=$(cd "$files" && ls | tail -n 1)
+  # The description off: the settings window's first activation leaves the skin alone.
+  printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
+  start_timer
+  appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
+  open_settings
+  in_settings "${skins_tab[@]}"
+  mkdir "$folder"
+  printf 'left behind' >"$folder/$last"
+  in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
+  seen=$(box 60)
+  [[ $seen == *"text: Replace existing file $last?"* ]] || {
+    fail "the load did not stop at its question: ${seen:-nothing}"
+    return
+  }
+  [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
+  in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
+  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" menu-last 10 || fail "no menu"
+  wait_exit || fail "the program did not end: $(box 1)"
+  [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
+}
 
 # garbage_settings WHAT: starts with the settings file made by the command that follows; the program wears
 # its defaults (the default skin, hidden, no message) and goes on.
@@ -234,4 +305,4 @@ case_settings_file_of_100000_sections() { garbage_settings "100,000 sections" se
 shift 2
 run_cases settings_file_read_only program_folder_read_only sound_deleted_after_start \
   sound_replaced_after_start leftover_extraction_folder_replaced leftover_extraction_folder_kept \
-  settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"
+  read_only_skin_archive quit_during_a_load settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"

@@ -5,16 +5,16 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
-icon() { wine "$probe" send "$title" "$tray_message" 1 "$1" >/dev/null; }
+icon() { wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 "$1" >/dev/null; }
 
 case_icon_double_click_and_close() {
   new_prefix
   start_timer
-  wine "$probe" tray "$title" || fail "the shell did not take the icon at start"
+  wine "$probe" tray "$kApplicationTitle" || fail "the shell did not take the icon at start"
   icon 515
   sleep 0.5
   [[ $(info) == *" visible=1 "* ]] || fail "a double-click did not restore: $(info)"
-  wine "$probe" send "$title" 16 0 0 >/dev/null  # WM_CLOSE
+  wine "$probe" send "$kApplicationTitle" 16 0 0 >/dev/null  # WM_CLOSE
   sleep 0.5
   [[ $(info) == *" visible=0 "* ]] || fail "WM_CLOSE did not hide: $(info)"
   alive || fail "WM_CLOSE ended the program"
@@ -47,7 +47,7 @@ case_exit_item_ends_the_program() {
   hwnd=$(info | sed -n 's/^hwnd=\(0x[0-9a-fA-F]*\).*/\1/p')
   [ -n "$hwnd" ] || fail "no window handle"
   wine "$probe" tray "$hwnd" || fail "no icon before the exit"
-  wine "$probe" post "$title" "$tray_message" 1 516  # the right button over the icon opens the menu
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516  # the right button over the icon opens the menu
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
   wine "$probe" tray "$hwnd" && fail "the icon is left behind"
@@ -56,10 +56,10 @@ case_exit_item_ends_the_program() {
 case_icon_back_after_the_shell_is_made_anew() {
   new_prefix
   start_timer
-  wine "$probe" untray "$title" || fail "could not take the icon away"
-  wine "$probe" tray "$title" && fail "the icon is still there"
-  wine "$probe" taskbar-created "$title"
-  wine "$probe" tray "$title" || fail "the icon did not come back"
+  wine "$probe" untray "$kApplicationTitle" || fail "could not take the icon away"
+  wine "$probe" tray "$kApplicationTitle" && fail "the icon is still there"
+  wine "$probe" taskbar-created "$kApplicationTitle"
+  wine "$probe" tray "$kApplicationTitle" || fail "the icon did not come back"
 }
 
 shift 2

@@ -21,7 +21,7 @@ wears() {
   printf '[Form]\r\nSkin=%s\r\n' "$skin" >"$settings"
   start_timer
   wine "$probe" dialog 2 >/dev/null && fail "a message at start-up"
-  wine "$probe" show "$title" >/dev/null
+  wine "$probe" show "$kApplicationTitle" >/dev/null
   sleep 1.5
   local state
   state=$(info)

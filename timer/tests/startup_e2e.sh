@@ -56,8 +56,8 @@ case_tray_during_the_missing_font_box() {
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
   wine "$probe" dialog 30 >/dev/null || fail "no font message"
-  wine "$probe" post "$title" "$tray_message" 1 515 || fail "no main window to double-click the icon of"
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 515 || fail "no main window to double-click the icon of"
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 3 && fail "the menu opened while the start-up runs"
   sleep 1
   [[ $(info) == *" visible=0 "* ]] || fail "main window shown: $(info)"

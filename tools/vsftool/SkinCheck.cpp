@@ -13,7 +13,7 @@
 #include "framework/base/Stream.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/base/ZipFiles.h"
-#include "timer/resources/MainWindowSkin.h"
+#include "timer/forms/MainWindowSkin.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/SkinLoadOutcome.h"
 #include "timer/skins/VsMask.h"

@@ -157,6 +157,26 @@ TEST_F(ControlTest, TaskbarEntryWhileAFormIsVisibleThroughTheFramework) {
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
   second.Hide();
   EXPECT_FALSE(IsWindowVisible(app.Handle()));
+  second.ShowInTaskbar = false;
+  second.Show();
+  EXPECT_TRUE(second.Visible());
+  EXPECT_FALSE(IsWindowVisible(app.Handle()));
+}
+
+TEST_F(ControlTest, AlphaStepsStayWithinTheByte) {
+  form->SetAlphaBlend(true);
+  form->SetAlphaBlendValue(10);
+  struct Step {
+    int delta;
+    uint8_t after;
+  } steps[] = {{15, 25}, {-20, 5}, {-6, 0}, {-1, 0}, {250, 250}, {10, 255}};
+  for (const Step& s : steps) {
+    form->StepAlphaBlendValue(s.delta);
+    EXPECT_EQ(form->AlphaBlendValue(), s.after) << s.delta;
+  }
+  BYTE alpha = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(form->Handle(), nullptr, &alpha, nullptr));
+  EXPECT_EQ(alpha, 255);
 }
 
 TEST(Timer, RunsASystemTimerOnlyWithHandlerEnabledAndInterval) {

@@ -14,6 +14,7 @@
 #include "framework/testsupport/TestSupport.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
+#include "framework/win/Handles.h"
 #include "framework/win/ZipExtractor.h"
 
 namespace {
@@ -128,6 +129,9 @@ TEST_F(ZipExtractorTest, RefusedArchivesCreateNoFolder) {
       {"trailing dot", ZipText({{"Skin.ini", "x"}, {"x.", "x"}})},
       {"trailing blank", ZipText({{"Skin.ini", "x"}, {"x ", "x"}})},
       {"control character", ZipText({{"Skin.ini", "x"}, {"a\tb", "x"}})},
+      {"wildcard", ZipText({{"Skin.ini", "x"}, {"skins/Up?.bmp", "x"}})},
+      {"pipe and angle brackets", ZipText({{"Skin.ini", "x"}, {"<a|b>.bmp", "x"}})},
+      {"double quotes", ZipText({{"Skin.ini", "x"}, {"\"Up\".bmp", "x"}})},
       {"longer than the path limit", ZipText({{"Skin.ini", "x"}, {longName, "x"}})},
       {"entries sharing bytes", sharedBytes},
   };
@@ -235,20 +239,75 @@ TEST_F(ZipExtractorTest, ASecondEntryOfTheSameBareNameAsks) {
   EXPECT_EQ(ReadText(dest + "\\Skin.ini"), "second");
 }
 
-int g_ticks = 0;
-void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+// What a tick during the extraction found: how others may open the archive meanwhile.
+struct TickSeen {
+  int ticks = 0;
+  bool othersRead = false;
+  DWORD othersWriteError = 0;
+};
+TickSeen g_seen;
+std::string g_archive;
 
+bool OthersOpen(DWORD access) {
+  UniqueFile file(CreateFileW(Utf8ToWide(g_archive).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr));
+  return static_cast<bool>(file);
+}
+
+void CALLBACK NoteTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_seen.ticks++ > 0) return;
+  g_seen.othersRead = OthersOpen(GENERIC_READ);
+  if (!OthersOpen(GENERIC_WRITE)) g_seen.othersWriteError = GetLastError();
+}
+
+// Meanwhile others may read the archive, not write it.
 TEST_F(ZipExtractorTest, TheProgramsMessagesAreHandledWhileItExtracts) {
   TApplication app;
   WriteText(archive, ZipText({{"big.bmp", std::string(1 << 20, 'b')}}));
-  g_ticks = 0;
-  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CountTick);
+  g_seen = {};
+  g_archive = archive;
+  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &NoteTick);
   Sleep(50);  // the timer is due before the extraction starts
 
   EXPECT_EQ(Extract(), 1);
 
   KillTimer(nullptr, timer);
-  EXPECT_GT(g_ticks, 0);
+  EXPECT_GT(g_seen.ticks, 0);
+  EXPECT_TRUE(g_seen.othersRead);
+  EXPECT_EQ(g_seen.othersWriteError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  EXPECT_TRUE(OthersOpen(GENERIC_WRITE)) << "the archive is still held after the extraction";
+}
+
+TApplication* g_quitting = nullptr;
+void CALLBACK QuitOnTick(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_quitting->Terminate();
+}
+
+// A quit while it extracts: what it wrote goes again, and the folder it made with it; what was in the
+// folder before stays.
+TEST_F(ZipExtractorTest, AQuitMeanwhileTakesBackWhatItWrote) {
+  WriteText(archive,
+            ZipText({{"first.bmp", "first"}, {"big.bmp", std::string(1 << 20, 'b')}, {"last.bmp", "l"}}));
+  for (const bool folderThere : {false, true}) {
+    SCOPED_TRACE(folderThere ? "folder there before" : "folder made");
+    if (folderThere) {
+      CreateDirectoryW(Utf8ToWide(root + "\\out").c_str(), nullptr);
+      CreateDirectoryW(Utf8ToWide(dest).c_str(), nullptr);
+      WriteText(dest + "\\kept.txt", "kept");
+    }
+    TApplication app;
+    g_quitting = &app;
+    (void)SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &QuitOnTick);
+    Sleep(50);  // due before the first file is written: the quit comes between its blocks and the next
+
+    EXPECT_THROW(Extract(), EAbort);
+
+    EXPECT_EQ(Exists(dest), folderThere);
+    if (folderThere) {
+      EXPECT_EQ(NamesIn(dest), std::vector<std::string>{"kept.txt"});
+    }
+  }
 }
 
 }  // namespace

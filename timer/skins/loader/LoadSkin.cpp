@@ -4,10 +4,11 @@
 #include "framework/base/Colors.h"
 #include "framework/base/Stream.h"
 #include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/Handles.h"
 #include "framework/win/ZipExtractor.h"
-#include "timer/Unit1.h"
+#include "timer/main/MainWindow.h"
 #include "timer/skins/SkinLoadOutcome.h"
 #include "timer/skins/VsSkinReader.h"
 
@@ -36,8 +37,9 @@ std::string ExtractionFolder(const std::string& name) {
 }  // namespace
 
 // Clicks in the settings window can ask for a load while one is running (the extraction lets messages
-// through): the running one finishes first, then the latest choice is loaded.
-void TForm1::LoadSkin() {
+// through): the running one finishes first, then the latest choice is loaded, even when the running one
+// failed (its error is shown first). Once the program quits, nothing more is loaded or shown.
+void TMainWindow::LoadSkin() {
   if (loadRunning) {
     loadRequested = true;
     return;
@@ -47,12 +49,18 @@ void TForm1::LoadSkin() {
     ~Running() { loadRunning = false; }
   } running;
   do {
+    if (Application->Terminated()) return;
     loadRequested = false;
-    LoadSkinOnce();
+    try {
+      LoadSkinOnce();
+    } catch (const std::exception& error) {
+      if (!loadRequested || Application->Terminated()) throw;
+      Application->ShowException(error);
+    }
   } while (loadRequested);
 }
 
-void TForm1::LoadSkinOnce() {
+void TMainWindow::LoadSkinOnce() {
   SkinUnZip = std::make_unique<TZipExtractor>();
   const std::string skinName = ReadSetting(SettingsFile, Setting::Skin);
   SkinUnZip->SetZipName(ArchivePath(skinName));
@@ -72,12 +80,12 @@ void TForm1::LoadSkinOnce() {
   DeleteFolder(SkinUnZip->DestDir());
 }
 
-void TForm1::DeleteFolder(const std::string& folder) {
+void TMainWindow::DeleteFolder(const std::string& folder) {
   WIN32_FIND_DATAW found;
   const std::wstring wideFolder = Utf8ToWide(folder);
   UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));
   if (search) {
-    do (void)DeleteFileW((wideFolder + L"\\" + found.cFileName).c_str());
+    do DeleteExtractedFile(folder + "\\" + WideToUtf8(found.cFileName));
     while (FindNextFileW(search.get(), &found));
   }
   search.reset();

@@ -1,0 +1,197 @@
+// The one builder of the program's windows: makes a form's components from its description.
+#pragma once
+
+#include "framework/win/Resources.h"
+#include "timer/forms/FormDescription.h"
+#include "timer/resources/ResourceIds.h"
+
+namespace form_builder {
+
+template <typename Form>
+TNotifyEvent Bind(Form* form, TClickHandler<Form> handler) {
+  if (!handler) return nullptr;
+  return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+template <typename Form>
+TMouseEvent Bind(Form* form, TMouseHandler<Form> handler) {
+  if (!handler) return nullptr;
+  return [form, handler](TObject* sender, TMouseButton b, TShiftState s, int x, int y) {
+    (form->*handler)(sender, b, s, x, y);
+  };
+}
+
+template <typename Form>
+TMouseWheelUpDownEvent Bind(Form* form, TWheelHandler<Form> handler) {
+  if (!handler) return nullptr;
+  return [form, handler](TObject* sender, TShiftState shift, TPoint at, bool& handled) {
+    (form->*handler)(sender, shift, at, handled);
+  };
+}
+
+// Makes the control of a row with what only its kind has, then what every control has.
+template <typename Form>
+struct ControlMaker {
+  Form& form;
+
+  TControl* operator()(const TLabelRow<Form>& row) const {
+    auto* label = new TLabel(&form);
+    label->SetAutoSize(row.AutoSize);
+    return Place(form.*row.Field = label, row.Place);
+  }
+  TControl* operator()(const TShadowLabelRow<Form>& row) const {
+    auto* label = new TRxLabel(&form);
+    label->SetAutoSize(row.AutoSize);
+    label->SetShadowColor(row.ShadowColor);
+    label->SetShadowSize(row.ShadowSize);
+    return Place(form.*row.Field = label, row.Place);
+  }
+  TControl* operator()(const TPanelRow<Form>& row) const {
+    auto* panel = new TPanel(&form);
+    panel->Color = row.Color;
+    panel->SetBevelOuter(row.BevelOuter);
+    panel->SetBevelWidth(row.BevelWidth);
+    panel->TabStop = row.TabStop;
+    return Place(form.*row.Field = panel, row.Place);
+  }
+  TControl* operator()(const TPictureRow<Form>& row) const {
+    auto* image = new TImage(&form);
+    TBitmap picture;
+    const std::span<const uint8_t> file = ProgramResource(row.Picture);
+    if (!file.empty()) picture.LoadFromFileImage(file.data(), file.size());
+    image->SetPicture(std::move(picture));
+    image->SetStretch(row.Stretch);
+    image->SetTransparent(row.Transparent);
+    image->SetAutoSize(row.AutoSize);
+    return Place(form.*row.Field = image, row.Place);
+  }
+  TControl* operator()(const TCheckBoxRow<Form>& row) const {
+    return Place(form.*row.Field = new TCheckBox(&form), row.Place);
+  }
+  TControl* operator()(const TListBoxRow<Form>& row) const {
+    auto* list = new TListBox(&form);
+    list->SetItemHeight(row.ItemHeight);
+    return Place(form.*row.Field = list, row.Place);
+  }
+  TControl* operator()(const TSliderRow<Form>& row) const {
+    auto* slider = new TRxSlider(&form);
+    slider->SetRange(row.Range.MinValue, row.Range.MaxValue);
+    slider->SetIncrement(row.Range.Increment);
+    slider->SetOptions(row.Range.Options);
+    slider->SetValue(row.Range.Value);
+    slider->OnChange = Bind(&form, row.OnChange);
+    slider->OnMouseWheelDown = Bind(&form, row.OnMouseWheelDown);
+    slider->OnMouseWheelUp = Bind(&form, row.OnMouseWheelUp);
+    return Place(form.*row.Field = slider, row.Place);
+  }
+
+  TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
+    control->Name = place.Name;
+    control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
+    control->SetCaption(place.Caption);
+    control->SetFont(place.Font ? *place.Font : form.Font().Desc());
+    control->SetVisible(place.Visible);
+    control->Hint = place.Hint;
+    control->ShowHint = place.Hint[0] != '\0';
+    if (place.OnClick) control->OnClick = Bind(&form, place.OnClick);
+    control->SetParent(place.Parent ? static_cast<TWinControl*>(form.*place.Parent) : &form);
+    return control;
+  }
+};
+
+template <typename Form>
+TVsSkinGraphicControl* BuildSkinControl(Form& form, const TSkinControlRow<Form>& row) {
+  if (row.Label) {
+    auto* label = new TVsLabel(&form);
+    label->SetAutoSize(row.AutoSize);
+    if (row.Font) label->SetFont(*row.Font);
+    label->SetCaption(row.Caption);
+    form.*row.Label = label;
+    return label;
+  }
+  auto* button = new TVsButton(&form);
+  button->Style = row.Style;
+  button->SetMaskColor(row.MaskColor);
+  button->OnClick = Bind(&form, row.OnClick);
+  button->OnMouseDown = Bind(&form, row.OnMouseDown);
+  button->OnMouseUp = Bind(&form, row.OnMouseUp);
+  form.*row.Button = button;
+  return button;
+}
+
+}  // namespace form_builder
+
+// Applies the description to a new form. The caller brackets it with BeginLoading and EndLoading, so
+// that what the form adds of its own (a skin's composer) is in place before the components' Loaded.
+template <typename Form>
+void BuildForm(Form& form, const TFormDescription<Form>& d) {
+  using namespace form_builder;
+  form.Name = d.Name;
+  form.SetBorderStyle(d.BorderStyle);
+  form.FormStyle = d.FormStyle;
+  form.DialogKeys = d.DialogKeys;
+  form.ShowInTaskbar = d.ShowInTaskbar;
+  form.SetCaption(d.Caption);
+  form.SetBounds(d.Left, d.Top, 0, 0);
+  form.SetClientSize(d.ClientWidth, d.ClientHeight);
+  if (d.Centred)
+    form.SetBounds((GetSystemMetrics(SM_CXSCREEN) - form.Width()) / 2,
+                   (GetSystemMetrics(SM_CYSCREEN) - form.Height()) / 2, form.Width(), form.Height());
+  form.SetAlphaBlendValue(d.AlphaBlendValue);
+  form.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER)));
+
+  if (d.Font) form.SetFont(*d.Font);
+  for (const TControlRow<Form>& row : d.Controls) std::visit(ControlMaker<Form>{form}, row);
+  form.RegisterHints();
+  form.SetAutoSize(d.AutoSize);
+
+  if (d.Skin) {
+    TVsSkin* skin = form.*d.Skin = new TVsSkin(&form);
+    skin->Name = "Skin";
+    skin->SetParent(&form);
+    skin->SetGraphicName(d.SkinGraphicName);
+    skin->FormDrag = false;
+    for (size_t i = 0; i < d.SkinControls.size(); ++i) {
+      const TSkinControlRow<Form>& row = d.SkinControls[i];
+      const TSkinControlEntry& entry = d.SkinEntries[i];
+      TVsSkinGraphicControl* control = BuildSkinControl(form, row);
+      control->Name = entry.Name;
+      control->SetParent(skin);
+      control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+      if (row.Button) {
+        TVsButton* button = form.*row.Button;
+        button->SetGraphicName(entry.GraphicName);
+        button->SetClipRect(TRect{0, 0, row.ClipWidth, row.ClipHeight});
+      }
+    }
+  }
+
+  if (d.Timer) {
+    TTimer* timer = form.*d.Timer = new TTimer(&form);
+    timer->Name = d.TimerName;
+    timer->SetInterval(d.TimerInterval);
+    timer->SetOnTimer(Bind(&form, d.OnTimer));
+  }
+
+  if (d.PopupMenu) {
+    TPopupMenu* menu = form.*d.PopupMenu = new TPopupMenu(&form);
+    menu->Name = d.PopupMenuName;
+    for (const TMenuItemRow<Form>& item : d.MenuItems)
+      form.*item.Field = menu->Add(item.Name, item.Caption, item.Enabled, Bind(&form, item.OnClick));
+  }
+
+  Form* self = &form;
+  for (const TMessageRow<Form>& row : d.Messages) {
+    const UINT message = row.RegisteredName ? RegisterWindowMessageW(row.RegisteredName) : row.Message;
+    form.BindMessage(message, [self, handler = row.Handler](TMessage& m) { (self->*handler)(m); });
+  }
+  form.OnActivate = Bind(self, d.OnActivate);
+  if (d.OnClose)
+    form.OnClose = [self, handler = d.OnClose](TObject* sender, TCloseAction& action) {
+      (self->*handler)(sender, action);
+    };
+  if (d.OnCloseQuery)
+    form.OnCloseQuery = [self, handler = d.OnCloseQuery](TObject* sender, bool& canClose) {
+      (self->*handler)(sender, canClose);
+    };
+}

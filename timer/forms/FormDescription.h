@@ -1,0 +1,203 @@
+// A window described as data: its own properties, its controls, its skin surface with the skin
+// controls in child order, its timer, its popup menu, its message bindings and its events. Rows are plain
+// structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+#include <variant>
+
+#include "framework/base/FontDesc.h"
+#include "framework/win/CheckBox.h"
+#include "framework/win/Form.h"
+#include "framework/win/Image.h"
+#include "framework/win/Label.h"
+#include "framework/win/ListBox.h"
+#include "framework/win/Panel.h"
+#include "framework/win/PopupMenu.h"
+#include "framework/win/RxLabel.h"
+#include "framework/win/RxSlider.h"
+#include "framework/win/Timer.h"
+#include "timer/forms/MainWindowSkin.h"
+#include "timer/skins/win/VsButtons.h"
+#include "timer/skins/win/VsLabel.h"
+
+template <typename Form>
+using TClickHandler = void (Form::*)(TObject* sender);
+template <typename Form>
+using TMouseHandler = void (Form::*)(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+template <typename Form>
+using TMessageHandler = void (Form::*)(TMessage& message);
+template <typename Form>
+using TWheelHandler = void (Form::*)(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
+
+struct TBounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// A skin label or a skin button, by the field it is given: the form's field that refers to it. Its name
+// and picture come from the skin's list of controls (TSkinControlEntry), at the same place.
+template <typename Form>
+struct TSkinControlRow {
+  TVsLabel* Form::*Label = nullptr;
+  TVsButton* Form::*Button = nullptr;
+  TBounds Bounds;
+  // Labels.
+  const char* Caption = "";
+  const TFontDesc* Font = nullptr;
+  bool AutoSize = false;
+  // Buttons.
+  int ClipWidth = 0, ClipHeight = 0;
+  TColor MaskColor = clNone;
+  TVsButtonStyle Style = TVsButtonStyle::bsButton;
+  TClickHandler<Form> OnClick = nullptr;
+  TMouseHandler<Form> OnMouseDown = nullptr;
+  TMouseHandler<Form> OnMouseUp = nullptr;
+};
+
+struct TSliderRange {
+  int MinValue = 0, MaxValue = 100, Increment = 10;
+  TSliderOptions Options = soShowPoints | soSmooth;
+  int Value = 0;
+};
+
+// What every control on the form itself or on one of its panels (which comes before it) has.
+template <typename Form>
+struct TControlPlace {
+  const char* Name;
+  TPanel* Form::*Parent = nullptr;
+  TBounds Bounds;
+  const char* Caption = "";
+  const TFontDesc* Font = nullptr;  // none: the form's
+  bool Visible = true;
+  // Shown as a tooltip when not empty.
+  const char* Hint = "";
+  TClickHandler<Form> OnClick = nullptr;
+};
+
+// One row kind per kind of control: the field it is given, its place, and what only its kind has.
+template <typename Form>
+struct TLabelRow {
+  TLabel* Form::*Field;
+  TControlPlace<Form> Place;
+  bool AutoSize = false;
+};
+
+template <typename Form>
+struct TShadowLabelRow {
+  TRxLabel* Form::*Field;
+  TControlPlace<Form> Place;
+  bool AutoSize = false;
+  TColor ShadowColor = clBtnHighlight;
+  int ShadowSize = 1;
+};
+
+template <typename Form>
+struct TPanelRow {
+  TPanel* Form::*Field;
+  TControlPlace<Form> Place;
+  TColor Color = clBtnFace;
+  TPanelBevel BevelOuter = TPanelBevel::bvRaised;
+  int BevelWidth = 1;
+  bool TabStop = false;
+};
+
+template <typename Form>
+struct TPictureRow {
+  TImage* Form::*Field;
+  TControlPlace<Form> Place;
+  // The program's RCDATA resource holding the BMP file.
+  int Picture = 0;
+  bool AutoSize = false;
+  bool Stretch = false;
+  bool Transparent = false;
+};
+
+template <typename Form>
+struct TCheckBoxRow {
+  TCheckBox* Form::*Field;
+  TControlPlace<Form> Place;
+};
+
+template <typename Form>
+struct TListBoxRow {
+  TListBox* Form::*Field;
+  TControlPlace<Form> Place;
+  int ItemHeight = 13;
+};
+
+template <typename Form>
+struct TSliderRow {
+  TRxSlider* Form::*Field;
+  TControlPlace<Form> Place;
+  TSliderRange Range = {};
+  TClickHandler<Form> OnChange = nullptr;
+  TWheelHandler<Form> OnMouseWheelDown = nullptr;
+  TWheelHandler<Form> OnMouseWheelUp = nullptr;
+};
+
+template <typename Form>
+using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
+                                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>>;
+
+template <typename Form>
+struct TMenuItemRow {
+  const char* Name;
+  TMenuItem* Form::*Field;
+  const char* Caption;
+  bool Enabled = true;
+  TClickHandler<Form> OnClick = nullptr;
+};
+
+// A message bound by number, or by the name the system registers it under.
+template <typename Form>
+struct TMessageRow {
+  UINT Message = 0;
+  const wchar_t* RegisteredName = nullptr;
+  TMessageHandler<Form> Handler;
+};
+
+template <typename Form>
+struct TFormDescription {
+  const char* Name;
+  const char* Caption;
+  TFormBorderStyle BorderStyle = TFormBorderStyle::bsSingle;
+  TFormStyle FormStyle = TFormStyle::fsNormal;
+  int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
+  // Centred on the screen instead of placed at Left, Top.
+  bool Centred = false;
+  // Sized to its controls, and not by the user.
+  bool AutoSize = false;
+  // Tab, the arrows and Escape work as in a dialog.
+  bool DialogKeys = false;
+  // Shown with the application's taskbar entry.
+  bool ShowInTaskbar = true;
+  uint8_t AlphaBlendValue = 255;
+  const TFontDesc* Font = nullptr;  // none: the platform's default
+
+  // In child order.
+  std::span<const TControlRow<Form>> Controls = {};
+
+  // The skin surface filling the window, its controls' names and pictures in child order (what skins
+  // address), and each one's place and behaviour in the same order.
+  TVsSkin* Form::*Skin = nullptr;
+  const char* SkinGraphicName = "";
+  std::span<const TSkinControlEntry> SkinEntries = {};
+  std::span<const TSkinControlRow<Form>> SkinControls = {};
+
+  const char* TimerName = nullptr;
+  TTimer* Form::*Timer = nullptr;
+  UINT TimerInterval = 1000;
+  TClickHandler<Form> OnTimer = nullptr;
+
+  const char* PopupMenuName = nullptr;
+  TPopupMenu* Form::*PopupMenu = nullptr;
+  std::span<const TMenuItemRow<Form>> MenuItems = {};
+
+  std::span<const TMessageRow<Form>> Messages = {};
+  TClickHandler<Form> OnActivate = nullptr;
+  void (Form::*OnClose)(TObject* sender, TCloseAction& action) = nullptr;
+  void (Form::*OnCloseQuery)(TObject* sender, bool& canClose) = nullptr;
+};

@@ -1,0 +1,16 @@
+// The system clocks as the main window's tick reads them.
+#include "Clock.h"
+
+#include <windows.h>
+
+TTimeOfDay SystemTimeOfDay() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wHour, now.wMinute, now.wSecond};
+}
+
+TTimeOfDaySource CurrentTimeOfDay = SystemTimeOfDay;
+
+int64_t SystemMonotonicMilliseconds() { return static_cast<int64_t>(GetTickCount64()); }
+
+TMonotonicSource MonotonicMilliseconds = SystemMonotonicMilliseconds;

@@ -1,0 +1,45 @@
+// Building the main window from its description and the built-in skin.
+#include "MainWindow.h"
+
+#include "framework/base/Stream.h"
+#include "framework/win/Application.h"
+#include "framework/win/Resources.h"
+#include "timer/forms/FormBuilder.h"
+#include "timer/forms/MainWindowDescription.h"
+#include "timer/resources/ResourceIds.h"
+
+TMainWindow* MainWindow = nullptr;
+
+TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
+  BeginLoading();
+  BuildForm(*this, kMainWindowDescription);
+  VsComposer.Name = "VsComposer";
+  LoadDefaultStore();
+  Skin->SetComposer(&VsComposer);
+  EndLoading();
+
+  try {
+    FormCreate(this);
+  } catch (const std::exception& error) {
+    // The remaining steps are skipped; the start-up goes on.
+    Application->ShowException(error);
+  }
+}
+
+TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
+
+// The built-in skin is the store stream embedded in the program's resources.
+void TMainWindow::LoadDefaultStore() {
+  const std::span<const uint8_t> data = ProgramResource(IDR_DEFAULTSTORE);
+  if (data.empty()) return;
+  TBorrowedStream stream(data.data(), data.size());
+  TVsGraphics& store = VsComposer.Graphics();
+  store.BeginUpdate();
+  try {
+    store.LoadFromStream(stream);
+  } catch (...) {
+    store.EndUpdate();
+    throw;
+  }
+  store.EndUpdate();
+}

@@ -1,0 +1,197 @@
+// TMainWindow: the main window. It draws the timer's state (timer/core) and forwards its input there.
+// Its member functions are defined beside the subsystem they belong to: start-up, ticks, keys and the
+// time-setting controls in main/, the tray and showing in shell/, the skin loader in skins/loader/.
+#pragma once
+
+#include <windows.h>
+
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/win/Form.h"
+#include "framework/win/IniFile.h"
+#include "framework/win/MediaPlayer.h"
+#include "framework/win/PopupMenu.h"
+#include "framework/win/ProgramPath.h"
+#include "framework/win/Timer.h"
+#include "framework/win/ZipExtractor.h"
+#include "timer/core/TimerCore.h"
+#include "timer/main/Clock.h"
+#include "timer/power/PowerPlan.h"
+#include "timer/power/win/SystemPower.h"
+#include "timer/request/Request.h"
+#include "timer/settings/Settings.h"
+#include "timer/skins/VsComposer.h"
+#include "timer/skins/win/VsButtons.h"
+#include "timer/skins/win/VsLabel.h"
+
+class TMainWindow : public TForm {
+ public:
+  // Builds the window from its description, then runs FormCreate.
+  explicit TMainWindow(TComponent* owner);
+  ~TMainWindow() override;
+
+  TVsComposer VsComposer;
+  TVsSkin* Skin = nullptr;
+  TVsLabel* SeparatorShadow = nullptr;
+  TVsLabel* HoursShadow = nullptr;
+  TVsLabel* MinutesShadow = nullptr;
+  TVsLabel* HMSShadow = nullptr;
+  TVsLabel* Header = nullptr;
+  TVsButton* HoursButton = nullptr;
+  TVsButton* MinutesButton = nullptr;
+  TVsButton* Switch = nullptr;
+  TVsButton* Up = nullptr;
+  TVsButton* Down = nullptr;
+  TVsButton* Minimize = nullptr;
+  TVsButton* Help = nullptr;
+  TVsButton* Menu = nullptr;
+  TVsLabel* Hours = nullptr;
+  TVsLabel* Minutes = nullptr;
+  TVsLabel* Separator = nullptr;
+  TVsLabel* HMS = nullptr;
+  TVsButton* TimerModeSwitch = nullptr;
+  TVsButton* PowerOffSwitch = nullptr;
+  TMediaPlayer AlarmPlayer;
+  TTimer* SecondTimer = nullptr;
+  TPopupMenu* TrayMenu = nullptr;
+  TMenuItem* SettingsItem = nullptr;
+  TMenuItem* RestoreItem = nullptr;
+  TMenuItem* HideItem = nullptr;
+  TMenuItem* ExitItem = nullptr;
+  // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
+  TTimer* AnimTimer = nullptr;
+  // The timer's state and rules.
+  TTimerCore Core;
+  // The settings file every later read and write goes through (each asks the file afresh).
+  TIniFile SettingsFile{kSettingsFileName};
+  // The extractor of the most recent skin load; the close handler deletes its folder.
+  std::unique_ptr<TZipExtractor> SkinUnZip;
+
+  void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& canClose);
+  void SecondTimerTick(TObject* sender);
+  void HoursButtonClick(TObject* sender);
+  void MinutesButtonClick(TObject* sender);
+  void UpClick(TObject* sender);
+  void DownClick(TObject* sender);
+  void UpMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void UpMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DownMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DownMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void SwitchClick(TObject* sender);
+  void PowerOffSwitchClick(TObject* sender);
+  void TimerModeSwitchClick(TObject* sender);
+  void MinimizeClick(TObject* sender);
+  void MenuClick(TObject* sender);
+  void HelpClick(TObject* sender);
+  void SettingsItemClick(TObject* sender);
+  void RestoreItemClick(TObject* sender);
+  void HideItemClick(TObject* sender);
+  void ExitItemClick(TObject* sender);
+  void WMTrayIcon(TMessage& message);
+  void WMClose(TMessage& message);
+  void WMTaskbarCreated(TMessage& message);
+  void WMKeyDown(TMessage& message);
+  void WMKeyUp(TMessage& message);
+  void WMKillFocus(TMessage& message);
+  // A request handed over by a later start of the timer, acted on when it carries HandOverKey.
+  void WMCopyData(TMessage& message);
+  // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
+  void WMPowerBroadcast(TMessage& message);
+
+  // Acts on a request of the command line or of a later start as the controls would: the mode through
+  // the option both windows share, the set time, the switch; a set timer and "show" show the window.
+  void Perform(const TRequest& request);
+  // The key of this session's claim, which a later start's hand-over must carry (set by the program
+  // entry; none in a process that does not hold the claim, which so takes no hand-over).
+  std::string HandOverKey;
+
+  // The opacity a fade-in reaches (setting AlphaBlendValue).
+  int FadeTarget() const { return fadeTarget_; }
+  void SetFadeTarget(int opacity) { fadeTarget_ = opacity; }
+  // The opacity change of one fade tick (setting AnimationSpeed).
+  int FadeSpeed() const { return fadeSpeed_; }
+  void SetFadeSpeed(int step) { fadeSpeed_ = step; }
+  // Whether the alarm sound was opened at start-up.
+  bool SoundReady() const { return soundReady_; }
+  void SetSoundReady(bool ready) { soundReady_ = ready; }
+
+  // Shows or hides the set-time digits and their shadows.
+  void SetDigitsVisible(bool visible);
+  // Draws the set time from the timer's state.
+  void ShowSetTime();
+  // Draws what a tick returned and carries out its alarm.
+  void ApplyTick(const TTickResult& tick);
+  bool LocalShutdown(bool shutDown, bool light);
+
+  bool CreateTrayIcon(int id);
+  bool DeleteTrayIcon(int id);
+  // The icon's registration record, filled afresh for every call.
+  NOTIFYICONDATAW TrayRecord(int id, bool adding);
+  // The icon's tip as the shell was last told it; the shell is told only when the text changes.
+  const std::string& TrayTip() const { return trayTip_; }
+  void SetTrayTip(const std::string& tip);
+  void HideMainForm();
+  void RestoreMainForm();
+  // Whether the window is shown, as the user last asked: a window fading out already counts as hidden.
+  // The tray menu and the settings window go by it.
+  bool Shown() const { return shown_; }
+  // One step of the fade in and of the fade out, on the fast timer.
+  void FadeInStep();
+  void FadeOutStep();
+  bool SoundDevicePresent();
+  void LoadSkin();
+  // Deletes the files directly in the folder, then the folder itself; failures are ignored.
+  void DeleteFolder(const std::string& folder);
+
+ private:
+  int fadeTarget_ = 0;
+  int fadeSpeed_ = 0;
+  bool soundReady_ = true;
+  std::string trayTip_ = kTrayTitle;
+  bool shown_ = false;
+  // The arrow key whose step repeats while it is held (0: none).
+  WPARAM repeatKey_ = 0;
+  // Keeps the system awake towards a power-off and wakes it for a ring.
+  TPowerKeeper power_{*PowerCalls};
+
+  // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
+  TTimerActivity Activity(int64_t monotonic) const;
+  void FollowPower(int64_t monotonic);
+  // Puts the option switches down where the settings file has the option on.
+  void ShowOptionsOn();
+
+  void LoadDefaultStore();
+  void LoadSkinOnce();
+  void ShowTime(const std::string& text);
+  void Step(int delta);
+  void StartRepeat(void (TMainWindow::*step)(TObject*));
+  void StopRepeat();
+  void PlayAlarmSound();
+  void SetShown(bool shown);
+  void PopupAtPointer();
+};
+
+extern TMainWindow* MainWindow;
+
+// Asks the system to end the session with ExitWindowsEx flags; true when it accepted. Tests put in
+// their own, so an alarm in a test process does not end the test's session.
+using TSystemShutdown = bool (*)(UINT flags);
+extern TSystemShutdown SystemShutdown;
+
+// Hands the icon's record to the shell (Shell_NotifyIconW); true when it accepted. Tests put in their
+// own, to see what the icon was given.
+using TShellNotifyIcon = bool (*)(DWORD message, NOTIFYICONDATAW& record);
+extern TShellNotifyIcon ShellNotifyIcon;
+
+// Registers and unregisters the digit font "my.ttf" of the program's folder with the system. The
+// start-up ignores whether the font was added.
+bool AddProgramFont();
+void RemoveProgramFont();

@@ -1,0 +1,66 @@
+// The main window's creation and close steps, the digit font's registration and the sound device check.
+#include <windows.h>
+
+// mmsystem.h needs windows.h first.
+#include <mmsystem.h>
+
+#include "framework/base/Utf16.h"
+#include "framework/base/Utf8Path.h"
+#include "framework/win/Application.h"
+#include "framework/win/Dialogs.h"
+#include "framework/win/IniFile.h"
+#include "timer/core/TimeFormat.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/Settings.h"
+
+namespace {
+
+// By its full path: a bare name would be looked for from the working directory, which is another
+// folder when the program starts at logon or from a shortcut.
+std::wstring ProgramFontPath() { return Utf8ToWide(ProgramFolder() + "\\my.ttf"); }
+
+}  // namespace
+
+bool AddProgramFont() { return AddFontResourceW(ProgramFontPath().c_str()) > 0; }
+
+void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
+
+bool TMainWindow::SoundDevicePresent() { return waveOutGetNumDevs() > 0; }
+
+void TMainWindow::FormCreate(TObject*) {
+  CreateTrayIcon(1);
+  AnimTimer = new TTimer(this);
+  AnimTimer->SetInterval(1);
+  AlarmPlayer.FileName = ProgramFolder() + "\\Sound.wav";
+  if (SoundDevicePresent()) {
+    try {
+      AlarmPlayer.Open();
+    } catch (const EMCIDeviceError&) {
+      soundReady_ = false;
+    }
+  } else {
+    soundReady_ = false;
+  }
+  // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
+  // missing for one start (the audio service may come up after the programs of the logon) must not
+  // turn every later alarm into a power-off.
+  Core.SetPowerOffForced(!soundReady_);
+  if (!FileExists(ProgramFolder() + "\\my.ttf")) {
+    MessageDlg("   Файл шрифта my.ttf не найден", TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
+    RemoveProgramFont();
+    DeleteTrayIcon(1);
+    Application->Terminate();  // only posts the quit request: the steps below still run
+  }
+  SetAlphaBlend(ReadSetting(SettingsFile, Setting::AlphaBlend));
+  SetFadeTarget(ReadSetting(SettingsFile, Setting::AlphaBlendValue));
+  SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
+  Core.SetMode(ReadSetting(SettingsFile, Setting::AsTimer) ? TTimerMode::Countdown : TTimerMode::AlarmClock);
+  SetTimeFormat(':', "hh:mm:ss");
+  LoadSkin();
+}
+
+void TMainWindow::FormClose(TObject*, TCloseAction&) {
+  RemoveProgramFont();
+  DeleteTrayIcon(1);
+  if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
+}

@@ -1,0 +1,189 @@
+// Building the settings window from its description; its creation, activation and close steps.
+#include "SettingsWindow.h"
+
+#include <utility>
+
+#include "framework/base/Exceptions.h"
+#include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
+#include "timer/forms/FormBuilder.h"
+#include "timer/forms/SettingsWindowDescription.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/Autorun.h"
+#include "timer/settings/Options.h"
+#include "timer/settings/Settings.h"
+#include "timer/settings/SkinChoice.h"
+
+TSettingsWindow* SettingsWindow = nullptr;
+
+TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
+  BeginLoading();
+  BuildForm(*this, kSettingsWindowDescription);
+  EndLoading();
+  FormCreate(this);
+}
+
+void TSettingsWindow::FormCreate(TObject*) {
+  // With no sound to ring, the power-off holds for this run: the box shows it, disabled, without
+  // its click handler storing it as the user's choice.
+  if (!MainWindow->SoundReady()) {
+    PowerOffBox->SetEnabled(false);
+    const TNotifyEvent store = std::exchange(PowerOffBox->OnClick, nullptr);
+    PowerOffBox->SetChecked(MainWindow->Core.PowerOffForced());
+    PowerOffBox->OnClick = store;
+  }
+  VersionLabel->SetCaption("2004 08 20");
+  AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
+  if (const int version = GetWindowsVersion(); version >= 1 && version <= 5) {
+    AlphaBlendBox->SetEnabled(false);
+    AlphaBlendBox->SetCaption("Функция альфа смешивания недоступна");
+  }
+  // Every skin archive of the program folder, in the order the system lists them.
+  WIN32_FIND_DATAW found;
+  const std::wstring pattern = Utf8ToWide(ProgramFolder() + "\\*.zip");
+  const UniqueFind search(FindFirstFileW(pattern.c_str(), &found));
+  if (!search) return;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) SkinList->AddItem(WideToUtf8(found.cFileName));
+  } while (FindNextFileW(search.get(), &found));
+}
+
+// Only ever checks boxes: each box whose setting is on runs its handler the first time.
+void TSettingsWindow::FormActivate(TObject*) {
+  const TIniFile& settings = MainWindow->SettingsFile;
+  if (AutorunValuePresent(AutorunRegistry)) AutorunBox->SetChecked(true);
+  if (ReadSetting(settings, Setting::AlphaBlend)) AlphaBlendBox->SetChecked(true);
+  if (ReadSetting(settings, Setting::ShutDown)) PowerOffBox->SetChecked(true);
+  if (ReadSetting(settings, Setting::LightShutdown)) LightShutdownBox->SetChecked(true);
+  if (ReadSetting(settings, Setting::AsTimer)) TimerModeBox->SetChecked(true);
+  if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
+  OpacitySlider->SetValue(MainWindow->FadeTarget());
+}
+
+// The only moment the target opacity is saved. A file that may not be written is reported, and the
+// window closes all the same: left open, it would report again at every try and never close.
+void TSettingsWindow::FormClose(TObject*, TCloseAction&) {
+  try {
+    WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlendValue, MainWindow->FadeTarget());
+  } catch (const EIniFileException& error) {
+    Application->ShowException(error);
+  }
+}
+
+void TSettingsWindow::AutorunBoxClick(TObject*) {
+  if (AutorunBox->Checked())
+    WriteAutorunValue(AutorunRegistry, ProgramPath());
+  else
+    RemoveAutorunValue(AutorunRegistry);
+}
+
+// Alpha is 0 whenever alpha blending is off, and a hidden window fades in from 0 at its next restore.
+void TSettingsWindow::AlphaBlendBoxClick(TObject*) {
+  const bool on = AlphaBlendBox->Checked();
+  WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlend, on);
+  MainWindow->SetAlphaBlend(on);
+  const bool shown = MainWindow->Shown();
+  MainWindow->SetAlphaBlendValue(on && shown ? static_cast<uint8_t>(MainWindow->FadeTarget() & 0xFF) : 0);
+}
+
+void TSettingsWindow::PowerOffBoxClick(TObject*) { SetPowerOffOption(PowerOffBox->Checked()); }
+
+void TSettingsWindow::TimerModeBoxClick(TObject*) { SetTimerModeOption(TimerModeBox->Checked()); }
+
+void TSettingsWindow::LightShutdownBoxClick(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::LightShutdown, LightShutdownBox->Checked());
+}
+
+void TSettingsWindow::ReadSkinIniBoxClick(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::ReadSkinIni, ReadSkinIniBox->Checked());
+  MainWindow->LoadSkin();
+}
+
+void TSettingsWindow::OpacitySliderChange(TObject*) {
+  MainWindow->SetFadeTarget(OpacitySlider->Value());
+  if (AlphaBlendBox->Checked() && MainWindow->Shown())
+    MainWindow->SetAlphaBlendValue(static_cast<uint8_t>(OpacitySlider->Value()));
+}
+
+// Towards the user: more opaque.
+void TSettingsWindow::OpacitySliderMouseWheelDown(TObject*, TShiftState, TPoint, bool&) {
+  OpacitySlider->SetValue(OpacitySlider->Value() + 1);
+}
+
+void TSettingsWindow::OpacitySliderMouseWheelUp(TObject*, TShiftState, TPoint, bool&) {
+  OpacitySlider->SetValue(OpacitySlider->Value() - 1);
+}
+
+void TSettingsWindow::SkinListClick(TObject*) {
+  const int row = SkinList->ItemIndex();
+  if (row >= 0) ChooseSkin(SkinList->Items()[row]);
+}
+
+namespace {
+
+// The four option groups: each a tab panel with an arrow, and an options panel with an arrow, in the
+// place of the tab.
+struct TFoldOutGroup {
+  TPanel* TSettingsWindow::*Tab;
+  TImage* TSettingsWindow::*TabArrow;
+  TPanel* TSettingsWindow::*Options;
+  TImage* TSettingsWindow::*OptionsArrow;
+};
+
+constexpr TFoldOutGroup kFoldOutGroups[] = {
+    {&TSettingsWindow::AlphaTab, &TSettingsWindow::AlphaTabArrow, &TSettingsWindow::AlphaOptions,
+     &TSettingsWindow::AlphaOptionsArrow},
+    {&TSettingsWindow::SkinTab, &TSettingsWindow::SkinTabArrow, &TSettingsWindow::SkinOptions,
+     &TSettingsWindow::SkinOptionsArrow},
+    {&TSettingsWindow::PowerOffTab, &TSettingsWindow::PowerOffTabArrow, &TSettingsWindow::PowerOffOptions,
+     &TSettingsWindow::PowerOffOptionsArrow},
+    {&TSettingsWindow::OtherTab, &TSettingsWindow::OtherTabArrow, &TSettingsWindow::OtherOptions,
+     &TSettingsWindow::OtherOptionsArrow},
+};
+
+}  // namespace
+
+// The clicked panel goes first, then the other one shows.
+void TSettingsWindow::FoldOutClick(TObject* sender) {
+  for (const TFoldOutGroup& group : kFoldOutGroups) {
+    TPanel* tab = this->*group.Tab;
+    TPanel* options = this->*group.Options;
+    if (sender == tab || sender == this->*group.TabArrow) {
+      tab->SetVisible(false);
+      options->SetVisible(true);
+      return;
+    }
+    if (sender == options || sender == this->*group.OptionsArrow) {
+      options->SetVisible(false);
+      tab->SetVisible(true);
+      return;
+    }
+  }
+}
+
+int WindowsVersionClass(DWORD major, DWORD minor, DWORD platform) {
+  switch (major) {
+    case 3:
+      return 4;
+    case 4:
+      switch (minor) {
+        case 0:
+          return platform == VER_PLATFORM_WIN32_NT ? 5 : 1;
+        case 10:
+          return 2;
+        case 90:
+          return 3;
+      }
+      return 0;
+    case 5:
+      return minor == 0 ? 6 : minor == 1 ? 7 : 0;
+  }
+  return 0;
+}
+
+int GetWindowsVersion() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof(info);  // 148
+  if (!GetVersionExA(&info)) return 0;
+  return WindowsVersionClass(info.dwMajorVersion, info.dwMinorVersion, info.dwPlatformId);
+}

@@ -1,0 +1,87 @@
+// TSettingsWindow: the settings and about window. Created hidden at start-up, after the main window; shown
+// from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
+#pragma once
+
+#include "framework/win/CheckBox.h"
+#include "framework/win/Form.h"
+#include "framework/win/Image.h"
+#include "framework/win/Label.h"
+#include "framework/win/ListBox.h"
+#include "framework/win/Panel.h"
+#include "framework/win/Registry.h"
+#include "framework/win/RxLabel.h"
+#include "framework/win/RxSlider.h"
+
+class TSettingsWindow : public TForm {
+ public:
+  // Builds the window from its description, then runs FormCreate.
+  explicit TSettingsWindow(TComponent* owner);
+
+  // The about area.
+  TImage* AboutBackground = nullptr;
+  TRxLabel* AuthorLabel = nullptr;  // the author
+  TRxLabel* FirstDotLabel = nullptr;
+  TRxLabel* VersionLabel = nullptr;  // the version date
+  TRxLabel* SecondDotLabel = nullptr;
+  TRxLabel* VersionPrefixLabel = nullptr;
+  TRxLabel* ProductLabel = nullptr;  // the product name
+  TRxLabel* AddressLabel = nullptr;  // the web address
+  TLabel* MemoryLabel = nullptr;
+  TLabel* MyMemoryLabel = nullptr;
+  TLabel* YourMemoryLabel = nullptr;
+  TPanel* AboutRule = nullptr;
+  // The four option groups: a tab panel and an options panel each.
+  TPanel* AlphaTab = nullptr;  // alpha blending
+  TPanel* AlphaOptions = nullptr;
+  TPanel* SkinTab = nullptr;  // skin choice
+  TPanel* SkinOptions = nullptr;
+  TPanel* PowerOffTab = nullptr;  // power-off
+  TPanel* PowerOffOptions = nullptr;
+  TPanel* OtherTab = nullptr;  // other options
+  TPanel* OtherOptions = nullptr;
+  TImage* PowerOffTabArrow = nullptr;
+  TImage* OtherTabArrow = nullptr;
+  TImage* AlphaTabArrow = nullptr;
+  TImage* PowerOffOptionsArrow = nullptr;
+  TImage* OtherOptionsArrow = nullptr;
+  TImage* AlphaOptionsArrow = nullptr;
+  TImage* SkinOptionsArrow = nullptr;
+  TImage* SkinTabArrow = nullptr;
+  TRxSlider* OpacitySlider = nullptr;
+  TLabel* SkinChoiceLabel = nullptr;
+  TLabel* OpacityLabel = nullptr;
+  TCheckBox* AutorunBox = nullptr;        // start with Windows
+  TCheckBox* AlphaBlendBox = nullptr;     // alpha blending
+  TCheckBox* PowerOffBox = nullptr;       // power off when the time is up
+  TCheckBox* TimerModeBox = nullptr;      // timer mode
+  TCheckBox* LightShutdownBox = nullptr;  // power off without forcing programs to close
+  TCheckBox* ReadSkinIniBox = nullptr;    // read the skin's description
+  TListBox* SkinList = nullptr;
+  // Opens the machine-wide Run key; its root is set by FormCreate.
+  TRegistry AutorunRegistry{KEY_ALL_ACCESS};
+
+  void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void AutorunBoxClick(TObject* sender);
+  void AlphaBlendBoxClick(TObject* sender);
+  void PowerOffBoxClick(TObject* sender);
+  void TimerModeBoxClick(TObject* sender);
+  void LightShutdownBoxClick(TObject* sender);
+  void ReadSkinIniBoxClick(TObject* sender);
+  void OpacitySliderChange(TObject* sender);
+  void OpacitySliderMouseWheelDown(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
+  void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
+  void SkinListClick(TObject* sender);
+  // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
+  // arrow folds it again.
+  void FoldOutClick(TObject* sender);
+};
+
+extern TSettingsWindow* SettingsWindow;
+
+// The class of Windows the program runs on: 1 to 5 for the systems without alpha blending (95, 98, ME,
+// NT 3.x, NT 4.0), 6 and 7 for 2000 and XP, 0 for any other or when the system does not say.
+int GetWindowsVersion();
+// The same classes for a version as the system reports it.
+int WindowsVersionClass(DWORD major, DWORD minor, DWORD platform);

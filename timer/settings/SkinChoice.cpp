@@ -1,0 +1,23 @@
+// The skin list's choice, refused where the settings file could not hold the name.
+#include "SkinChoice.h"
+
+#include "framework/win/AnsiText.h"
+#include "framework/win/Dialogs.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/Settings.h"
+
+void ChooseSkin(const std::string& archiveName) {
+  if (!FitsAnsiCodePage(archiveName)) {
+    (void)MessageDlg(UnstorableSkinNameText(archiveName), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    return;
+  }
+  WriteSetting(MainWindow->SettingsFile, Setting::Skin, archiveName);
+  MainWindow->LoadSkin();
+}
+
+std::string UnstorableSkinNameText(const std::string& archiveName) {
+  return "Скин " + archiveName +
+         " нельзя выбрать: в имени его файла есть знаки, которые не поддерживает кодовая страница "
+         "Windows, а в ней записывается файл настроек ORV.ini. Переименуйте файл так, чтобы в имени остались "
+         "только латинские буквы, буквы языка Windows, цифры и обычные знаки, и запустите таймер снова.";
+}

@@ -1,0 +1,127 @@
+// The timer's two windows built in process, as the program entry builds them, on a machine
+// without a settings file (or one that only turns the skin description off, see keepDescribedLayout);
+// with the clocks, the system shut-down and the tray icon's shell call replaced by the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/win/AnsiText.h"
+#include "framework/win/Application.h"
+#include "framework/win/IniFile.h"
+#include "timer/core/TimeFormat.h"
+#include "timer/main/Clock.h"
+#include "timer/main/MainWindow.h"
+#include "timer/settings/SettingsWindow.h"
+
+inline TTimeOfDay g_fakeNow{12, 0, 0};
+// Stands still unless the test moves it.
+inline int64_t g_fakeMonotonic = 1'000'000;
+inline std::vector<UINT> g_shutdowns;
+// What the tray icon was given: the command, the fields it names, the tip.
+struct TTrayCall {
+  DWORD Message;
+  UINT Flags;
+  std::wstring Tip;
+};
+inline std::vector<TTrayCall> g_trayCalls;
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    (void)AddFontResourceExW(Utf8ToWide(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
+  }
+
+  void SetUp() override {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+    if (keepDescribedLayout) {
+      TIniFile settings(kSettingsFileName);
+      WriteSetting(settings, Setting::ReadSkinIni, false);
+    }
+    CurrentTimeOfDay = [] { return g_fakeNow; };
+    MonotonicMilliseconds = [] { return g_fakeMonotonic; };
+    SystemShutdown = [](UINT flags) {
+      g_shutdowns.push_back(flags);
+      return true;
+    };
+    g_shutdowns.clear();
+    ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
+      g_trayCalls.push_back({message, record.uFlags, record.szTip});
+      return true;
+    };
+    g_trayCalls.clear();
+    app.SetTitle("Таймер Lumeva");
+    Build();
+  }
+
+  void TearDown() override {
+    Destroy();
+    CurrentTimeOfDay = SystemTimeOfDay;
+    MonotonicMilliseconds = SystemMonotonicMilliseconds;
+  }
+
+  // As the program entry does: the main window (running its creation step), hidden, then the settings window.
+  void Build() {
+    MainWindow = form = new TMainWindow(nullptr);
+    form->HideMainForm();
+    SettingsWindow = new TSettingsWindow(nullptr);
+  }
+  void Destroy() {
+    delete SettingsWindow;
+    delete form;
+    MainWindow = form = nullptr;
+    SettingsWindow = nullptr;
+  }
+
+  // A left click at a point of the window, as the mouse makes it: move, press, release.
+  void Click(int x, int y) {
+    Mouse(WM_MOUSEMOVE, 0, x, y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+  }
+  void Mouse(UINT msg, WPARAM keys, int x, int y) {
+    (void)SendMessageW(form->Skin->Handle(), msg, keys, MAKELPARAM(x, y));
+  }
+  // Lets the system timers tick for a while.
+  void Pump(DWORD milliseconds) {
+    const DWORD until = GetTickCount() + milliseconds;
+    while (static_cast<int>(until - GetTickCount()) > 0) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, until - GetTickCount(), QS_ALLINPUT);
+      app.ProcessMessages();
+    }
+  }
+  bool Countdown() const { return form->Core.Mode() == TTimerMode::Countdown; }
+  void SetCountdown(bool countdown) {
+    form->Core.SetMode(countdown ? TTimerMode::Countdown : TTimerMode::AlarmClock);
+  }
+  // The set time drawn as the timer holds it.
+  void ExpectSetTimeShown() {
+    EXPECT_EQ(form->Hours->Caption(), TwoDigits(form->Core.Hours()));
+    EXPECT_EQ(form->Minutes->Caption(), TwoDigits(form->Core.Minutes()));
+  }
+  bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
+  // The settings file as it lies in the Windows directory.
+  static std::string SettingsText() {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::ostringstream text;
+    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+  // Points of the controls that no label covers.
+  static constexpr POINT kUp{133, 30}, kDown{133, 53}, kSwitch{163, 31}, kHours{17, 59}, kMinutes{80, 59};
+  void ClickAt(POINT p) { Click(p.x, p.y); }
+
+  TApplication app;
+  TMainWindow* form = nullptr;
+  // Set by tests of the window as its description builds it: the start-up then takes only the default
+  // skin's pictures, not its layout, fonts and colours.
+  bool keepDescribedLayout = false;
+};
