@@ -8,6 +8,7 @@
 #include "ProcessValues.h"
 #include "Sequences.h"
 #include "SystemCalls.h"
+#include "framework/win/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {

@@ -1,20 +1,62 @@
-// Program entry: application, font, main window hidden, settings window, message loop.
+// Program entry: the command line, the session's one timer, then the application, font, main window
+// hidden, settings window and message loop.
 #include <windows.h>
 
 #include "contract/Contract.h"
+#include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
+#include "framework/win/CommandLine.h"
+#include "framework/win/Dialogs.h"
 #include "timer/main/MainWindow.h"
+#include "timer/request/Usage.h"
+#include "timer/request/win/SessionClaim.h"
 #include "timer/settings/SettingsWindow.h"
+
+namespace {
+
+// Exit codes besides 0: the arguments were refused; the running timer refused the hand-over.
+constexpr int kArgumentsRefused = 2;
+constexpr int kHandOverRefused = 1;
+
+// How long a later start waits for the running timer's window, which may still be starting.
+constexpr DWORD kRunningTimerWait = 20000;
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application;
   application.SetTitle(kApplicationTitle);
+  const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
+  if (!commandLine.Error.empty()) {
+    (void)MessageDlg(CommandLineRefusal(commandLine.Error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    return kArgumentsRefused;
+  }
+  TSessionClaim claim;
+  if (!claim.Holds()) {
+    // Without arguments a later start shows the running timer: at logon, after an install, or a click.
+    switch (HandOverToRunningTimer(claim, commandLine.Request.value_or(TRequest{TRequest::TKind::Show}),
+                                   Utf8ToWide(kApplicationTitle), kRunningTimerWait)) {
+      case THandOverResult::Accepted:
+        return 0;
+      case THandOverResult::Refused:
+        return kHandOverRefused;
+      case THandOverResult::NoTimer:
+        (void)claim.TakeOver();  // the timer that held the claim has ended, or never came up
+        break;
+    }
+  }
+  if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
   // The program starts in the tray: the message loop does not show the main window.
   application.ShowMainForm = false;
   (void)AddProgramFont();
   MainWindow = new TMainWindow(nullptr);
+  MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
+  // A timer running elevated (started by the installer) still hears the user's later starts; the key
+  // keeps out everyone else.
+  (void)ChangeWindowMessageFilterEx(MainWindow->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
   MainWindow->HideMainForm();
   SettingsWindow = new TSettingsWindow(nullptr);
+  if (commandLine.Request) MainWindow->Perform(*commandLine.Request);
   application.Run();
   // The windows go with the application, as the framework frees its forms: the sound player closes
   // its device as the main window is destroyed.

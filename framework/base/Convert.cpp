@@ -64,3 +64,9 @@ int32_t StrToIntDef(const std::string& text, int32_t fallback) {
 }
 
 std::string IntToStr(int32_t value) { return std::to_string(value); }
+
+std::string FoldAsciiCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}

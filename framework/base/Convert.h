@@ -12,3 +12,5 @@ int32_t StrToInt(const std::string& text);
 // As TryStrToInt, giving fallback when the text is not such an integer.
 int32_t StrToIntDef(const std::string& text, int32_t fallback);
 std::string IntToStr(int32_t value);
+// The text with the ASCII capitals A to Z made small; every other byte as it is.
+std::string FoldAsciiCase(std::string text);

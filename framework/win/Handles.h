@@ -97,6 +97,20 @@ struct FindTraits {
   static void Close(Handle h) { (void)FindClose(h); }
 };
 
+// Memory the system allocated for the caller with LocalAlloc (security descriptors, SID texts).
+struct LocalMemoryTraits {
+  using Handle = HLOCAL;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)LocalFree(h); }
+};
+
+// A view of a file mapping.
+struct MappedViewTraits {
+  using Handle = void*;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)UnmapViewOfFile(h); }
+};
+
 using UniqueBitmap = UniqueHandle<GdiTraits<HBITMAP>>;
 using UniqueFont = UniqueHandle<GdiTraits<HFONT>>;
 using UniqueRegion = UniqueHandle<GdiTraits<HRGN>>;
@@ -111,6 +125,8 @@ using UniqueKernelHandle = UniqueHandle<KernelTraits>;
 using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueFind = UniqueHandle<FindTraits>;
+using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
+using UniqueMappedView = UniqueHandle<MappedViewTraits>;
 
 // A DC obtained with GetDC, released with ReleaseDC.
 class WindowDc {

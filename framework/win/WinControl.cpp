@@ -10,7 +10,7 @@
 
 namespace {
 
-const TWindowClass kControlClass{.Name = L"TimerLumevaControl", .Cursor = LoadCursorW(nullptr, IDC_ARROW)};
+const TWindowClass kControlClass{.Name = kControlClassName, .Cursor = LoadCursorW(nullptr, IDC_ARROW)};
 
 }  // namespace
 

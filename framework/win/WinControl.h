@@ -10,6 +10,9 @@
 #include "Control.h"
 #include "Window.h"
 
+// The window class of every windowed control and form: how other programs tell the timer's windows.
+inline constexpr wchar_t kControlClassName[] = L"TimerLumevaControl";
+
 // A window message as handlers see it.
 struct TMessage {
   UINT Msg;

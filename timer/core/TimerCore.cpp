@@ -38,6 +38,12 @@ void TTimerCore::Step(int delta, int64_t monotonicNow) {
   Restart(monotonicNow);
 }
 
+void TTimerCore::SetTime(int hours, int minutes, int64_t monotonicNow) {
+  hours_ = std::clamp(hours, 0, kMaxHours);
+  minutes_ = std::clamp(minutes, 0, kMaxMinutes);
+  Restart(monotonicNow);
+}
+
 void TTimerCore::Switch(bool on, int64_t monotonicNow) {
   running_ = on;
   Restart(monotonicNow);

@@ -38,6 +38,9 @@ class TTimerCore {
 
   int Hours() const { return hours_; }
   int Minutes() const { return minutes_; }
+  // Sets the time as the step buttons would, clamped to what the fields can show, and starts the count
+  // afresh from it.
+  void SetTime(int hours, int minutes, int64_t monotonicNow);
   TTimeField Field() const { return field_; }
   void SelectField(TTimeField field) { field_ = field; }
   // One step of the selected field, going round at either end. Any step starts the count afresh from
@@ -48,6 +51,9 @@ class TTimerCore {
   bool Running() const { return running_; }
   void Switch(bool on, int64_t monotonicNow);
   bool Ringing() const { return ringing_; }
+  // The end of the running countdown on the monotonic clock; empty while no countdown runs, and for a
+  // count taken over from the alarm clock until its first tick.
+  std::optional<int64_t> CountdownEnd() const { return countdownEnd_; }
 
   // Set when the start-up found no sound to ring with: in this run the alarm powers off, as if the
   // power-off option were on, until the user switches the option off.

@@ -133,6 +133,8 @@ const TMessageRow<TMainWindow> kMessages[] = {
     {.Message = WM_KEYDOWN, .Handler = &TMainWindow::WMKeyDown},
     {.Message = WM_KEYUP, .Handler = &TMainWindow::WMKeyUp},
     {.Message = WM_KILLFOCUS, .Handler = &TMainWindow::WMKillFocus},
+    {.Message = WM_COPYDATA, .Handler = &TMainWindow::WMCopyData},
+    {.Message = WM_POWERBROADCAST, .Handler = &TMainWindow::WMPowerBroadcast},
 };
 
 // The names and pictures are those of the skin's list, in the same order.

@@ -21,6 +21,9 @@
 #include "framework/win/ZipExtractor.h"
 #include "timer/core/TimerCore.h"
 #include "timer/main/Clock.h"
+#include "timer/power/PowerPlan.h"
+#include "timer/power/win/SystemPower.h"
+#include "timer/request/Request.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
@@ -98,6 +101,17 @@ class TMainWindow : public TForm {
   void WMKeyDown(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
+  // A request handed over by a later start of the timer, acted on when it carries HandOverKey.
+  void WMCopyData(TMessage& message);
+  // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
+  void WMPowerBroadcast(TMessage& message);
+
+  // Acts on a request of the command line or of a later start as the controls would: the mode through
+  // the option both windows share, the set time, the switch; a set timer and "show" show the window.
+  void Perform(const TRequest& request);
+  // The key of this session's claim, which a later start's hand-over must carry (set by the program
+  // entry; none in a process that does not hold the claim, which so takes no hand-over).
+  std::string HandOverKey;
 
   // The opacity a fade-in reaches (setting AlphaBlendValue).
   int FadeTarget() const { return fadeTarget_; }
@@ -145,6 +159,14 @@ class TMainWindow : public TForm {
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;
+  // Keeps the system awake towards a power-off and wakes it for a ring.
+  TPowerKeeper power_{*PowerCalls};
+
+  // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
+  TTimerActivity Activity(int64_t monotonic) const;
+  void FollowPower(int64_t monotonic);
+  // Puts the option switches down where the settings file has the option on.
+  void ShowOptionsOn();
 
   void LoadDefaultStore();
   void LoadSkinOnce();

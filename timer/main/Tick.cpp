@@ -22,8 +22,10 @@ void TMainWindow::ShowSetTime() {
 }
 
 void TMainWindow::SecondTimerTick(TObject*) {
-  ApplyTick(Core.Tick(CurrentTimeOfDay(), MonotonicMilliseconds(),
-                      [this] { return ReadSetting(SettingsFile, Setting::ShutDown); }));
+  const int64_t now = MonotonicMilliseconds();
+  ApplyTick(
+      Core.Tick(CurrentTimeOfDay(), now, [this] { return ReadSetting(SettingsFile, Setting::ShutDown); }));
+  FollowPower(now);
 }
 
 void TMainWindow::ApplyTick(const TTickResult& tick) {

@@ -29,8 +29,10 @@ void TMainWindow::MinutesButtonClick(TObject*) {
 }
 
 void TMainWindow::Step(int delta) {
-  Core.Step(delta, MonotonicMilliseconds());
+  const int64_t now = MonotonicMilliseconds();
+  Core.Step(delta, now);
   ShowSetTime();
+  FollowPower(now);
 }
 
 void TMainWindow::UpClick(TObject*) { Step(+1); }
@@ -64,17 +66,23 @@ void TMainWindow::DownMouseUp(TObject*, TMouseButton, TShiftState, int, int) { S
 
 // The switch button has already changed when its click comes: its new position is the user's input.
 void TMainWindow::SwitchClick(TObject*) {
-  Core.Switch(Switch->Down(), MonotonicMilliseconds());
+  const int64_t now = MonotonicMilliseconds();
+  Core.Switch(Switch->Down(), now);
   SetDigitsVisible(false);
+  FollowPower(now);
 }
 
 void TMainWindow::PowerOffSwitchClick(TObject*) { SetPowerOffOption(PowerOffSwitch->Down()); }
 
 void TMainWindow::TimerModeSwitchClick(TObject*) { SetTimerModeOption(TimerModeSwitch->Down()); }
 
-// Activation only ever puts the option switches down, never up.
-void TMainWindow::FormActivate(TObject*) {
-  SetDigitsVisible(false);
+// Never up: a switch the user put down stays down.
+void TMainWindow::ShowOptionsOn() {
   if (Core.PowerOffForced() || ReadSetting(SettingsFile, Setting::ShutDown)) PowerOffSwitch->SetDown(true);
   if (ReadSetting(SettingsFile, Setting::AsTimer)) TimerModeSwitch->SetDown(true);
+}
+
+void TMainWindow::FormActivate(TObject*) {
+  SetDigitsVisible(false);
+  ShowOptionsOn();
 }

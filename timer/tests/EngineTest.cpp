@@ -1,8 +1,5 @@
 // The main window's tick: what the timer's state returns drawn, rung and powered off, with the tick
 // called directly and both clocks put in by the test. The clock-reading cases are the core's own test.
-#include <fstream>
-#include <sstream>
-
 #include "MainWindowFixture.h"
 #include "timer/core/TimeFormat.h"
 
@@ -35,13 +32,6 @@ class EngineTest : public MainWindowFixture {
     form->HideMainForm();
     form->SecondTimerTick(nullptr);
     return Shown();
-  }
-  static std::string SettingsText() {
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
-    std::ostringstream text;
-    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
-    return text.str();
   }
   // Builds the windows again as a start whose sound cannot be opened.
   void RebuildWithoutSound() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,14 @@ class MainWindowFixture : public ::testing::Test {
     EXPECT_EQ(form->Minutes->Caption(), TwoDigits(form->Core.Minutes()));
   }
   bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
+  // The settings file as it lies in the Windows directory.
+  static std::string SettingsText() {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::ostringstream text;
+    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
+    return text.str();
+  }
 
   // Points of the controls that no label covers.
   static constexpr POINT kUp{133, 30}, kDown{133, 53}, kSwitch{163, 31}, kHours{17, 59}, kMinutes{80, 59};

@@ -1,6 +1,7 @@
 // winprobe: looks at and drives the timer's windows from outside, for end-to-end tests under Wine.
 //   winprobe info TITLE                   visible, window rectangle, extended style, alpha, region box
 //   winprobe wait TITLE SECONDS           waits until a top-level window with the title exists
+//   winprobe count TITLE                  prints how many of the program's top-level windows have the title
 //   winprobe show TITLE                   restores the window (as a test would, before the tray exists)
 //   winprobe send TITLE MSG WPARAM LPARAM sends a message and prints the result
 //   winprobe post TITLE MSG WPARAM LPARAM posts a message
@@ -45,23 +46,25 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
-// The program's own top-level window with this title (not the application window).
-HWND FindTopLevel(const std::wstring& title) {
+// The program's own top-level windows with this title (not the application window).
+std::vector<HWND> TopLevels(const std::wstring& title) {
   struct Search {
     std::wstring title;
-    HWND found = nullptr;
+    std::vector<HWND> found;
   } search{title};
   EnumWindows(
       [](HWND w, LPARAM p) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
-        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") {
-          s->found = w;
-          return FALSE;
-        }
+        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") s->found.push_back(w);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND FindTopLevel(const std::wstring& title) {
+  const std::vector<HWND> found = TopLevels(title);
+  return found.empty() ? nullptr : found.front();
 }
 
 // The key messages go where the keyboard would send them: the focus of the window's thread, asked
@@ -184,6 +187,10 @@ int wmain(int argc, wchar_t** wargv) {
     return 0;
   }
   const std::wstring title = Utf8ToWide(argv[2]);
+  if (command == "count") {
+    std::printf("%zu\n", TopLevels(title).size());
+    return 0;
+  }
   if (command == "wait") {
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
     for (int i = 0; i < seconds * 10; ++i, Sleep(100))

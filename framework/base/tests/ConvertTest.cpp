@@ -88,4 +88,9 @@ TEST(Convert, IntToStrWritesPlainDecimal) {
   EXPECT_EQ(IntToStr(INT32_MIN), "-2147483648");
 }
 
+TEST(Convert, FoldAsciiCaseLowersOnlyTheAsciiCapitals) {
+  EXPECT_EQ(FoldAsciiCase("StOP-Show/AZ@[`"), "stop-show/az@[`");
+  EXPECT_EQ(FoldAsciiCase("Таймер ЧМ"), "Таймер ЧМ");
+}
+
 }  // namespace

@@ -58,6 +58,21 @@ TEST_F(TimerCoreTest, StepsGoRoundAtBothEndsOfTheSelectedField) {
   }
 }
 
+// A time set at once (a command line's request) restarts a running count as a step does, within the
+// fields' limits.
+TEST_F(TimerCoreTest, SetTimeRestartsTheCountWithinTheFieldsLimits) {
+  SetTime(0, 1);
+  core.Switch(true, 0);
+  EXPECT_EQ(TickAt(60000).Alarm, TAlarmAction::Ring);
+  core.SetTime(1, 30, 100000);
+  EXPECT_FALSE(core.Ringing());
+  EXPECT_EQ(core.CountdownEnd(), 100000 + int64_t{5400} * 1000);
+  EXPECT_EQ(TickAt(100000).Display, "01:30:00");
+  core.SetTime(120, 75, 0);
+  EXPECT_EQ(core.Hours(), TTimerCore::kMaxHours);
+  EXPECT_EQ(core.Minutes(), TTimerCore::kMaxMinutes);
+}
+
 TEST_F(TimerCoreTest, IdleShowsTheTimeOfDayAndTheBareTitle) {
   const TTickResult tick = TickAt(0, {7, 5, 9});
   EXPECT_EQ(tick.Display, "07:05:09");

@@ -1,0 +1,63 @@
+// Requests from the command line and from later starts, and the timer's dealings with sleep.
+#include "timer/main/Clock.h"
+#include "timer/main/MainWindow.h"
+#include "timer/request/win/SessionClaim.h"
+#include "timer/settings/Options.h"
+
+void TMainWindow::Perform(const TRequest& request) {
+  using K = TRequest::TKind;
+  switch (request.Kind) {
+    case K::Countdown:
+    case K::Alarm:
+      SetTimerModeOption(request.Kind == K::Countdown);
+      ShowOptionsOn();  // the power-off switch as the file has it, before the count is armed
+      Core.SetTime(request.Hours, request.Minutes, MonotonicMilliseconds());
+      ShowSetTime();
+      Switch->SetDown(true);
+      SwitchClick(Switch);
+      RestoreMainForm();
+      break;
+    case K::Stop:
+      if (Switch->Down()) {
+        Switch->SetDown(false);
+        SwitchClick(Switch);
+      }
+      break;
+    case K::Show:
+      RestoreMainForm();
+      break;
+  }
+  // The display and the tray tip follow at once, not at the next second.
+  SecondTimerTick(nullptr);
+}
+
+void TMainWindow::WMCopyData(TMessage& message) {
+  const std::optional<TRequest> request = ReceivedRequest(message.LParam, HandOverKey);
+  if (request) Perform(*request);
+  message.Result = request.has_value();
+}
+
+void TMainWindow::WMPowerBroadcast(TMessage& message) {
+  if (message.WParam == PBT_APMRESUMEAUTOMATIC || message.WParam == PBT_APMRESUMESUSPEND)
+    SecondTimerTick(nullptr);
+  message.Result = TRUE;
+}
+
+// The power-off option as its switch mirrors it: the tick reads the settings file only when the alarm
+// is due.
+TTimerActivity TMainWindow::Activity(int64_t monotonic) const {
+  using K = TTimerActivity::TKind;
+  if (!Core.Running()) return {K::Idle};
+  if (Core.Ringing()) return {K::Ringing};
+  const bool powerOff = Core.PowerOffForced() || PowerOffSwitch->Down();
+  if (Core.Mode() == TTimerMode::Countdown) {
+    const std::optional<int64_t> end = Core.CountdownEnd();
+    // A count taken over from the alarm clock starts at the next tick.
+    if (!end) return {K::Idle};
+    if (*end <= monotonic) return {K::Ringing};
+    return {K::Counting, powerOff, *end};
+  }
+  return {K::Armed, powerOff, 0, Core.Hours(), Core.Minutes()};
+}
+
+void TMainWindow::FollowPower(int64_t monotonic) { power_.Follow(Activity(monotonic)); }

@@ -1,0 +1,158 @@
+// The command line's grammar: forgiving in letter case and in a "-" or "/" before a word, strict about
+// anything the window itself could not have been set to.
+#include "Request.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "framework/base/Convert.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+std::vector<std::string> Words(const std::vector<std::string>& arguments) {
+  std::vector<std::string> words;
+  for (const std::string& argument : arguments) {
+    std::string word;
+    for (char c : argument + ' ') {
+      if (c != ' ' && c != '\t') {
+        word += c;
+      } else if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    }
+  }
+  return words;
+}
+
+// "stop", "-Stop", "/STOP": one dash or slash before the word, any letter case.
+std::optional<TRequest::TKind> Keyword(const std::string& word) {
+  const std::string bare = FoldAsciiCase(word[0] == '-' || word[0] == '/' ? word.substr(1) : word);
+  if (bare == "stop") return TRequest::TKind::Stop;
+  if (bare == "show") return TRequest::TKind::Show;
+  return std::nullopt;
+}
+
+// The unit letters of a duration, Latin or Russian, either case (the Russian ones in UTF-8).
+enum class TUnit { None, Hours, Minutes };
+TUnit UnitAt(const std::string& text, size_t& at) {
+  static const struct {
+    const char* spelling;
+    TUnit unit;
+  } kUnits[] = {{"h", TUnit::Hours},   {"H", TUnit::Hours},   {"ч", TUnit::Hours},   {"Ч", TUnit::Hours},
+                {"m", TUnit::Minutes}, {"M", TUnit::Minutes}, {"м", TUnit::Minutes}, {"М", TUnit::Minutes}};
+  for (const auto& u : kUnits) {
+    const std::string spelling = u.spelling;
+    if (text.compare(at, spelling.size(), spelling) == 0) {
+      at += spelling.size();
+      return u.unit;
+    }
+  }
+  return TUnit::None;
+}
+
+// Digits read as a number that stops growing past any limit the grammar has, so no length of digits
+// overflows.
+int NumberAt(const std::string& text, size_t& at) {
+  constexpr int kCap = 1000000;
+  int value = 0;
+  for (; at < text.size() && IsDigit(text[at]); ++at) value = std::min(value * 10 + (text[at] - '0'), kCap);
+  return value;
+}
+
+TCommandLine Refused(std::string error) { return {std::nullopt, std::move(error)}; }
+
+// Hours, then minutes, each at most once: "25m", "2h", "1h30m"; the parts may stand in words of their
+// own ("1h 30m"), which come joined here.
+TCommandLine Countdown(const std::string& joined, const std::string& shown) {
+  int hours = 0, minutes = 0;
+  bool hoursSeen = false, minutesSeen = false;
+  for (size_t at = 0; at < joined.size();) {
+    if (!IsDigit(joined[at])) return Refused("Непонятное слово " + Quoted(shown) + ".");
+    const int number = NumberAt(joined, at);
+    if (at == joined.size())
+      return Refused(Quoted(shown) + ": не указана единица — пишите " + joined + "m (минуты) или " + joined +
+                     "h (часы).");
+    const TUnit unit = UnitAt(joined, at);
+    if (unit == TUnit::None) return Refused("Непонятное слово " + Quoted(shown) + ".");
+    if (minutesSeen || (unit == TUnit::Hours && hoursSeen))
+      return Refused(Quoted(shown) +
+                     ": сначала часы, потом минуты, и каждые по одному разу — например 1h30m.");
+    (unit == TUnit::Hours ? hoursSeen : minutesSeen) = true;
+    (unit == TUnit::Hours ? hours : minutes) = number;
+  }
+  if (hoursSeen && minutes > 59) return Refused(Quoted(shown) + ": после часов минут бывает от 0 до 59.");
+  const long total = long{hours} * 60 + minutes;
+  if (total == 0) return Refused(Quoted(shown) + ": отсчёт нулевой длины — таймеру нечего отсчитывать.");
+  if (total > kLongestCountdownMinutes)
+    return Refused(Quoted(shown) + ": это дольше 99h59m — больше, чем может показать окно таймера.");
+  return {TRequest{TRequest::TKind::Countdown, static_cast<int>(total / 60), static_cast<int>(total % 60)},
+          ""};
+}
+
+// "7:30" or "07:30": hours of the day 0 to 23, minutes in two digits.
+TCommandLine Alarm(const std::string& word) {
+  const size_t colon = word.find(':');
+  size_t at = 0;
+  const int hour = NumberAt(word, at);
+  size_t minuteAt = colon + 1;
+  const int minute = colon == std::string::npos ? 0 : NumberAt(word, minuteAt);
+  if (at != colon || colon == 0 || colon > 2 || minuteAt != word.size() || minuteAt - colon != 3)
+    return Refused(Quoted(word) + " — не время суток: пишите часы и минуты, например 7:30 или 07:30.");
+  if (hour > 23) return Refused(Quoted(word) + ": часы будильника — от 0 до 23.");
+  if (minute > 59) return Refused(Quoted(word) + ": минуты — от 00 до 59.");
+  return {TRequest{TRequest::TKind::Alarm, hour, minute}, ""};
+}
+
+bool LooksLikeDuration(const std::string& word) {
+  return IsDigit(word[0]) && word.find(':') == std::string::npos;
+}
+
+}  // namespace
+
+TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  const std::vector<std::string> words = Words(arguments);
+  if (words.empty()) return {};
+  size_t next = 1;
+  TCommandLine read;
+  if (const auto kind = Keyword(words[0])) {
+    read.Request = TRequest{*kind};
+  } else if (words[0].find(':') != std::string::npos) {
+    read = Alarm(words[0]);
+  } else if (LooksLikeDuration(words[0])) {
+    std::string joined = words[0], shown = words[0];
+    for (; next < words.size() && LooksLikeDuration(words[next]); ++next) {
+      joined += words[next];
+      shown += " " + words[next];
+    }
+    read = Countdown(joined, shown);
+  } else {
+    return Refused("Непонятное слово " + Quoted(words[0]) + ".");
+  }
+  if (read.Request && next < words.size())
+    return Refused("Лишнее слово " + Quoted(words[next]) + ": за один запуск — одна команда.");
+  return read;
+}
+
+std::string RequestWords(const TRequest& request) {
+  switch (request.Kind) {
+    case TRequest::TKind::Countdown: {
+      std::string words;
+      if (request.Hours > 0) words += std::to_string(request.Hours) + "h";
+      if (request.Minutes > 0) words += std::to_string(request.Minutes) + "m";
+      return words;
+    }
+    case TRequest::TKind::Alarm:
+      return std::to_string(request.Hours) + ":" + (request.Minutes < 10 ? "0" : "") +
+             std::to_string(request.Minutes);
+    case TRequest::TKind::Stop:
+      return "stop";
+    case TRequest::TKind::Show:
+      return "show";
+  }
+  return "";
+}

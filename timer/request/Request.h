@@ -1,0 +1,44 @@
+// What a start of the timer asks for: its command line read into one request. No windows.h here, so
+// the grammar is tested natively, and the running timer reads a hand-over with the very same rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TRequest {
+  enum class TKind {
+    // Count down Hours:Minutes, as the switch starts the count set in the window.
+    Countdown,
+    // The alarm clock, waiting for the time of day Hours:Minutes.
+    Alarm,
+    // Put the switch up.
+    Stop,
+    // Show the main window.
+    Show,
+  };
+  TKind Kind = TKind::Show;
+  // The window's fields: hours 0 to 99 (an alarm's 0 to 23) and minutes 0 to 59.
+  int Hours = 0;
+  int Minutes = 0;
+
+  bool operator==(const TRequest&) const = default;
+};
+
+// The longest countdown the window can be set to: its hours field shows 99, its minutes 59.
+inline constexpr int kLongestCountdownMinutes = 99 * 60 + 59;
+
+// A command line read: a request, none (no arguments), or what was wrong with it.
+struct TCommandLine {
+  std::optional<TRequest> Request;
+  // Empty when the arguments were understood; otherwise one sentence in the program's language
+  // naming the argument at fault.
+  std::string Error;
+};
+
+// Reads the arguments (without the program path). Words are separated by blanks within an argument
+// too, so "1h 30m" reads the same quoted or not.
+TCommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The request as the arguments that ask for it, in the shortest spelling ("1h30m", "7:30", "stop").
+std::string RequestWords(const TRequest& request);

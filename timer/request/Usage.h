@@ -1,0 +1,10 @@
+// What the timer tells a user whose command line it could not take.
+#pragma once
+
+#include <string>
+
+// The usage: every request with an example, the limits, and what forgiving is done.
+extern const char kCommandLineUsage[];
+
+// The message box's text: what was wrong, then the usage.
+std::string CommandLineRefusal(const std::string& error);

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# End-to-end command line of Timer.exe under Wine: a countdown set by an argument rings without a click;
+# a second start hands its request to the running timer (showing it, stopping it) and ends, leaving one
+# window and one tray icon; bad arguments get a message box and a non-zero exit, and change nothing.
+# Each case in a throw-away prefix.
+# Usage (through tools/wine-harness.sh): commandline_e2e.sh DIST_DIR winprobe.exe [CASE...]
+set -uo pipefail
+source "$(dirname "$0")/e2e_common.sh"
+
+# Starts Timer.exe with the arguments from its folder, in the background, as timer_pid.
+start_with() {
+  (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
+  timer_pid=$!
+  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
+}
+
+# A second start with the arguments, which must end by itself; its exit code is "second_exit".
+second_start() {
+  (cd "$program" && timeout 60 wine Timer.exe "$@") >/dev/null 2>&1
+  second_exit=$?
+}
+
+# Waits up to 10 s for the main window to be shown.
+shown() {
+  for _ in $(seq 50); do [[ $(info) == *" visible=1 "* ]] && return 0; sleep 0.2; done
+  return 1
+}
+
+windows() { wine "$probe" count "$kApplicationTitle" | tr -d '\r'; }
+
+# Waits up to $1 seconds for the sound file to start growing; prints the seconds it took.
+seconds_until_sound() {
+  local start=$SECONDS
+  while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt "$1" ]; do sleep 0.5; done
+  echo $((SECONDS - start))
+}
+
+still_ringing() {
+  local before
+  before=$(sound_size)
+  sleep 2
+  [ "$(sound_size)" -gt "$before" ]
+}
+
+case_countdown_rings_without_a_click_and_stop_ends_it() {
+  new_sound_file
+  new_prefix
+  start_with 1m
+  shown || fail "the window set from the command line is not shown: $(info)"
+  grep -q 'AsTimer=1' "$settings" || fail "the mode was not written as the settings window writes it"
+  local rang
+  rang=$(seconds_until_sound 75)
+  [ "$(sound_size)" -gt 0 ] || { fail "no sound within 75 s"; return; }
+  [ "$rang" -ge 55 ] || fail "rang after $rang s, before the minute was up"
+  still_ringing || fail "rang once only"
+  second_start stop
+  [ "$second_exit" -eq 0 ] || fail "the stop start ended with $second_exit"
+  sleep 2
+  still_ringing && fail "still ringing after stop"
+  alive || fail "the running timer ended"
+  [ "$(windows)" -eq 1 ] || fail "$(windows) main windows"
+}
+
+case_stop_before_the_end() {
+  new_sound_file
+  new_prefix
+  start_with 1m
+  second_start -STOP
+  [ "$second_exit" -eq 0 ] || fail "the stop start ended with $second_exit"
+  [ "$(seconds_until_sound 70)" -ge 70 ] || fail "rang although stopped"
+  alive || fail "the running timer ended"
+}
+
+case_second_start_shows_the_running_one() {
+  new_sound_file
+  new_prefix
+  start_timer
+  [[ $(info) == *" visible=0 "* ]] || fail "the first start shows its window: $(info)"
+  second_start
+  [ "$second_exit" -eq 0 ] || fail "the second start ended with $second_exit"
+  [ "$(windows)" -eq 1 ] || fail "$(windows) main windows after the second start"
+  wine "$probe" tray "$kApplicationTitle" || fail "the running timer has no tray icon"
+  shown || fail "the second start did not show the window: $(info)"
+  alive || fail "the running timer ended"
+}
+
+# Each bad command line: the fault it is named for in the message box.
+bad_arguments=(
+  "0m|«0m»: отсчёт нулевой длины"
+  "100h|«100h»: это дольше 99h59m"
+  "24:00|«24:00»: часы будильника — от 0 до 23"
+  "25|«25»: не указана единица"
+  "25m please|Лишнее слово «please»"
+  "--stop|Непонятное слово «--stop»"
+)
+
+# Starts Timer.exe with the bad arguments and checks the box and the exit code.
+refused() {
+  local arguments=$1 names=$2 box
+  # shellcheck disable=SC2086
+  (cd "$program" && exec timeout 60 wine Timer.exe $arguments) >/dev/null 2>&1 &
+  local pid=$!
+  box=$(wine "$probe" dialog 20 OK | tr -d '\r')
+  wait $pid
+  local code=$?
+  [[ $box == *"$names"* ]] || fail "[$arguments] the box does not name the fault: $box"
+  [[ $box == *"Timer.exe 1h30m"* ]] || fail "[$arguments] the box shows no usage: $box"
+  [ $code -ne 0 ] && [ $code -ne 124 ] || fail "[$arguments] exit code $code"
+}
+
+case_bad_arguments_change_nothing() {
+  new_sound_file
+  new_prefix
+  refused "7:60" "«7:60»: минуты — от 00 до 59"
+  [ -e "$settings" ] && fail "a refused start without a running timer wrote the settings file"
+  [ "$(windows)" -eq 0 ] || fail "a refused start left a window"
+  start_with 7:30
+  shown || fail "the window set from the command line is not shown: $(info)"
+  wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # hide it again: a double-click on the icon
+  sleep 1
+  cp "$settings" "$scratch/settings-before"
+  local info_before
+  info_before=$(info)
+  for entry in "${bad_arguments[@]}"; do refused "${entry%%|*}" "${entry#*|}"; done
+  cmp -s "$scratch/settings-before" "$settings" || fail "settings file changed: $(cat "$settings")"
+  [ "$(info)" = "$info_before" ] || fail "the running timer's window changed: $info_before -> $(info)"
+  [ "$(windows)" -eq 1 ] || fail "$(windows) main windows"
+  alive || fail "the running timer ended"
+}
+
+shift 2
+run_cases second_start_shows_the_running_one bad_arguments_change_nothing \
+  countdown_rings_without_a_click_and_stop_ends_it stop_before_the_end -- "$@"
