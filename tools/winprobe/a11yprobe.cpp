@@ -1,6 +1,7 @@
 // a11yprobe: reads the timer's windows from outside as a screen reader does (MSAA), for end-to-end tests.
-//   a11yprobe tree TITLE                    the window's client object and each of its children, one line
-//                                           each: id, name, role, states, value, left,top,width,height,
+//   a11yprobe tree TITLE                    the window's client object (0) and its children, down through
+//                                           child windows (3.1: the first child of child 3), one line each:
+//                                           id, name, role, states, value, left,top,width,height,
 //                                           description and default action, separated by tabs; a first
 //                                           line "window" with the client area's screen rectangle
 //   a11yprobe action TITLE CHILD            does the child's default action
@@ -99,17 +100,45 @@ IAccessible* ClientObject(HWND window) {
   return SUCCEEDED(hr) ? object : nullptr;
 }
 
-// Windowed children come as objects of their own: their line is read from that object.
-void PrintLine(IAccessible* object, long id, long number) {
+void PrintLine(IAccessible* object, long id, const std::string& path) {
   long left = 0, top = 0, width = 0, height = 0;
   (void)object->accLocation(&left, &top, &width, &height, Child(id));
-  std::printf("%ld\t%s\t%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s\n", number,
+  std::printf("%s\t%s\t%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s\n", path.c_str(),
               Text(&IAccessible::get_accName, object, id).c_str(),
               RoleName(Number(&IAccessible::get_accRole, object, id)).c_str(),
               StateNames(Number(&IAccessible::get_accState, object, id)).c_str(),
               Text(&IAccessible::get_accValue, object, id).c_str(), left, top, width, height,
               Text(&IAccessible::get_accDescription, object, id).c_str(),
               Text(&IAccessible::get_accDefaultAction, object, id).c_str());
+}
+
+// The children of an object, each on its line under its path (1, 2, ...; 3.1 is the first child of
+// child 3). A child window comes as an object of its own, whose client area is read in its place.
+void PrintChildren(IAccessible* object, const std::string& prefix) {
+  long count = 0;
+  (void)object->get_accChildCount(&count);
+  for (long id = 1; id <= count; ++id) {
+    const std::string path = prefix + std::to_string(id);
+    IDispatch* dispatch = nullptr;
+    IAccessible* child = nullptr;
+    if (object->get_accChild(Child(id), &dispatch) == S_OK && dispatch &&
+        SUCCEEDED(dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child)))) {
+      HWND childWindow = nullptr;
+      IAccessible* client = nullptr;
+      if (SUCCEEDED(WindowFromAccessibleObject(child, &childWindow)) && childWindow &&
+          (client = ClientObject(childWindow))) {
+        PrintLine(client, CHILDID_SELF, path);
+        PrintChildren(client, path + ".");
+        client->Release();
+      } else {
+        PrintLine(child, CHILDID_SELF, path);
+      }
+      child->Release();
+    } else {
+      PrintLine(object, id, path);
+    }
+    if (dispatch) dispatch->Release();
+  }
 }
 
 int Tree(HWND window) {
@@ -120,30 +149,8 @@ int Tree(HWND window) {
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
   std::printf("window\t%ld,%ld,%ld,%ld\n", client.left, client.top, client.right - client.left,
               client.bottom - client.top);
-  PrintLine(object, CHILDID_SELF, CHILDID_SELF);
-  long count = 0;
-  (void)object->get_accChildCount(&count);
-  for (long id = 1; id <= count; ++id) {
-    IDispatch* dispatch = nullptr;
-    IAccessible* child = nullptr;
-    if (object->get_accChild(Child(id), &dispatch) == S_OK && dispatch &&
-        SUCCEEDED(dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child)))) {
-      // A window's object: its client area is what a screen reader reads.
-      HWND childWindow = nullptr;
-      IAccessible* client = nullptr;
-      if (SUCCEEDED(WindowFromAccessibleObject(child, &childWindow)) && childWindow &&
-          (client = ClientObject(childWindow))) {
-        PrintLine(client, CHILDID_SELF, id);
-        client->Release();
-      } else {
-        PrintLine(child, CHILDID_SELF, id);
-      }
-      child->Release();
-    } else {
-      PrintLine(object, id, id);
-    }
-    if (dispatch) dispatch->Release();
-  }
+  PrintLine(object, CHILDID_SELF, "0");
+  PrintChildren(object, "");
   object->Release();
   return 0;
 }
