@@ -23,7 +23,6 @@ const TAccessibilityLibrary* AccessibilityLibrary() {
     const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
     const bool complete = Find(oleacc, "LresultFromObject", library.LresultFromObject) &&
                           Find(oleacc, "AccessibleObjectFromWindow", library.AccessibleObjectFromWindow) &&
-                          Find(ole32, "CoDisconnectObject", library.CoDisconnectObject) &&
                           Find(oleaut32, "SysAllocStringLen", library.SysAllocStringLen);
     decltype(&CoInitializeEx) coInitializeEx;
     if (!complete || !Find(ole32, "CoInitializeEx", coInitializeEx)) return nullptr;

@@ -12,7 +12,6 @@
 struct TAccessibilityLibrary {
   decltype(&LresultFromObject) LresultFromObject;
   decltype(&AccessibleObjectFromWindow) AccessibleObjectFromWindow;
-  decltype(&CoDisconnectObject) CoDisconnectObject;
   decltype(&SysAllocStringLen) SysAllocStringLen;
 };
 

@@ -20,11 +20,7 @@ LRESULT TAccessibleObject::Lresult(WPARAM flags) {
   return library_.LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(this));
 }
 
-void TAccessibleObject::Disconnect() {
-  if (!control_) return;
-  control_ = nullptr;
-  (void)library_.CoDisconnectObject(static_cast<IAccessible*>(this), 0);
-}
+void TAccessibleObject::Disconnect() { control_ = nullptr; }
 
 HRESULT TAccessibleObject::QueryInterface(REFIID iid, void** object) {
   if (!object) return E_POINTER;

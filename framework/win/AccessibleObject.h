@@ -25,8 +25,9 @@ class TAccessibleObject final : public IAccessible {
 
   // The answer to WM_GETOBJECT for the client area: a reference the client unpacks.
   LRESULT Lresult(WPARAM flags);
-  // The window is going: later calls answer RPC_E_DISCONNECTED, and COM cuts off clients in other
-  // processes (their calls fail with its own disconnected error).
+  // The window is going: later calls answer RPC_E_DISCONNECTED. Clients in other processes keep their
+  // connection (COM is not asked to cut it), so they get the same answer from here rather than whatever
+  // their system's COM says about a vanished stub; the object lives until the last of them lets go.
   void Disconnect();
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;

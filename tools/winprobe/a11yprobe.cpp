@@ -16,6 +16,7 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -128,7 +129,8 @@ void PrintChildren(IAccessible* object, const std::string& prefix) {
       if (SUCCEEDED(WindowFromAccessibleObject(child, &childWindow)) && childWindow &&
           (client = ClientObject(childWindow))) {
         PrintLine(client, CHILDID_SELF, path);
-        PrintChildren(client, path + ".");
+        // Deep enough for any window of the timer's, and an end should a window answer for its parent.
+        if (std::count(path.begin(), path.end(), '.') < 3) PrintChildren(client, path + ".");
         client->Release();
       } else {
         PrintLine(child, CHILDID_SELF, path);

@@ -13,10 +13,12 @@ int main() {
   auto form = std::make_unique<TForm>(nullptr);
   form->SetCaption("Accessible server");
   form->SetBounds(60, 40, 240, 100);
+  int left = 10;
   for (const char* caption : {"Первая", "Вторая"}) {
     auto* label = new TLabel(form.get());
     label->SetParent(form.get());
-    label->SetBounds(form->Controls().size() * 100 + 10, 10, 80, 16);
+    label->SetBounds(left, 10, 80, 16);
+    left += 100;
     label->SetCaption(caption);
   }
   auto* panel = new TPanel(form.get());

@@ -8,6 +8,7 @@ source "$(dirname "$0")/../../../tools/e2e-lib.sh"
 server=$1
 a11y=$2
 probe=$3
+shift 3
 e2e_start accessible
 title='Accessible server'
 
