@@ -180,6 +180,9 @@ void TWinControl::QueueAccessibleAction(long childId) {
 void TWinControl::DescribeAccessibly(TAccessibleDescription& d) {
   TControl::DescribeAccessibly(d);
   d.Role = ROLE_SYSTEM_CLIENT;
+  // Whether a window is shown is the system's word (a window may be shown around the framework); the
+  // accessible object adds it.
+  if (handle_) d.State &= ~STATE_SYSTEM_INVISIBLE;
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas) {

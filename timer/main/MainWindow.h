@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/win/Form.h"
 #include "framework/win/IniFile.h"
@@ -98,6 +99,10 @@ class TMainWindow : public TForm {
   void WMKeyDown(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
+
+  // What a screen reader finds in the window (see ScreenReader.cpp).
+  std::vector<TControl*> AccessibleChildren() const override;
+  void DescribeForScreenReaders();
 
   // The opacity a fade-in reaches (setting AlphaBlendValue).
   int FadeTarget() const { return fadeTarget_; }

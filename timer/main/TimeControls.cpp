@@ -18,6 +18,7 @@ void TMainWindow::HoursButtonClick(TObject*) {
   Minutes->SetVisible(false);
   MinutesShadow->SetVisible(false);
   Core.SelectField(TTimeField::Hours);
+  NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, HoursButton);
 }
 
 void TMainWindow::MinutesButtonClick(TObject*) {
@@ -26,11 +27,14 @@ void TMainWindow::MinutesButtonClick(TObject*) {
   Hours->SetVisible(false);
   HoursShadow->SetVisible(false);
   Core.SelectField(TTimeField::Minutes);
+  NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, MinutesButton);
 }
 
 void TMainWindow::Step(int delta) {
   Core.Step(delta, MonotonicMilliseconds());
   ShowSetTime();
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE,
+                        Core.Field() == TTimeField::Hours ? HoursButton : MinutesButton);
 }
 
 void TMainWindow::UpClick(TObject*) { Step(+1); }
@@ -66,11 +70,18 @@ void TMainWindow::DownMouseUp(TObject*, TMouseButton, TShiftState, int, int) { S
 void TMainWindow::SwitchClick(TObject*) {
   Core.Switch(Switch->Down(), MonotonicMilliseconds());
   SetDigitsVisible(false);
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Switch);
 }
 
-void TMainWindow::PowerOffSwitchClick(TObject*) { SetPowerOffOption(PowerOffSwitch->Down()); }
+void TMainWindow::PowerOffSwitchClick(TObject*) {
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, PowerOffSwitch);
+  SetPowerOffOption(PowerOffSwitch->Down());
+}
 
-void TMainWindow::TimerModeSwitchClick(TObject*) { SetTimerModeOption(TimerModeSwitch->Down()); }
+void TMainWindow::TimerModeSwitchClick(TObject*) {
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, TimerModeSwitch);
+  SetTimerModeOption(TimerModeSwitch->Down());
+}
 
 // Activation only ever puts the option switches down, never up.
 void TMainWindow::FormActivate(TObject*) {

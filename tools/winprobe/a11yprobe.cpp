@@ -12,6 +12,7 @@
 //   a11yprobe hold TITLE SECONDS            takes the window's object, waits until the window is gone (at
 //                                           most SECONDS), then calls the object again and prints what each
 //                                           call answered; exit 0 when each said the object is disconnected
+//                                           (or, when the program has ended too, that it is gone)
 // Titles and texts are UTF-8. Exit status 1 when the window or its object is not found.
 #include <oleacc.h>
 #include <windows.h>
@@ -215,7 +216,12 @@ int Events(HWND window, int seconds, int count, const std::vector<std::string>& 
   return listening.seen >= count ? 0 : 1;
 }
 
-bool Disconnected(HRESULT hr) { return hr == RPC_E_DISCONNECTED || hr == CO_E_OBJNOTCONNECTED; }
+// The object's own answer once its window is gone, COM's for a cut connection, or COM's for a program
+// that has ended meanwhile.
+bool Disconnected(HRESULT hr) {
+  return hr == RPC_E_DISCONNECTED || hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_SERVER_DIED ||
+         hr == RPC_E_SERVER_DIED_DNE || hr == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+}
 
 int Hold(HWND window, int seconds) {
   IAccessible* object = ClientObject(window);

@@ -33,6 +33,8 @@ case_read_from_another_process() {
   wine "$probe" post "$title" 32768 0 0  # WM_APP: the window goes, the program stays
   wait "$holder" || fail "a call on the kept object did not say it was disconnected: $(cat "$scratch/hold.txt")"
   cat "$scratch/hold.txt"
+  # The program lives on: the answer is the object's own.
+  [ "$(grep -c ' 0x80010108' "$scratch/hold.txt")" -eq 4 ] || fail "not RPC_E_DISCONNECTED from every call"
   wait
 }
 
