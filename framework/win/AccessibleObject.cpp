@@ -140,41 +140,29 @@ HRESULT TAccessibleObject::get_accChild(VARIANT child, IDispatch** object) {
   return S_OK;
 }
 
-HRESULT TAccessibleObject::Text(long id, std::string TAccessibleDescription::*field, BSTR* text) const {
-  *text = AllocAccessibleString(library_, DescriptionOf(id).*field);
+HRESULT TAccessibleObject::Text(VARIANT child, std::string TAccessibleDescription::*field, BSTR* text) const {
+  if (!text) return E_POINTER;
+  *text = nullptr;
+  long id;
+  if (const HRESULT hr = Resolve(child, id); FAILED(hr)) return hr;
+  if (field) *text = AllocAccessibleString(library_, DescriptionOf(id).*field);
   return *text ? S_OK : S_FALSE;
 }
 
 HRESULT TAccessibleObject::get_accName(VARIANT child, BSTR* name) {
-  if (!name) return E_POINTER;
-  *name = nullptr;
-  long id;
-  if (const HRESULT hr = Resolve(child, id); FAILED(hr)) return hr;
-  return Text(id, &TAccessibleDescription::Name, name);
+  return Text(child, &TAccessibleDescription::Name, name);
 }
 
 HRESULT TAccessibleObject::get_accValue(VARIANT child, BSTR* value) {
-  if (!value) return E_POINTER;
-  *value = nullptr;
-  long id;
-  if (const HRESULT hr = Resolve(child, id); FAILED(hr)) return hr;
-  return Text(id, &TAccessibleDescription::Value, value);
+  return Text(child, &TAccessibleDescription::Value, value);
 }
 
 HRESULT TAccessibleObject::get_accDescription(VARIANT child, BSTR* description) {
-  if (!description) return E_POINTER;
-  *description = nullptr;
-  long id;
-  if (const HRESULT hr = Resolve(child, id); FAILED(hr)) return hr;
-  return Text(id, &TAccessibleDescription::Description, description);
+  return Text(child, &TAccessibleDescription::Description, description);
 }
 
 HRESULT TAccessibleObject::get_accDefaultAction(VARIANT child, BSTR* action) {
-  if (!action) return E_POINTER;
-  *action = nullptr;
-  long id;
-  if (const HRESULT hr = Resolve(child, id); FAILED(hr)) return hr;
-  return Text(id, &TAccessibleDescription::DefaultAction, action);
+  return Text(child, &TAccessibleDescription::DefaultAction, action);
 }
 
 HRESULT TAccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
@@ -195,13 +183,8 @@ HRESULT TAccessibleObject::get_accState(VARIANT child, VARIANT* state) {
   return S_OK;
 }
 
-HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
-  if (!help) return E_POINTER;
-  *help = nullptr;
-  long id;
-  const HRESULT hr = Resolve(child, id);
-  return FAILED(hr) ? hr : S_FALSE;
-}
+// The controls offer no help texts and no shortcuts of their own.
+HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) { return Text(child, nullptr, help); }
 
 HRESULT TAccessibleObject::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
   if (!file || !topic) return E_POINTER;
@@ -213,11 +196,7 @@ HRESULT TAccessibleObject::get_accHelpTopic(BSTR* file, VARIANT child, long* top
 }
 
 HRESULT TAccessibleObject::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-  if (!shortcut) return E_POINTER;
-  *shortcut = nullptr;
-  long id;
-  const HRESULT hr = Resolve(child, id);
-  return FAILED(hr) ? hr : S_FALSE;
+  return Text(child, nullptr, shortcut);
 }
 
 HRESULT TAccessibleObject::get_accFocus(VARIANT* focus) {

@@ -82,7 +82,8 @@ class TAccessibleObject final : public IAccessible {
   void ChildVariant(long id, VARIANT& out) const;
   // The child that claims the focus, or CHILDID_SELF.
   long FocusedChild() const;
-  HRESULT Text(long id, std::string TAccessibleDescription::*field, BSTR* text) const;
+  // One text of the child's description for a client; none (S_FALSE) for a null field.
+  HRESULT Text(VARIANT child, std::string TAccessibleDescription::*field, BSTR* text) const;
 
   TWinControl* control_;
   const TAccessibilityLibrary& library_;

@@ -25,24 +25,9 @@
 
 #include "TopLevel.h"
 #include "framework/base/Utf16.h"
+#include "framework/win/AccessibleClient.h"
 
 namespace {
-
-VARIANT Child(long id) {
-  VARIANT v;
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
-
-std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*), IAccessible* object,
-                 long id) {
-  BSTR text = nullptr;
-  if (FAILED((object->*getter)(Child(id), &text))) return "?";
-  std::string utf8 = text ? WideToUtf8(std::wstring(text, SysStringLen(text))) : "";
-  SysFreeString(text);
-  return utf8;
-}
 
 std::string RoleName(long role) {
   static const struct {
@@ -89,7 +74,7 @@ long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, VARIANT*),
             long id) {
   VARIANT v;
   VariantInit(&v);
-  if (FAILED((object->*getter)(Child(id), &v)) || v.vt != VT_I4) return -1;
+  if (FAILED((object->*getter)(ChildId(id), &v)) || v.vt != VT_I4) return -1;
   return v.lVal;
 }
 
@@ -104,14 +89,14 @@ IAccessible* ClientObject(HWND window) {
 
 void PrintLine(IAccessible* object, long id, const std::string& path) {
   long left = 0, top = 0, width = 0, height = 0;
-  (void)object->accLocation(&left, &top, &width, &height, Child(id));
+  (void)object->accLocation(&left, &top, &width, &height, ChildId(id));
   std::printf("%s\t%s\t%s\t%s\t%s\t%ld,%ld,%ld,%ld\t%s\t%s\n", path.c_str(),
-              Text(&IAccessible::get_accName, object, id).c_str(),
+              ReadAccessibleText(&IAccessible::get_accName, object, id).c_str(),
               RoleName(Number(&IAccessible::get_accRole, object, id)).c_str(),
               StateNames(Number(&IAccessible::get_accState, object, id)).c_str(),
-              Text(&IAccessible::get_accValue, object, id).c_str(), left, top, width, height,
-              Text(&IAccessible::get_accDescription, object, id).c_str(),
-              Text(&IAccessible::get_accDefaultAction, object, id).c_str());
+              ReadAccessibleText(&IAccessible::get_accValue, object, id).c_str(), left, top, width, height,
+              ReadAccessibleText(&IAccessible::get_accDescription, object, id).c_str(),
+              ReadAccessibleText(&IAccessible::get_accDefaultAction, object, id).c_str());
 }
 
 // The children of an object, each on its line under its path (1, 2, ...; 3.1 is the first child of
@@ -123,7 +108,7 @@ void PrintChildren(IAccessible* object, const std::string& prefix) {
     const std::string path = prefix + std::to_string(id);
     IDispatch* dispatch = nullptr;
     IAccessible* child = nullptr;
-    if (object->get_accChild(Child(id), &dispatch) == S_OK && dispatch &&
+    if (object->get_accChild(ChildId(id), &dispatch) == S_OK && dispatch &&
         SUCCEEDED(dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child)))) {
       HWND childWindow = nullptr;
       IAccessible* client = nullptr;
@@ -161,7 +146,7 @@ int Tree(HWND window) {
 int Action(HWND window, long id) {
   IAccessible* object = ClientObject(window);
   if (!object) return 1;
-  const HRESULT hr = object->accDoDefaultAction(Child(id));
+  const HRESULT hr = object->accDoDefaultAction(ChildId(id));
   object->Release();
   std::printf("action %ld: 0x%08lx\n", id, static_cast<unsigned long>(hr));
   return SUCCEEDED(hr) ? 0 : 1;
@@ -237,10 +222,10 @@ int Hold(HWND window, int seconds) {
   long count = 0;
   const HRESULT countResult = object->get_accChildCount(&count);
   BSTR name = nullptr;
-  const HRESULT nameResult = object->get_accName(Child(1), &name);
+  const HRESULT nameResult = object->get_accName(ChildId(1), &name);
   long left, top, width, height;
-  const HRESULT locationResult = object->accLocation(&left, &top, &width, &height, Child(1));
-  const HRESULT actionResult = object->accDoDefaultAction(Child(1));
+  const HRESULT locationResult = object->accLocation(&left, &top, &width, &height, ChildId(1));
+  const HRESULT actionResult = object->accDoDefaultAction(ChildId(1));
   std::printf("count 0x%08lx\nname 0x%08lx\nlocation 0x%08lx\naction 0x%08lx\n",
               static_cast<unsigned long>(countResult), static_cast<unsigned long>(nameResult),
               static_cast<unsigned long>(locationResult), static_cast<unsigned long>(actionResult));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/Utf16.h"
+#include "framework/win/AccessibleClient.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
 #include "framework/win/Label.h"
@@ -24,37 +24,21 @@ class ReorderedForm : public TForm {
   std::vector<TControl*> AccessibleChildren() const override { return Order; }
 };
 
-VARIANT Child(long id) {
-  VARIANT v;
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
-
-std::string Read(HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*), IAccessible* object,
-                 long id) {
-  BSTR text = nullptr;
-  if (FAILED((object->*getter)(Child(id), &text))) return "(failed)";
-  const std::string utf8 = text ? WideToUtf8(std::wstring(text, SysStringLen(text))) : "";
-  SysFreeString(text);
-  return utf8;
-}
-
 long Role(IAccessible* object, long id) {
   VARIANT v;
-  EXPECT_EQ(object->get_accRole(Child(id), &v), S_OK);
+  EXPECT_EQ(object->get_accRole(ChildId(id), &v), S_OK);
   return v.lVal;
 }
 
 long State(IAccessible* object, long id) {
   VARIANT v;
-  EXPECT_EQ(object->get_accState(Child(id), &v), S_OK);
+  EXPECT_EQ(object->get_accState(ChildId(id), &v), S_OK);
   return v.lVal;
 }
 
 RECT Location(IAccessible* object, long id) {
   long left = 0, top = 0, width = 0, height = 0;
-  EXPECT_EQ(object->accLocation(&left, &top, &width, &height, Child(id)), S_OK);
+  EXPECT_EQ(object->accLocation(&left, &top, &width, &height, ChildId(id)), S_OK);
   return {left, top, left + width, top + height};
 }
 
@@ -136,24 +120,24 @@ TEST_F(AccessibleObjectTest, ChildrenInTheWindowsOrderWithWhatTheySay) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(Read(&IAccessible::get_accName, object, r.id), r.name);
+    EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accName, object, r.id), r.name);
     EXPECT_EQ(Role(object, r.id), r.role);
     EXPECT_EQ(State(object, r.id) & ~STATE_SYSTEM_FOCUSED, r.state);
-    EXPECT_EQ(Read(&IAccessible::get_accValue, object, r.id), r.value);
-    EXPECT_EQ(Read(&IAccessible::get_accDescription, object, r.id), r.description);
+    EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accValue, object, r.id), r.value);
+    EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accDescription, object, r.id), r.description);
   }
 
   // A windowless child is reached through its window's object; a windowed one is an object itself.
   IDispatch* child = reinterpret_cast<IDispatch*>(1);
-  EXPECT_EQ(object->get_accChild(Child(1), &child), S_FALSE);
+  EXPECT_EQ(object->get_accChild(ChildId(1), &child), S_FALSE);
   EXPECT_EQ(child, nullptr);
-  ASSERT_EQ(object->get_accChild(Child(5), &child), S_OK);
+  ASSERT_EQ(object->get_accChild(ChildId(5), &child), S_OK);
   ASSERT_NE(child, nullptr);
   child->Release();
 
   BSTR name = nullptr;
-  EXPECT_EQ(object->get_accName(Child(6), &name), E_INVALIDARG);
-  EXPECT_EQ(object->get_accName(Child(-1), &name), E_INVALIDARG);
+  EXPECT_EQ(object->get_accName(ChildId(6), &name), E_INVALIDARG);
+  EXPECT_EQ(object->get_accName(ChildId(-1), &name), E_INVALIDARG);
 }
 
 TEST_F(AccessibleObjectTest, LocationsAreScreenRectanglesThatFollowTheWindow) {
@@ -190,12 +174,12 @@ TEST_F(AccessibleObjectTest, NavigationWalksTheWindowsOrder) {
   object = Object(form->Handle());
   ASSERT_NE(object, nullptr);
   VARIANT to;
-  ASSERT_EQ(object->accNavigate(NAVDIR_FIRSTCHILD, Child(CHILDID_SELF), &to), S_OK);
+  ASSERT_EQ(object->accNavigate(NAVDIR_FIRSTCHILD, ChildId(CHILDID_SELF), &to), S_OK);
   EXPECT_EQ(to.lVal, 1);
-  ASSERT_EQ(object->accNavigate(NAVDIR_NEXT, Child(1), &to), S_OK);
+  ASSERT_EQ(object->accNavigate(NAVDIR_NEXT, ChildId(1), &to), S_OK);
   EXPECT_EQ(to.lVal, 2);
-  EXPECT_EQ(object->accNavigate(NAVDIR_PREVIOUS, Child(1), &to), S_FALSE);
-  ASSERT_EQ(object->accNavigate(NAVDIR_LASTCHILD, Child(CHILDID_SELF), &to), S_OK);
+  EXPECT_EQ(object->accNavigate(NAVDIR_PREVIOUS, ChildId(1), &to), S_FALSE);
+  ASSERT_EQ(object->accNavigate(NAVDIR_LASTCHILD, ChildId(CHILDID_SELF), &to), S_OK);
   ASSERT_EQ(to.vt, VT_DISPATCH);  // the panel, a window of its own
   to.pdispVal->Release();
 }
@@ -207,13 +191,13 @@ TEST_F(AccessibleObjectTest, DefaultActionRunsTheClickFromTheMessageLoop) {
   disabled->OnDescribe = hours->OnDescribe;
   object = Object(form->Handle());
   ASSERT_NE(object, nullptr);
-  EXPECT_EQ(Read(&IAccessible::get_accDefaultAction, object, 1), "Выбрать");
-  ASSERT_EQ(object->accDoDefaultAction(Child(1)), S_OK);
+  EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accDefaultAction, object, 1), "Выбрать");
+  ASSERT_EQ(object->accDoDefaultAction(ChildId(1)), S_OK);
   EXPECT_EQ(clicks, 0);  // the caller is not kept waiting for what the click does
   app.ProcessMessages();
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(object->accDoDefaultAction(Child(2)), DISP_E_MEMBERNOTFOUND);  // a label has none
-  EXPECT_EQ(object->accDoDefaultAction(Child(4)), E_FAIL);                 // unavailable
+  EXPECT_EQ(object->accDoDefaultAction(ChildId(2)), DISP_E_MEMBERNOTFOUND);  // a label has none
+  EXPECT_EQ(object->accDoDefaultAction(ChildId(4)), E_FAIL);                 // unavailable
 }
 
 TEST_F(AccessibleObjectTest, FocusIsTheChildThatClaimsItWhileTheWindowHasTheKeyboard) {
@@ -285,16 +269,16 @@ TEST_F(AccessibleObjectTest, AClientHoldingTheObjectAfterTheWindowIsGoneIsToldIt
     long count = 0;
     EXPECT_EQ(gone->get_accChildCount(&count), RPC_E_DISCONNECTED);
     BSTR text = nullptr;
-    EXPECT_EQ(gone->get_accName(Child(CHILDID_SELF), &text), RPC_E_DISCONNECTED);
-    EXPECT_EQ(gone->get_accName(Child(1), &text), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->get_accName(ChildId(CHILDID_SELF), &text), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->get_accName(ChildId(1), &text), RPC_E_DISCONNECTED);
     VARIANT v;
-    EXPECT_EQ(gone->get_accRole(Child(1), &v), RPC_E_DISCONNECTED);
-    EXPECT_EQ(gone->get_accState(Child(1), &v), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->get_accRole(ChildId(1), &v), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->get_accState(ChildId(1), &v), RPC_E_DISCONNECTED);
     EXPECT_EQ(gone->get_accFocus(&v), RPC_E_DISCONNECTED);
     EXPECT_EQ(gone->accHitTest(60, 50, &v), RPC_E_DISCONNECTED);
     long l, t, w, h;
-    EXPECT_EQ(gone->accLocation(&l, &t, &w, &h, Child(1)), RPC_E_DISCONNECTED);
-    EXPECT_EQ(gone->accDoDefaultAction(Child(1)), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->accLocation(&l, &t, &w, &h, ChildId(1)), RPC_E_DISCONNECTED);
+    EXPECT_EQ(gone->accDoDefaultAction(ChildId(1)), RPC_E_DISCONNECTED);
     IDispatch* parent = nullptr;
     EXPECT_EQ(gone->get_accParent(&parent), RPC_E_DISCONNECTED);
   }
@@ -316,7 +300,7 @@ TEST(AccessibleSlider, TheSliderIsASliderWhoseValueChangeIsAnnounced) {
                                        reinterpret_cast<void**>(&object)),
             S_OK);
   EXPECT_EQ(Role(object, CHILDID_SELF), ROLE_SYSTEM_SLIDER);
-  EXPECT_EQ(Read(&IAccessible::get_accValue, object, CHILDID_SELF), "127");
+  EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accValue, object, CHILDID_SELF), "127");
 
   const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
                                              RecordEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
@@ -330,7 +314,7 @@ TEST(AccessibleSlider, TheSliderIsASliderWhoseValueChangeIsAnnounced) {
   }
   app.ProcessMessages();
   UnhookWinEvent(hook);
-  EXPECT_EQ(Read(&IAccessible::get_accValue, object, CHILDID_SELF), "255");
+  EXPECT_EQ(ReadAccessibleText(&IAccessible::get_accValue, object, CHILDID_SELF), "255");
   EXPECT_EQ(events.size(), 1u);
   object->Release();
 }
