@@ -1,6 +1,8 @@
 // Check boxes drawn by the system.
 #include "CheckBox.h"
 
+#include <oleacc.h>
+
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 97, 17); }
 
 void TCheckBox::FillCreateParams(TCreateParams& params) {
@@ -27,4 +29,10 @@ void TCheckBox::CommandNotified(WORD code) {
 
 void TCheckBox::EnabledChanged() {
   if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
+}
+
+void TCheckBox::DescribeAccessibly(TAccessibleDescription& d) {
+  TWinControl::DescribeAccessibly(d);
+  d.Role = ROLE_SYSTEM_CHECKBUTTON;
+  d.State |= STATE_SYSTEM_FOCUSABLE | (checked_ ? STATE_SYSTEM_CHECKED : 0);
 }

@@ -16,6 +16,7 @@ class TCheckBox : public TWinControl {
   void CreateHandle() override;
   void CommandNotified(WORD code) override;
   void EnabledChanged() override;
+  void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
   bool checked_ = false;

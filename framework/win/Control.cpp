@@ -1,5 +1,8 @@
-// Controls: bounds, visibility, captions, fonts and the default mouse reactions.
+// Controls: bounds, visibility, captions, fonts, the default mouse reactions and what a screen reader
+// reads for them.
 #include "Control.h"
+
+#include <oleacc.h>
 
 #include "WinControl.h"
 
@@ -81,4 +84,20 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
+}
+
+TAccessibleDescription TControl::Describe() {
+  TAccessibleDescription description;
+  DescribeAccessibly(description);
+  if (OnDescribe) OnDescribe(this, description);
+  return description;
+}
+
+void TControl::DescribeAccessibly(TAccessibleDescription& d) {
+  d.Name = caption_;
+  d.Role = ROLE_SYSTEM_STATICTEXT;
+  d.Description = Hint;
+  // Whether its window is shown is the accessible object's to add: the system knows it.
+  if (!visible_ || width_ <= 0 || height_ <= 0) d.State |= STATE_SYSTEM_INVISIBLE;
+  if (!enabled_) d.State |= STATE_SYSTEM_UNAVAILABLE;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AccessibleDescription.h"
 #include "Canvas.h"
 #include "Component.h"
 #include "Font.h"
@@ -66,6 +67,13 @@ class TControl : public TComponent {
   virtual void MouseLeave() {}
   virtual void Click();
 
+  // What a screen reader reads for the control: its class's description, then the owner's
+  // OnDescribe, which says what the control means in its window.
+  TAccessibleDescription Describe();
+  TDescribeEvent OnDescribe;
+  // A screen reader's default action: what a click does.
+  virtual void AccessibleAction() { Click(); }
+
   // Paints the control; the canvas origin is the control's top-left corner.
   virtual void Paint(TCanvas&) {}
 
@@ -74,6 +82,9 @@ class TControl : public TComponent {
   virtual void FontChanged() { Invalidate(); }
   virtual void EnabledChanged() { Invalidate(); }
   virtual void VisibleChanged();
+  // The class's part of Describe: the caption as the name, the hint as the description, and the
+  // invisible and unavailable states.
+  virtual void DescribeAccessibly(TAccessibleDescription& description);
 
   bool ClickFromMouse = true;
 

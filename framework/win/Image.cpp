@@ -1,6 +1,8 @@
 // Pictures on a parent: plain, stretched, or with their background colour left out.
 #include "Image.h"
 
+#include <oleacc.h>
+
 TImage::TImage(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
 
 void TImage::SetPicture(TBitmap picture) {
@@ -39,4 +41,9 @@ void TImage::Paint(TCanvas& canvas) {
     canvas.StretchDraw(ClientRect(), picture_, mask);
   else
     canvas.Draw(0, 0, picture_, TRect{0, 0, picture_.Width(), picture_.Height()}, mask);
+}
+
+void TImage::DescribeAccessibly(TAccessibleDescription& d) {
+  TGraphicControl::DescribeAccessibly(d);
+  d.Role = ROLE_SYSTEM_GRAPHIC;
 }

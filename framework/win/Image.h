@@ -23,6 +23,7 @@ class TImage : public TGraphicControl {
 
  protected:
   void Loaded() override { AdjustBounds(); }
+  void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
   void AdjustBounds();

@@ -1,6 +1,8 @@
 // List boxes drawn by the system; the rows are kept here too, so they survive until the window exists.
 #include "ListBox.h"
 
+#include <oleacc.h>
+
 #include "AnsiText.h"
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
@@ -44,4 +46,11 @@ void TListBox::CommandNotified(WORD code) {
   if (code != LBN_SELCHANGE) return;
   itemIndex_ = static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0));
   Click();
+}
+
+void TListBox::DescribeAccessibly(TAccessibleDescription& d) {
+  TWinControl::DescribeAccessibly(d);
+  d.Role = ROLE_SYSTEM_LIST;
+  d.State |= STATE_SYSTEM_FOCUSABLE;
+  if (itemIndex_ >= 0) d.Value = items_[static_cast<size_t>(itemIndex_)];
 }

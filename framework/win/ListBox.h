@@ -23,6 +23,7 @@ class TListBox : public TWinControl {
   void FillCreateParams(TCreateParams& params) override;
   void CreateHandle() override;
   void CommandNotified(WORD code) override;
+  void DescribeAccessibly(TAccessibleDescription& description) override;
   TColor BackgroundColor() const override { return Color; }
 
  private:

@@ -3,6 +3,8 @@
 // frame inside the bevel while the panel has the focus.
 #include "Panel.h"
 
+#include <oleacc.h>
+
 #include "Form.h"
 
 namespace {
@@ -81,5 +83,15 @@ void TPanel::PaintWindow(TCanvas& canvas) {
   if (TabStop && HandleAllocated() && GetFocus() == Handle()) {
     InflateRect(&r, -1, -1);
     (void)DrawFocusRect(dc, &r);
+  }
+}
+
+// A panel that takes the focus is clicked from the keyboard: a screen reader offers the click too.
+void TPanel::DescribeAccessibly(TAccessibleDescription& d) {
+  TWinControl::DescribeAccessibly(d);
+  d.Role = TabStop ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_PANE;
+  if (TabStop) {
+    d.State |= STATE_SYSTEM_FOCUSABLE;
+    d.DefaultAction = "Нажать";
   }
 }

@@ -22,6 +22,7 @@ class TPanel : public TWinControl {
   void FillCreateParams(TCreateParams& params) override;
   void PaintWindow(TCanvas& canvas) override;
   bool HandleMessage(TMessage& message) override;
+  void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
   // The control the panel lies in at the top: its form.

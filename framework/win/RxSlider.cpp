@@ -1,9 +1,11 @@
 // The slider: value and range, its picture (track, tick points, thumb), dragging and the wheel.
 #include "RxSlider.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,7 @@ void TRxSlider::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
   Invalidate();
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, nullptr);
   if (OnChange) OnChange(this);
 }
 
@@ -172,4 +175,11 @@ void TRxSlider::Wheel(WPARAM wParam, LPARAM lParam) {
     bool handled = false;
     if (OnMouseWheelDown) OnMouseWheelDown(this, shift, at, handled);
   }
+}
+
+void TRxSlider::DescribeAccessibly(TAccessibleDescription& d) {
+  TWinControl::DescribeAccessibly(d);
+  d.Role = ROLE_SYSTEM_SLIDER;
+  d.State |= STATE_SYSTEM_FOCUSABLE;
+  d.Value = std::to_string(value_);
 }

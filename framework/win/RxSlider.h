@@ -36,6 +36,7 @@ class TRxSlider : public TWinControl {
 
  protected:
   void FillCreateParams(TCreateParams& params) override;
+  void DescribeAccessibly(TAccessibleDescription& description) override;
   void PaintWindow(TCanvas& canvas) override;
   bool HandleMessage(TMessage& message) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

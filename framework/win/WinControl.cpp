@@ -1,16 +1,26 @@
 // Windowed controls: window creation, message dispatch, double-buffered painting of the
-// windowless children in child order, and mouse routing with capture and leave notices.
+// windowless children in child order, mouse routing with capture and leave notices, and the
+// accessible object that shows the children to screen readers.
 #include "WinControl.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
+#include "AccessibilityLibrary.h"
+#include "AccessibleObject.h"
 #include "AnsiText.h"
 
 namespace {
 
 const TWindowClass kControlClass{.Name = kControlClassName, .Cursor = LoadCursorW(nullptr, IDC_ARROW)};
+
+// Carries a screen reader's default action (wParam: the child id) from its call to the message loop.
+UINT AccessibleActionMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TimerLumevaAccessibleAction");
+  return message;
+}
 
 }  // namespace
 
@@ -65,6 +75,7 @@ void TWinControl::CreateHandle() {
 
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
+  accessible_.reset();
   HWND window = std::exchange(handle_, nullptr);
   SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   (void)DestroyWindow(window);
@@ -72,13 +83,23 @@ void TWinControl::DestroyHandle() {
 
 LRESULT TWinControl::WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) handle_ = window;
+  if (msg == WM_DESTROY) accessible_.reset();
   TMessage message{msg, wParam, lParam, 0};
   if (HandleMessage(message)) return message.Result;
   return DefWindowProcW(window, msg, wParam, lParam);
 }
 
 bool TWinControl::HandleMessage(TMessage& m) {
+  if (m.Msg == AccessibleActionMessage()) {
+    const std::vector<TControl*> children = AccessibleChildren();
+    const auto id = static_cast<size_t>(m.WParam);
+    if (id == CHILDID_SELF) AccessibleAction();
+    if (id >= 1 && id <= children.size()) children[id - 1]->AccessibleAction();
+    return true;
+  }
   switch (m.Msg) {
+    case WM_GETOBJECT:
+      return OnGetObject(m);
     case WM_ERASEBKGND:
       m.Result = 1;  // everything is painted through the off-screen buffer
       return true;
@@ -129,6 +150,39 @@ bool TWinControl::OnChildColors(TMessage& m) {
     return true;
   }
   return false;
+}
+
+bool TWinControl::OnGetObject(TMessage& m) {
+  if (static_cast<LONG>(m.LParam) != OBJID_CLIENT) return false;
+  const TAccessibilityLibrary* library = AccessibilityLibrary();
+  if (!library) return false;  // the system's own object then stands for the window
+  if (!accessible_) accessible_.reset(new TAccessibleObject(*this, *library));
+  m.Result = accessible_->Lresult(m.WParam);
+  return true;
+}
+
+void TWinControl::NotifyAccessibleEvent(DWORD event, const TControl* child) {
+  if (!handle_) return;
+  LONG id = CHILDID_SELF;
+  if (child && child != this) {
+    const std::vector<TControl*> children = AccessibleChildren();
+    const auto found = std::find(children.begin(), children.end(), child);
+    if (found == children.end()) return;
+    id = static_cast<LONG>(found - children.begin()) + 1;
+  }
+  NotifyWinEvent(event, handle_, OBJID_CLIENT, id);
+}
+
+void TWinControl::QueueAccessibleAction(long childId) {
+  if (handle_) (void)PostMessageW(handle_, AccessibleActionMessage(), static_cast<WPARAM>(childId), 0);
+}
+
+void TWinControl::DescribeAccessibly(TAccessibleDescription& d) {
+  TControl::DescribeAccessibly(d);
+  d.Role = ROLE_SYSTEM_CLIENT;
+  // Whether a window is shown is the system's word (a window may be shown around the framework); the
+  // accessible object adds it.
+  if (handle_) d.State &= ~STATE_SYSTEM_INVISIBLE;
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas) {

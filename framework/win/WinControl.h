@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct TMessage {
   WPARAM WParam;
   LPARAM LParam;
   LRESULT Result;
+};
+
+class TAccessibleObject;
+// Drops the window's own reference to its accessible object, cutting clients off from it.
+struct TAccessibleObjectRelease {
+  void operator()(TAccessibleObject* object) const;
 };
 
 class TWinControl : public TControl, private TWindowTarget {
@@ -52,6 +59,16 @@ class TWinControl : public TControl, private TWindowTarget {
 
   TColor Color = clBtnFace;
 
+  // The controls a screen reader finds in this window, in reading order; child ids count them from
+  // 1. By default every child in child order.
+  virtual std::vector<TControl*> AccessibleChildren() const { return controls_; }
+  // Tells listening screen readers about a change (EVENT_OBJECT_..., EVENT_SYSTEM_ALERT) of one of
+  // the accessible children, or of the control itself for nullptr; nothing for a control not listed.
+  void NotifyAccessibleEvent(DWORD event, const TControl* child);
+  // Runs the default action of the child with that id (of the control itself for CHILDID_SELF) from the
+  // message loop, so that the screen reader's call returns at once even when the action opens a menu.
+  void QueueAccessibleAction(long childId);
+
  protected:
   struct TCreateParams : TWindowPlacement {
     // A system window class (such as "BUTTON") for a control the system draws; empty for ours.
@@ -71,6 +88,7 @@ class TWinControl : public TControl, private TWindowTarget {
   virtual TColor BackgroundColor() const { return Parent() ? Parent()->Color : Color; }
   void VisibleChanged() override;
   void TextChanged() override;
+  void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
   LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -78,6 +96,8 @@ class TWinControl : public TControl, private TWindowTarget {
   bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
   // Answers a system child's question for its colours (the WM_CTLCOLOR messages).
   bool OnChildColors(TMessage& message);
+  // The answer to a client's WM_GETOBJECT: the object of the client area, made at the first question.
+  bool OnGetObject(TMessage& message);
 
   HWND handle_ = nullptr;
   std::vector<TControl*> controls_;
@@ -88,6 +108,7 @@ class TWinControl : public TControl, private TWindowTarget {
   TDib paintBuffer_;
   UniqueBrush backgroundBrush_;
   COLORREF backgroundBrushColor_ = 0;
+  std::unique_ptr<TAccessibleObject, TAccessibleObjectRelease> accessible_;
 };
 
 // The modifier keys and buttons of a mouse message's key flags.

@@ -76,6 +76,7 @@ TAlarmAction TTimerCore::Alarm(const std::function<bool()>& powerOffChosen) {
 TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
                              const std::function<bool()>& powerOffChosen) {
   const TReading now{timeOfDay, monotonic};
+  const bool wasRinging = ringing_;
   TTickResult result;
   std::string tipTime;
   if (running_ && mode_ == TTimerMode::Countdown) {
@@ -102,6 +103,7 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
     tipTime.clear();
   }
   previousTick_ = now;
+  result.AlarmStarted = result.Alarm != TAlarmAction::None && !wasRinging;
   trayTip_ = tipTime.empty() ? kTrayTitle : kTrayTitle + (" " + tipTime);
   return result;
 }

@@ -23,6 +23,8 @@ struct TTickResult {
   // "hh:mm:ss": the count, or the time of day.
   std::string Display;
   TAlarmAction Alarm = TAlarmAction::None;
+  // The alarm is new at this tick, not a ring repeated while it rings: what is announced once.
+  bool AlarmStarted = false;
   // The alarm clock waits: the set-time digits change between shown and hidden.
   bool BlinkSetTime = false;
 };

@@ -17,6 +17,7 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   LoadDefaultStore();
   Skin->SetComposer(&VsComposer);
   EndLoading();
+  DescribeForScreenReaders();
 
   try {
     FormCreate(this);

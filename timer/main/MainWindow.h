@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/win/Form.h"
 #include "framework/win/IniFile.h"
@@ -112,6 +113,10 @@ class TMainWindow : public TForm {
   // The key of this session's claim, which a later start's hand-over must carry (set by the program
   // entry; none in a process that does not hold the claim, which so takes no hand-over).
   std::string HandOverKey;
+
+  // What a screen reader finds in the window (see ScreenReader.cpp).
+  std::vector<TControl*> AccessibleChildren() const override;
+  void DescribeForScreenReaders();
 
   // The opacity a fade-in reaches (setting AlphaBlendValue).
   int FadeTarget() const { return fadeTarget_; }

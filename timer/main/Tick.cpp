@@ -4,9 +4,12 @@
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Settings.h"
 
+// A screen reader hears the time shown only when it changes.
 void TMainWindow::ShowTime(const std::string& text) {
+  if (text == HMS->Caption()) return;
   HMS->SetCaption(text);
   HMSShadow->SetCaption(text);
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE, HMS);
 }
 
 void TMainWindow::SetDigitsVisible(bool visible) {
@@ -28,7 +31,9 @@ void TMainWindow::SecondTimerTick(TObject*) {
   FollowPower(now);
 }
 
+// An alarm raises the alert once, beside the sound, so that a screen reader announces it.
 void TMainWindow::ApplyTick(const TTickResult& tick) {
+  if (tick.AlarmStarted) NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, nullptr);
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       RestoreMainForm();

@@ -18,6 +18,7 @@ void TMainWindow::HoursButtonClick(TObject*) {
   Minutes->SetVisible(false);
   MinutesShadow->SetVisible(false);
   Core.SelectField(TTimeField::Hours);
+  NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, HoursButton);
 }
 
 void TMainWindow::MinutesButtonClick(TObject*) {
@@ -26,12 +27,15 @@ void TMainWindow::MinutesButtonClick(TObject*) {
   Hours->SetVisible(false);
   HoursShadow->SetVisible(false);
   Core.SelectField(TTimeField::Minutes);
+  NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, MinutesButton);
 }
 
 void TMainWindow::Step(int delta) {
   const int64_t now = MonotonicMilliseconds();
   Core.Step(delta, now);
   ShowSetTime();
+  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE,
+                        Core.Field() == TTimeField::Hours ? HoursButton : MinutesButton);
   FollowPower(now);
 }
 
@@ -69,12 +73,19 @@ void TMainWindow::SwitchClick(TObject*) {
   const int64_t now = MonotonicMilliseconds();
   Core.Switch(Switch->Down(), now);
   SetDigitsVisible(false);
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Switch);
   FollowPower(now);
 }
 
-void TMainWindow::PowerOffSwitchClick(TObject*) { SetPowerOffOption(PowerOffSwitch->Down()); }
+void TMainWindow::PowerOffSwitchClick(TObject*) {
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, PowerOffSwitch);
+  SetPowerOffOption(PowerOffSwitch->Down());
+}
 
-void TMainWindow::TimerModeSwitchClick(TObject*) { SetTimerModeOption(TimerModeSwitch->Down()); }
+void TMainWindow::TimerModeSwitchClick(TObject*) {
+  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, TimerModeSwitch);
+  SetTimerModeOption(TimerModeSwitch->Down());
+}
 
 // Never up: a switch the user put down stays down.
 void TMainWindow::ShowOptionsOn() {

@@ -10,6 +10,7 @@
 #include "timer/forms/SettingsWindowDescription.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Autorun.h"
+#include "timer/settings/FoldOutGroups.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SkinChoice.h"
@@ -20,6 +21,7 @@ TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
   BeginLoading();
   BuildForm(*this, kSettingsWindowDescription);
   EndLoading();
+  DescribeForScreenReaders();
   FormCreate(this);
 }
 
@@ -118,30 +120,6 @@ void TSettingsWindow::SkinListClick(TObject*) {
   const int row = SkinList->ItemIndex();
   if (row >= 0) ChooseSkin(SkinList->Items()[row]);
 }
-
-namespace {
-
-// The four option groups: each a tab panel with an arrow, and an options panel with an arrow, in the
-// place of the tab.
-struct TFoldOutGroup {
-  TPanel* TSettingsWindow::*Tab;
-  TImage* TSettingsWindow::*TabArrow;
-  TPanel* TSettingsWindow::*Options;
-  TImage* TSettingsWindow::*OptionsArrow;
-};
-
-constexpr TFoldOutGroup kFoldOutGroups[] = {
-    {&TSettingsWindow::AlphaTab, &TSettingsWindow::AlphaTabArrow, &TSettingsWindow::AlphaOptions,
-     &TSettingsWindow::AlphaOptionsArrow},
-    {&TSettingsWindow::SkinTab, &TSettingsWindow::SkinTabArrow, &TSettingsWindow::SkinOptions,
-     &TSettingsWindow::SkinOptionsArrow},
-    {&TSettingsWindow::PowerOffTab, &TSettingsWindow::PowerOffTabArrow, &TSettingsWindow::PowerOffOptions,
-     &TSettingsWindow::PowerOffOptionsArrow},
-    {&TSettingsWindow::OtherTab, &TSettingsWindow::OtherTabArrow, &TSettingsWindow::OtherOptions,
-     &TSettingsWindow::OtherOptionsArrow},
-};
-
-}  // namespace
 
 // The clicked panel goes first, then the other one shows.
 void TSettingsWindow::FoldOutClick(TObject* sender) {

@@ -61,6 +61,8 @@ class TSettingsWindow : public TForm {
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
   void FormCreate(TObject* sender);
+  // Names, roles and states for a screen reader (see ScreenReader.cpp).
+  void DescribeForScreenReaders();
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
   void AutorunBoxClick(TObject* sender);

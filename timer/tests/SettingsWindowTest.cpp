@@ -715,7 +715,7 @@ TEST_F(SettingsWindowTest, ASkinWhoseNameTheSettingsFileCannotHoldIsRefusedWithA
     const auto& items = settings->SkinList->Items();
     const int row = static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
     ASSERT_LT(row, static_cast<int>(items.size())) << "not listed";
-    settings->Panel9Click(nullptr);
+    settings->FoldOutClick(settings->SkinTab);
     (void)SendMessageW(settings->SkinList->Handle(), LB_SETTOPINDEX, row, 0);
     User user;
     ClickOn(settings->SkinList, 20, 5);

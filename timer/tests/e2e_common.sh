@@ -6,6 +6,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/e2e-lib.sh"
 dist=$1
 probe=$2
 e2e_start timer
+# The settings window's title, by which the scripts find it.
+settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
 
 # new_prefix [none|held]: a fresh prefix, its session up, with the distribution folder at C:\Timer and no
 # settings file; "none" takes the sound device away; "held" holds the prefix's programs to the files'
@@ -55,3 +57,11 @@ wait_exit() {
 }
 
 info() { wine "$probe" info "${1:-$kApplicationTitle}" | tr -d '\r'; }
+
+# Opens the settings window through the tray menu's first item.
+open_settings() {
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
+  wine "$probe" menu-first 10 || fail "no menu"
+  wine "$probe" wait "$settings_window" 10 || fail "no settings window"
+}
+in_settings() { wine "$probe" click-at "$settings_window" "$@"; }

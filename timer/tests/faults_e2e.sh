@@ -7,7 +7,6 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
-settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
 unable="Unable to write to $kSettingsFileName."
 
 # The Winamp skin's controls (the skin a fresh start wears) and the settings window's, with each of its
@@ -70,13 +69,6 @@ goes_on() {
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
 }
-
-open_settings() {
-  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-first 10 || fail "no menu"
-  wine "$probe" wait "$settings_window" 10 || fail "no settings window"
-}
-in_settings() { wine "$probe" click-at "$settings_window" "$@"; }
 
 # The operating system refuses to write the file (or to create in the folder) given by its Windows path;
 # without that the case would prove nothing.

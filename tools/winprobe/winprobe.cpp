@@ -30,42 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "TopLevel.h"
 #include "framework/base/Utf16.h"
 
 namespace {
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[1024] = {};
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
-  return name;
-}
-
-// The program's own top-level windows with this title (not the application window).
-std::vector<HWND> TopLevels(const std::wstring& title) {
-  struct Search {
-    std::wstring title;
-    std::vector<HWND> found;
-  } search{title};
-  EnumWindows(
-      [](HWND w, LPARAM p) CALLBACK -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") s->found.push_back(w);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-HWND FindTopLevel(const std::wstring& title) {
-  const std::vector<HWND> found = TopLevels(title);
-  return found.empty() ? nullptr : found.front();
-}
 
 // The key messages go where the keyboard would send them: the focus of the window's thread, asked
 // afresh for each key, since a key may move it.
@@ -197,9 +165,7 @@ int wmain(int argc, wchar_t** wargv) {
       if (FindTopLevel(title)) return 0;
     return 1;
   }
-  HWND w = argv[2][0] == '0' && argv[2][1] == 'x'
-               ? reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[2], nullptr, 16)))
-               : FindTopLevel(title);
+  HWND w = WindowNamed(argv[2]);
   if (!w) {
     std::fprintf(stderr, "winprobe: no window '%s'\n", argv[2]);
     return 1;

@@ -180,14 +180,18 @@ TEST_F(TimerCoreTest, RingingEndsWithAStepOrTheSwitch) {
     core = TTimerCore();
     core.SetMode(mode);
     core.Switch(true, 0);
-    EXPECT_EQ(TickAt(0, {0, 0, 0}).Alarm, TAlarmAction::Ring);
+    const TTickResult rings = TickAt(0, {0, 0, 0});
+    EXPECT_EQ(rings.Alarm, TAlarmAction::Ring);
+    EXPECT_TRUE(rings.AlarmStarted);
     core.Step(+1, 1000);
     EXPECT_FALSE(core.Ringing());
     const TTickResult tick = TickAt(1000, {0, 0, 1});
     EXPECT_EQ(tick.Alarm, TAlarmAction::None);
     EXPECT_EQ(tick.Display, mode == TTimerMode::Countdown ? "00:01:00" : "00:00:01");
     core.Step(-1, 2000);
-    EXPECT_EQ(TickAt(2000, {0, 0, 0}).Alarm, TAlarmAction::Ring);
+    const TTickResult ringsAgain = TickAt(2000, {0, 0, 0});
+    EXPECT_EQ(ringsAgain.Alarm, TAlarmAction::Ring);
+    EXPECT_TRUE(ringsAgain.AlarmStarted) << "a ringing ended by a step is a new alarm when it comes again";
     core.Switch(false, 3000);
     EXPECT_FALSE(core.Ringing());
     EXPECT_EQ(TickAt(3000, {0, 0, 3}).Alarm, TAlarmAction::None);
@@ -218,7 +222,10 @@ TEST_F(TimerCoreTest, PowerOffSwitchesTheTimerOffAndShowsTheTimeOfDayAtOnce) {
     EXPECT_EQ(core.Running(), !off);
     EXPECT_EQ(core.Ringing(), !off);
     EXPECT_EQ(powerOffAsked, c.forced ? 0 : 1);
-    EXPECT_EQ(TickAt(1000, {21, 15, 1}).Alarm, off ? TAlarmAction::None : TAlarmAction::Ring);
+    EXPECT_TRUE(tick.AlarmStarted);
+    const TTickResult next = TickAt(1000, {21, 15, 1});
+    EXPECT_EQ(next.Alarm, off ? TAlarmAction::None : TAlarmAction::Ring);
+    EXPECT_FALSE(next.AlarmStarted) << "the ringing goes on; it is not a new alarm";
   }
 }
 

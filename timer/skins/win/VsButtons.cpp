@@ -1,5 +1,8 @@
-// Skin buttons: frames, hit testing on the mask colour, and the press-release click rules.
+// Skin buttons: frames, hit testing on the mask colour, the press-release click rules, and what a
+// screen reader reads for them.
 #include "VsButtons.h"
+
+#include <oleacc.h>
 
 void TVsClipRect::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -116,4 +119,22 @@ void TVsButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Redraw();
   }
   if (click) Click();
+}
+
+void TVsButton::AccessibleAction() {
+  if (Style == TVsButtonStyle::bsSwitch) SetDown(!down_);
+  Click();
+}
+
+void TVsButton::DescribeAccessibly(TAccessibleDescription& d) {
+  TVsSkinGraphicControl::DescribeAccessibly(d);
+  if (Style == TVsButtonStyle::bsSwitch) {
+    d.Role = ROLE_SYSTEM_CHECKBUTTON;
+    if (down_) d.State |= STATE_SYSTEM_CHECKED;
+    d.DefaultAction = down_ ? "Выключить" : "Включить";
+  } else {
+    d.Role = ROLE_SYSTEM_PUSHBUTTON;
+    if (pressed_) d.State |= STATE_SYSTEM_PRESSED;
+    d.DefaultAction = "Нажать";
+  }
 }

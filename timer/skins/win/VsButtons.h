@@ -54,9 +54,12 @@ class TVsButton : public TVsSkinGraphicControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseLeave() override;
   void Paint(TCanvas& canvas) override;
+  // As a completed click: a switch changes, then the click handler runs.
+  void AccessibleAction() override;
 
  protected:
   void EnabledChanged() override { Redraw(); }
+  void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
   TVsGraphicName graphicName_;

@@ -132,6 +132,14 @@ void TVsSkin::PaintWindow(TCanvas& canvas) {
   canvas.FrameDotted(client, clBlack);
 }
 
+bool TVsSkin::HandleMessage(TMessage& m) {
+  if (m.Msg == WM_GETOBJECT && static_cast<LONG>(m.LParam) == OBJID_CLIENT && hostForm_) {
+    m.Result = SendMessageW(hostForm_->Handle(), m.Msg, m.WParam, m.LParam);
+    return true;
+  }
+  return TWinControl::HandleMessage(m);
+}
+
 void TVsSkin::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TWinControl::MouseDown(button, shift, x, y);
   if (button == TMouseButton::mbLeft && FormDrag && hostForm_) {

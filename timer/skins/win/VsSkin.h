@@ -81,6 +81,9 @@ class TVsSkin : public TWinControl {
  protected:
   void PaintWindow(TCanvas& canvas) override;
   void Loaded() override;
+  // The surface is its form's client area as a screen reader sees it: asked for its object, it
+  // answers with the form's, whose children are the skin's controls.
+  bool HandleMessage(TMessage& message) override;
 
  private:
   void ApplyRegion();

@@ -1,0 +1,69 @@
+// What a screen reader finds in the main window: the skin's controls in reading order, each with a
+// short name, its role, and the timer's state as its value and states.
+#include <oleacc.h>
+
+#include "timer/core/TimeFormat.h"
+#include "timer/main/MainWindow.h"
+
+namespace {
+
+// The controls whose name is all the window adds to what their class says (the switches are check
+// buttons, checked while down; a button's hint in the skin is its description).
+struct TNamedButton {
+  TVsButton* TMainWindow::*Button;
+  const char* Name;
+};
+constexpr TNamedButton kNamedButtons[] = {
+    {&TMainWindow::Up, "Больше"},
+    {&TMainWindow::Down, "Меньше"},
+    {&TMainWindow::Switch, "Пуск"},
+    {&TMainWindow::PowerOffSwitch, "Выключение компьютера"},
+    {&TMainWindow::TimerModeSwitch, "Режим таймера"},
+    {&TMainWindow::Help, "Справка"},
+    {&TMainWindow::Menu, "Меню"},
+    {&TMainWindow::Minimize, "Свернуть"},
+};
+
+}  // namespace
+
+// The set time first, then what changes it, starts it and shows the count, then the options and the
+// window's small buttons: the order a sighted user reads the window in, whatever order the skin
+// paints it in.
+std::vector<TControl*> TMainWindow::AccessibleChildren() const {
+  return {HoursButton,    MinutesButton,   Up,   Down, Switch,  HMS,
+          PowerOffSwitch, TimerModeSwitch, Help, Menu, Minimize};
+}
+
+void TMainWindow::DescribeForScreenReaders() {
+  // The alert at the alarm makes a screen reader read the window: while it rings, the window says so.
+  OnDescribe = [this](TControl*, TAccessibleDescription& d) {
+    if (Core.Ringing()) d.Description = "Время вышло";
+  };
+  for (const TNamedButton& named : kNamedButtons)
+    (this->*named.Button)->OnDescribe = [name = named.Name](TControl*, TAccessibleDescription& d) {
+      d.Name = name;
+    };
+  Menu->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+    d.Name = "Меню";
+    d.State |= STATE_SYSTEM_HASPOPUP;
+  };
+  // The hot areas are the fields: their value is the set number, and the one the step buttons change
+  // is selected, and focused while the window has the keyboard.
+  auto field = [this](const char* name, TTimeField which) {
+    return [this, name, which](TControl*, TAccessibleDescription& d) {
+      d.Name = name;
+      d.Role = ROLE_SYSTEM_SPINBUTTON;
+      d.Value = TwoDigits(which == TTimeField::Hours ? Core.Hours() : Core.Minutes());
+      d.State |= STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+      if (Core.Field() == which) d.State |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
+      d.DefaultAction = "Выбрать";
+    };
+  };
+  HoursButton->OnDescribe = field("Часы", TTimeField::Hours);
+  MinutesButton->OnDescribe = field("Минуты", TTimeField::Minutes);
+  HMS->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+    d.Value = d.Name;
+    d.Name = "Время";
+    d.State |= STATE_SYSTEM_READONLY;
+  };
+}

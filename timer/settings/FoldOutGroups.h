@@ -1,0 +1,26 @@
+// The settings window's four option groups: each a tab panel with an arrow, and an options panel with
+// an arrow, in the place of the tab. A click folds and unfolds them; a screen reader hears their names.
+#pragma once
+
+#include "timer/settings/SettingsWindow.h"
+
+struct TFoldOutGroup {
+  TPanel* TSettingsWindow::*Tab;
+  TImage* TSettingsWindow::*TabArrow;
+  TPanel* TSettingsWindow::*Options;
+  TImage* TSettingsWindow::*OptionsArrow;
+  // The tabs' hints are letter-spaced for the eye; a screen reader gets the words.
+  const char* Name;
+  const char* Description;
+};
+
+inline constexpr TFoldOutGroup kFoldOutGroups[] = {
+    {&TSettingsWindow::AlphaTab, &TSettingsWindow::AlphaTabArrow, &TSettingsWindow::AlphaOptions,
+     &TSettingsWindow::AlphaOptionsArrow, "Опции альфа смешивания", "Работают в Windows 2000 и выше"},
+    {&TSettingsWindow::SkinTab, &TSettingsWindow::SkinTabArrow, &TSettingsWindow::SkinOptions,
+     &TSettingsWindow::SkinOptionsArrow, "Выбор скина", ""},
+    {&TSettingsWindow::PowerOffTab, &TSettingsWindow::PowerOffTabArrow, &TSettingsWindow::PowerOffOptions,
+     &TSettingsWindow::PowerOffOptionsArrow, "Опции выключения компьютера", ""},
+    {&TSettingsWindow::OtherTab, &TSettingsWindow::OtherTabArrow, &TSettingsWindow::OtherOptions,
+     &TSettingsWindow::OtherOptionsArrow, "Другие опции", ""},
+};

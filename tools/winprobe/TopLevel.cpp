@@ -1,0 +1,45 @@
+// Finds the timer's top-level windows by title or handle.
+#include "TopLevel.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "framework/base/Utf16.h"
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[1024] = {};
+  GetWindowTextW(window, text, 1024);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+std::vector<HWND> TopLevels(const std::wstring& title) {
+  struct Search {
+    std::wstring title;
+    std::vector<HWND> found;
+  } search{title};
+  EnumWindows(
+      [](HWND w, LPARAM p) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") s->found.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND FindTopLevel(const std::wstring& title) {
+  const std::vector<HWND> found = TopLevels(title);
+  return found.empty() ? nullptr : found.front();
+}
+
+HWND WindowNamed(const std::string& argument) {
+  if (argument.rfind("0x", 0) == 0)
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16)));
+  return FindTopLevel(Utf8ToWide(argument));
+}

@@ -1,0 +1,16 @@
+// The probes' way to name the timer's windows: by title, or by handle as 0x....
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
+// The program's own top-level windows with this title (not the application window).
+std::vector<HWND> TopLevels(const std::wstring& title);
+// The first of them, or null.
+HWND FindTopLevel(const std::wstring& title);
+// A window named on the command line (UTF-8): a title, or a handle written 0x...; null when not found.
+HWND WindowNamed(const std::string& argument);
