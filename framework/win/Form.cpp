@@ -176,6 +176,7 @@ void TForm::SetIcon(HICON icon) {
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   TControl::SetVisible(visible);
+  hints_.SetActive(visible);
   if (visible) {
     AddRegisteredHints();
     (void)ShowWindow(Handle(), SW_SHOW);
@@ -218,6 +219,7 @@ void TForm::RegisterHints() {
 void TForm::AddRegisteredHints() {
   if (!hintsRegistered_) return;
   hintsRegistered_ = false;
+  hints_.Clear();
   for (TComponent* c : Components())
     if (auto* control = dynamic_cast<TControl*>(c); control && control->ShowHint && !control->Hint.empty())
       hints_.Add(*control, Handle());

@@ -56,8 +56,11 @@ class TForm : public TWinControl {
   bool CloseQuery();
 
   // The hints of the controls the form owns that have ShowHint and a hint show as tooltips, from the
-  // form's first show on: a form that is never shown makes no tooltips and loads no common controls.
+  // form's next show on (now, when it shows): a form that is never shown makes no tooltips and loads no
+  // common controls. Calling it again replaces the tooltips with the controls' present places and hints.
   void RegisterHints();
+  // A form fading out shows no hints though its window is still there; showing the form turns them on.
+  void SetHintsActive(bool active) { hints_.SetActive(active); }
   const TToolTips& Hints() const { return hints_; }
 
   // A handler for a message number; the message is not passed on to the default handling.

@@ -65,6 +65,18 @@ void TToolTips::Add(TControl& control, HWND owner) {
   (void)SendMessageW(window_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+void TToolTips::Clear() {
+  if (!window_) return;
+  TOOLINFOW info = NewToolInfo();
+  while (SendMessageW(window_.get(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&info)))
+    (void)SendMessageW(window_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  nextId_ = 1;
+}
+
+void TToolTips::SetActive(bool active) {
+  if (window_) (void)SendMessageW(window_.get(), TTM_ACTIVATE, active, 0);
+}
+
 std::string TToolTips::CurrentText() const {
   if (!window_ || !IsWindowVisible(window_.get())) return "";
   wchar_t text[1024] = L"";

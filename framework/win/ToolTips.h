@@ -12,6 +12,10 @@ class TToolTips {
   // windowless control's rectangle on its parent's window (where it stays: such controls do not move).
   // Line breaks in the hint start new lines.
   void Add(TControl& control, HWND owner);
+  // Removes every tool, so that a form whose controls moved or changed their hints can add them anew.
+  void Clear();
+  // An inactive tooltip shows nothing and hides what it shows: for a window that is going away.
+  void SetActive(bool active);
   HWND Handle() const { return window_.get(); }
   // The hint of the tool the tooltip shows now, or "" when none is shown.
   std::string CurrentText() const;

@@ -19,6 +19,7 @@ void TMainWindow::SetShown(bool shown) {
 }
 
 void TMainWindow::HideMainForm() {
+  SetHintsActive(false);
   if (AlphaBlend()) {
     AnimTimer->SetEnabled(true);
     AnimTimer->SetOnTimer([this](TObject*) { FadeOutStep(); });
@@ -34,6 +35,7 @@ void TMainWindow::RestoreMainForm() {
     AnimTimer->SetOnTimer([this](TObject*) { FadeInStep(); });
   }
   Show();
+  SetHintsActive(true);  // also when a fade-out is turned back before the window went
   SetShown(true);
 }
 

@@ -1,8 +1,13 @@
 // The skin loader on archives written by the test into the program folder: what the window wears
 // afterwards, the warnings, the scratch folder, and archives built to escape it.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "MainWindowFixture.h"
@@ -315,6 +320,126 @@ TEST_F(LoadSkinTest, ReadOnlyEntriesLeaveNoScratchFolderAndNoQuestionAtTheNextLo
   }
 }
 
+// Two skins whose hints differ in text, place and ShowHint; the surface's hint is never to be shown.
+// Plain ASCII: descriptions are read in the ANSI code page, whatever the test machine's is.
+const std::string kHintsA =
+    "[Defaults]\r\nMode=0\r\n[Skin]\r\nHint=Window\r\nShowHint=0\r\n"
+    "[Header]\r\nRect=5,2,60,14\r\nHint=Header A\r\nShowHint=1\r\n"
+    "[Menu]\r\nRect=150,5,10,10\r\nClipRect=0,0,50,10\r\nHint=Menu A\r\nShowHint=1\r\n"
+    "[Help]\r\nRect=150,40,10,10\r\nClipRect=0,0,50,10\r\nHint=Help A\r\nShowHint=0\r\n";
+const std::string kHintsB =
+    "[Defaults]\r\nMode=0\r\n[Skin]\r\nHint=Window\r\nShowHint=0\r\n"
+    "[Header]\r\nRect=20,50,40,20\r\nHint=Header B\r\nShowHint=1\r\n"
+    "[Menu]\r\nRect=120,5,10,10\r\nClipRect=0,0,50,10\r\nShowHint=1\r\n"
+    "[Help]\r\nRect=120,40,10,10\r\nClipRect=0,0,50,10\r\nHint=Help B\r\nShowHint=1\r\n";
+
+class SkinHintsTest : public LoadSkinTest {
+ protected:
+  void Wear(const std::string& name, const std::string& description) {
+    std::vector<TestEntry> entries = Pictures();
+    entries.push_back({"Skin.ini", description});
+    Choose(name, ZipText(entries));
+    ASSERT_EQ(Load(), std::vector<std::string>{});
+  }
+  static POINT Centre(const TControl& control) {
+    const RECT r = control.BoundsRect();
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  HWND Tips() const { return form->Hints().Handle(); }
+  int ToolCount() const { return static_cast<int>(SendMessageW(Tips(), TTM_GETTOOLCOUNT, 0, 0)); }
+  // The tool the tooltip finds at a point of the surface, and its text ("" for none).
+  std::string HintAt(POINT point, RECT* toolRect = nullptr) const {
+    TTHITTESTINFOW hit{};
+    hit.hwnd = form->Skin->Handle();
+    hit.pt = point;
+    hit.ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    if (!SendMessageW(Tips(), TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit))) return "";
+    wchar_t text[256] = L"";
+    hit.ti.lpszText = text;
+    (void)SendMessageW(Tips(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&hit.ti));
+    if (toolRect) *toolRect = hit.ti.rect;
+    return WideToUtf8(text);
+  }
+  // Rests the pointer on a point of the surface, as the mouse does, and waits for a tooltip.
+  std::string RestAt(POINT point) {
+    POINT screen = point;
+    ClientToScreen(form->Skin->Handle(), &screen);
+    (void)SetCursorPos(screen.x, screen.y);
+    Mouse(WM_MOUSEMOVE, 0, point.x, point.y);
+    const DWORD until = GetTickCount() + 3000;
+    while (static_cast<int>(until - GetTickCount()) > 0) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      app.ProcessMessages();
+      if (std::string text = form->Hints().CurrentText(); !text.empty()) return text;
+    }
+    return "";
+  }
+};
+
+// Each skin worn while the window shows brings its own tooltips: the hinted controls' texts at their
+// present places, nothing where ShowHint is off or the hint is empty.
+TEST_F(SkinHintsTest, TooltipsFollowTheWornSkin) {
+  Wear("test hints A.zip", kHintsA);
+  EXPECT_EQ(Tips(), nullptr) << "no tooltips, so no common controls, while the window is hidden";
+  form->RestoreMainForm();
+  struct Case {
+    const char* skin;
+    const std::string& description;
+    std::vector<std::pair<TVsSkinGraphicControl*, std::string>> hints;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"A", kHintsA, {{form->Header, "Header A"}, {form->Menu, "Menu A"}, {form->Help, ""}}},
+      {"B", kHintsB, {{form->Header, "Header B"}, {form->Menu, ""}, {form->Help, "Help B"}}},
+  };
+  RECT headerBefore{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    Wear(std::string("test hints ") + c.skin + ".zip", c.description);
+    ASSERT_NE(Tips(), nullptr);
+    EXPECT_EQ(ToolCount(), 2);
+    for (const auto& [control, hint] : c.hints) {
+      SCOPED_TRACE(control->Name);
+      RECT tool{};
+      EXPECT_EQ(HintAt(Centre(*control), &tool), hint);
+      const RECT bounds = control->BoundsRect();
+      if (!hint.empty()) {
+        EXPECT_TRUE(EqualRect(&tool, &bounds));
+      }
+    }
+    const RECT header = form->Header->BoundsRect();
+    EXPECT_FALSE(EqualRect(&header, &headerBefore)) << "the skins place the header apart";
+    headerBefore = header;
+  }
+  // Where the header was in the first skin nothing is hinted now.
+  EXPECT_EQ(HintAt({35, 9}), "");
+  EXPECT_EQ(RestAt(Centre(*form->Header)), "Header B");
+  RECT tip;
+  GetWindowRect(Tips(), &tip);
+  POINT header = Centre(*form->Header);
+  ClientToScreen(form->Skin->Handle(), &header);
+  EXPECT_LT(std::abs(tip.top - header.y), 60) << "the tip shows beside the control";
+}
+
+// A window hidden, or fading out, shows no hint, and a skin worn meanwhile brings its tooltips at the
+// next show.
+TEST_F(SkinHintsTest, NoHintWhileHiddenOrFadingOut) {
+  for (const bool fade : {false, true}) {
+    SCOPED_TRACE(fade ? "fading out" : "hidden");
+    form->SetAlphaBlend(fade);
+    form->SetAlphaBlendValue(255);
+    form->SetFadeSpeed(1);  // a fade out that lasts beyond the rest of the pointer
+    Wear("test hints A.zip", kHintsA);
+    form->RestoreMainForm();
+    form->HideMainForm();
+    EXPECT_EQ(Shown(), fade);
+    EXPECT_EQ(RestAt(Centre(*form->Menu)), "");
+    Wear("test hints B.zip", kHintsB);
+    form->RestoreMainForm();
+    EXPECT_EQ(RestAt(Centre(*form->Help)), "Help B");
+    form->HideMainForm();
+  }
+}
+
 // What the user does in the middle of a load, as the extraction lets messages through: a timer tick of
 // this thread stands in for the click.
 std::function<void()> g_duringTheLoad;
@@ -338,7 +463,7 @@ TEST_F(LoadSkinTest, QuittingDuringALoadEndsItSilentlyAndLoadsNothingMore) {
   DuringTheNextLoad([this] {
     ChooseSkin("Mono.zip");
     form->LoadSkin();
-    form->N1Click(nullptr);
+    form->ExitItemClick(nullptr);
   });
   {
     User user;

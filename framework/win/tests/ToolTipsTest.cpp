@@ -1,6 +1,10 @@
 // Hints show as tooltips when the pointer rests on a control that has one: windowed or windowless,
 // several lines; nothing for a control whose hint is not to be shown.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <memory>
 
@@ -72,6 +76,24 @@ TEST_F(ToolTipsTest, WindowedAndWindowlessControlsShowTheirHints) {
 }
 
 TEST_F(ToolTipsTest, NoTooltipWithoutShowHint) { EXPECT_EQ(RestAt(*quiet, 20, 20), ""); }
+
+// Controls that moved or changed their hints are registered again: the old tools go.
+TEST_F(ToolTipsTest, RegisteringAgainReplacesTheTools) {
+  arrow->SetBounds(10, 10, 23, 25);
+  arrow->Hint = "стрелка слева";
+  form->RegisterHints();
+  EXPECT_EQ(SendMessageW(form->Hints().Handle(), TTM_GETTOOLCOUNT, 0, 0), 2);
+  EXPECT_EQ(RestAt(*panel, 20, 20), "стрелка слева");
+  EXPECT_EQ(RestAt(*panel, 90, 20), panel->Hint);
+}
+
+// A hidden form's tooltip shows nothing, and shows again with the form.
+TEST_F(ToolTipsTest, NoTooltipWhileTheFormIsHidden) {
+  form->Hide();
+  EXPECT_EQ(RestAt(*panel, 20, 20), "");
+  form->Show();
+  EXPECT_EQ(RestAt(*panel, 20, 20), panel->Hint);
+}
 
 // A form that is built hidden makes its tooltips when it is first shown, and only then.
 TEST(ToolTipsOfAHiddenForm, AreMadeAtTheFirstShow) {

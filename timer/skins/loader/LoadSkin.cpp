@@ -77,6 +77,7 @@ void TMainWindow::LoadSkinOnce() {
     (void)MessageDlg(SkinWarningText(outcome.Warning, skinName), TMsgDlgType::mtWarning,
                      {TMsgDlgBtn::mbIgnore});
   if (outcome.Warning == TSkinWarning::M2) Skin->SetMaskColor(clWhite);
+  RegisterHints();  // the skin's controls have new places and hints
   DeleteFolder(SkinUnZip->DestDir());
 }
 
