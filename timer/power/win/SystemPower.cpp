@@ -2,7 +2,7 @@
 // timers, or Wine, which does little of this), the timer runs on as before.
 #include "SystemPower.h"
 
-#include "timer/core/Clock.h"
+#include "timer/main/Clock.h"
 
 namespace {
 
