@@ -22,7 +22,7 @@ std::vector<HWND> TopLevels(const std::wstring& title) {
   struct Search {
     std::wstring title;
     std::vector<HWND> found;
-  } search{title};
+  } search{title, {}};
   EnumWindows(
       [](HWND w, LPARAM p) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
