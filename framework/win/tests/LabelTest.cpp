@@ -26,8 +26,10 @@ class LabelTest : public ::testing::Test {
   Label* NewLabel(const std::string& caption, TColor color) {
     auto* label = new Label(form);
     TFontDesc font;
-    font.Name = "Arial";
-    font.Height = -24;
+    // A bitmap face: its pixels are all ink or none, so a shadow's ink is exactly the text's moved,
+    // which an outline face smoothed at its edges would blur.
+    font.Name = "MS Sans Serif";
+    font.Height = -16;
     font.Styles = fsBold;
     font.Color = color;
     label->SetFont(font);
