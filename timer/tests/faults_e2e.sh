@@ -259,7 +259,7 @@ case_quit_during_a_load() {
   }
   [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
   in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
-  wine "$probe" post "$title" "$tray_message" 1 516
+  wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the program did not end: $(box 1)"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
