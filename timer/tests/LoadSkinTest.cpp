@@ -523,7 +523,13 @@ TEST_F(LoadSkinTest, DeleteFolderLeavesASubfolderAndSoItsParent) {
 // archive before anything is written. Nothing appears beside the program or above it either way.
 TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
   const std::string program = ProgramFolder();
-  const std::vector<std::string> programBefore = NamesIn(program), parentBefore = NamesIn(Parent(program));
+  // The tests' own archives ("test ...") come and go; anything else written there is a fault.
+  const auto programNames = [&program] {
+    std::vector<std::string> names = NamesIn(program);
+    std::erase_if(names, [](const std::string& n) { return n.rfind("test ", 0) == 0; });
+    return names;
+  };
+  const std::vector<std::string> programBefore = programNames(), parentBefore = NamesIn(Parent(program));
   for (const std::string climbing : {"..\\x", "../x", "C:\\x", "\\x", "../../x"}) {
     SCOPED_TRACE(climbing);
     std::vector<TestEntry> entries = LooseSkin();
@@ -541,11 +547,7 @@ TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
     EXPECT_THROW(form->LoadSkin(), EZipError);
     EXPECT_FALSE(Exists(Scratch("test refused.zip")));
   }
-  std::vector<std::string> programAfter = NamesIn(program);
-  programAfter.erase(std::remove_if(programAfter.begin(), programAfter.end(),
-                                    [](const std::string& n) { return n.rfind("test ", 0) == 0; }),
-                     programAfter.end());
-  EXPECT_EQ(programAfter, programBefore);
+  EXPECT_EQ(programNames(), programBefore);
   EXPECT_EQ(NamesIn(Parent(program)), parentBefore);
 }
 
