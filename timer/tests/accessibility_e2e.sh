@@ -145,12 +145,12 @@ case_settings_window() {
   tab=$(awk -F'\t' '$2 == "Опции альфа смешивания" && $3 == "pushbutton"' <<<"$t")
   [[ $(cut -f4 <<<"$tab") == *collapsed* ]] || fail "the alpha tab is not a folded button: $tab"
   # The window has just been made at its first show: once in a full run its object was not yet to be had.
-  local tries
+  local tries acted=no
   for tries in 1 2 3; do
-    wine "$a11y" action "$settings_window" "$(cut -f1 <<<"$tab")" && break
+    wine "$a11y" action "$settings_window" "$(cut -f1 <<<"$tab")" && acted=yes && break
     sleep 1
   done
-  [ "$tries" -lt 3 ] || wine "$a11y" action "$settings_window" "$(cut -f1 <<<"$tab")" || fail "the tab took no action"
+  [ $acted = yes ] || fail "the tab took no action"
   sleep 1
   t=$(tree "$settings_window")
   [[ $(awk -F'\t' '$3 == "slider" { print $4 }' <<<"$t") != *invisible* ]] || fail "the slider is not shown"
