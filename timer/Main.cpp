@@ -7,6 +7,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
+#include "framework/win/DisplayScale.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
@@ -24,6 +25,8 @@ constexpr DWORD kRunningTimerWait = 20000;
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // Before the first window, which would otherwise be made at the scale Windows stretches.
+  DeclareDpiAwareness();
   TApplication application;
   application.SetTitle(kApplicationTitle);
   const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
