@@ -23,6 +23,11 @@ UINT AccessibleActionMessage() {
   return message;
 }
 
+void MoveWindowTo(HWND window, const RECT& bounds) {
+  (void)MoveWindow(window, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                   TRUE);
+}
+
 }  // namespace
 
 TShiftState ShiftFrom(WPARAM keys) {
@@ -82,11 +87,7 @@ void TWinControl::SendFont() {
 }
 
 void TWinControl::ScaleChanged() {
-  if (handle_ && Parent()) {
-    const RECT bounds = WindowBoundsRect();
-    (void)MoveWindow(handle_, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                     TRUE);
-  }
+  if (handle_ && Parent()) MoveWindowTo(handle_, WindowBoundsRect());
   if (handle_ && systemDrawn_) SendFont();
   Invalidate();
   for (TControl* child : controls_) child->ScaleChanged();
@@ -355,10 +356,7 @@ void TWinControl::UpdateNow() {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (!handle_) return;
-  const RECT bounds = WindowBoundsRect();
-  (void)MoveWindow(handle_, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                   TRUE);
+  if (handle_) MoveWindowTo(handle_, WindowBoundsRect());
 }
 
 void TWinControl::VisibleChanged() {
