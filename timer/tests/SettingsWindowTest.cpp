@@ -119,6 +119,7 @@ TEST_F(SettingsWindowTest, ToolWindowOfTheBackgroundsSizeWithItsCaption) {
 }
 
 TEST_F(SettingsWindowTest, FirstShownCentredOnTheDesktop) {
+  settings->Handle();  // placed when its window is made, at its display scale's size
   EXPECT_EQ(settings->Left(), (GetSystemMetrics(SM_CXSCREEN) - settings->Width()) / 2);
   EXPECT_EQ(settings->Top(), (GetSystemMetrics(SM_CYSCREEN) - settings->Height()) / 2);
 }
