@@ -96,10 +96,14 @@ run() {
   wait "$launcher"
 }
 
-timer=("$program/Timer.exe" TimerLumevaControl "$kApplicationTitle")
-minimal=("$bin/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
-# The traced build lies beside the shipped one, so that it finds the same companion files and skins.
+# The minimal program and the traced build lie beside the timer, so that all three start from the same
+# folder (a start from the tree's crowded binary folder took the minimal program about 150 ms longer),
+# and the traced build with the timer's manifest and companion files.
+cp "$bin/footprint_minimal.exe" "$program/footprint_minimal.exe"
 cp "$bin/footprint_timer_traced.exe" "$program/TimerTraced.exe"
+cp "$program/Timer.exe.manifest" "$program/TimerTraced.exe.manifest"
+timer=("$program/Timer.exe" TimerLumevaControl "$kApplicationTitle")
+minimal=("$program/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
 traced=("$program/TimerTraced.exe" TimerLumevaControl "$kApplicationTitle")
 # One untimed start of each first: the first start of a session pays for caches the others reuse.
 run "${timer[@]}"
