@@ -25,6 +25,7 @@ constexpr DWORD kRunningTimerWait = 20000;
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  MarkStep("process and libraries loaded");
   TApplication application;
   application.SetTitle(kApplicationTitle);
   const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
@@ -47,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
   }
   if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
-  MarkStep("command line and claim");
+  MarkStep("application window, command line and claim");
   // The program starts in the tray: the message loop does not show the main window.
   application.ShowMainForm = false;
   (void)AddProgramFont();
