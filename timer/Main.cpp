@@ -8,6 +8,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
+#include "framework/win/DisplayScale.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
@@ -26,6 +27,8 @@ constexpr DWORD kRunningTimerWait = 20000;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   MarkStep("process and libraries loaded");
+  // Before the first window, which would otherwise be made at the scale Windows stretches.
+  DeclareDpiAwareness();
   TApplication application;
   application.SetTitle(kApplicationTitle);
   const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());

@@ -11,6 +11,7 @@
 # Environment it reads:
 #   WINE_SOUND=file (default)  ALSA's file plugin records what is played into $WINE_SOUND_FILE
 #   WINE_SOUND=none            no sound device at all
+#   WINE_SCREEN=WxHxD          the size of the Xvfb screen it starts (default 1024x768x24)
 # Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -76,7 +77,7 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${WINE_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
     started_xvfb=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done

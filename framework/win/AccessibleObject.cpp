@@ -81,7 +81,7 @@ RECT TAccessibleObject::ScreenRect(long id) const {
     if (static_cast<TWinControl*>(control)->HandleAllocated())
       (void)GetWindowRect(static_cast<TWinControl*>(control)->Handle(), &r);
   } else if (control->Parent() && control->Parent()->HandleAllocated()) {
-    r = control->BoundsRect();
+    r = control->WindowBoundsRect();
     (void)MapWindowPoints(control->Parent()->Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
   }
   return r;

@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include "DisplayScale.h"
 #include "WinControl.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
@@ -27,6 +28,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     parent_->InvalidateArea(old);
     Invalidate();
   }
+}
+
+RECT TControl::WindowBoundsRect() const { return parent_ ? ScaleRect(BoundsRect(), Scale()) : BoundsRect(); }
+
+int TControl::Scale() const {
+  const TControl* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->TopLevelScale();
 }
 
 void TControl::SetVisible(bool visible) {

@@ -26,6 +26,11 @@ class TControl : public TComponent {
   int Height() const { return height_; }
   RECT BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
   RECT ClientRect() const { return {0, 0, width_, height_}; }
+  // The bounds in the pixels of the parent's window; a window without a parent's are the screen's.
+  RECT WindowBoundsRect() const;
+  // The whole factor between the control's pixels and its window's: its form's display scale (1 for a
+  // control on no form). Positions, sizes, pictures and fonts are all in the control's pixels.
+  int Scale() const;
   // Every change of position or size goes through here.
   virtual void SetBounds(int left, int top, int width, int height);
   void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
@@ -76,6 +81,8 @@ class TControl : public TComponent {
 
   // Paints the control; the canvas origin is the control's top-left corner.
   virtual void Paint(TCanvas&) {}
+  // The form has taken another display scale: what the control keeps in screen pixels follows.
+  virtual void ScaleChanged() {}
 
  protected:
   virtual void TextChanged() { Invalidate(); }
@@ -85,6 +92,8 @@ class TControl : public TComponent {
   // The class's part of Describe: the caption as the name, the hint as the description, and the
   // invisible and unavailable states.
   virtual void DescribeAccessibly(TAccessibleDescription& description);
+  // The factor of a control without a parent: a form's own.
+  virtual int TopLevelScale() const { return 1; }
 
   bool ClickFromMouse = true;
 

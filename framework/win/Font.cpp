@@ -8,10 +8,11 @@ void TFont::Assign(const TFontDesc& desc) {
   handle_.reset();
 }
 
-HFONT TFont::Handle() const {
-  if (!handle_) {
+HFONT TFont::Handle(int scale) const {
+  if (!handle_ || handleScale_ != scale) {
+    handleScale_ = scale;
     LOGFONTW lf{};
-    lf.lfHeight = desc_.Height;
+    lf.lfHeight = desc_.Height * scale;
     lf.lfWeight = (desc_.Styles & fsBold) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (desc_.Styles & fsItalic) ? TRUE : FALSE;
     lf.lfUnderline = (desc_.Styles & fsUnderline) ? TRUE : FALSE;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "DisplayScale.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ void TForm::FillCreateParams(TCreateParams& params) {
 
 void TForm::CreateHandle() {
   TWinControl::CreateHandle();
+  SetScale(ScaleFactorForDpi(WindowDpi(Handle())));
+  if (Centred)
+    SetBounds((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2,
+              Width(), Height());
   ApplyAlpha();
   if (icon_) {
     (void)SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
@@ -103,19 +108,29 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 int TForm::ClientWidth() const {
   RECT frame{0, 0, 0, 0};
   (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
-  return Width() - (frame.right - frame.left);
+  return (Width() - (frame.right - frame.left)) / scale_;
 }
 
 int TForm::ClientHeight() const {
   RECT frame{0, 0, 0, 0};
   (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
-  return Height() - (frame.bottom - frame.top);
+  return (Height() - (frame.bottom - frame.top)) / scale_;
 }
 
 void TForm::SetClientSize(int width, int height) {
-  RECT frame{0, 0, width, height};
+  RECT frame{0, 0, width * scale_, height * scale_};
   (void)AdjustWindowRectEx(&frame, Style(), FALSE, ExStyle());
   SetBounds(Left(), Top(), frame.right - frame.left, frame.bottom - frame.top);
+}
+
+void TForm::SetScale(int factor) {
+  factor = std::max(factor, 1);
+  if (factor == scale_) return;
+  const int width = ClientWidth(), height = ClientHeight();
+  scale_ = factor;
+  SetClientSize(width, height);
+  ScaleChanged();
+  if (hintsUsed_) RegisterHints();
 }
 
 void TForm::SetAutoSize(bool autoSize) {
@@ -213,6 +228,7 @@ void TForm::Close() {
 
 void TForm::RegisterHints() {
   hintsRegistered_ = true;
+  hintsUsed_ = true;
   if (Visible()) AddRegisteredHints();
 }
 
@@ -263,6 +279,14 @@ bool TForm::HandleMessage(TMessage& m) {
       // No sizing edges: the border only frames the window.
       m.Result = DefWindowProcW(Handle(), m.Msg, m.WParam, m.LParam);
       if (m.Result >= HTLEFT && m.Result <= HTBOTTOMRIGHT) m.Result = HTBORDER;
+      return true;
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the window stays where Windows puts it, at the new factor.
+      const auto* suggested = reinterpret_cast<const RECT*>(m.LParam);
+      SetBounds(suggested->left, suggested->top, Width(), Height());
+      SetScale(ScaleFactorForDpi(HIWORD(m.WParam)));
+      m.Result = 0;
       return true;
     }
     case WM_WINDOWPOSCHANGED: {

@@ -20,15 +20,25 @@ class TForm : public TWinControl {
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TFormStyle FormStyle = TFormStyle::fsNormal;
+  // Centred on the screen when its window is made, at the size of its display scale, instead of
+  // placed at Left, Top.
+  bool Centred = false;
 
   // The client area takes the extent of the controls on it (their right and bottom edges); the user
   // cannot resize such a window.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
 
+  // The client area in the form's pixels (the window has the display scale's factor times as many).
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
+
+  // The display scale's whole factor: each of the form's pixels is a block of factor x factor screen
+  // pixels, its controls, pictures and fonts all made at it. Taken from the window's monitor when the
+  // window is made and when Windows moves it to a monitor of another scale; the client area keeps its
+  // size in the form's pixels.
+  void SetScale(int factor);
 
   // Alpha blending through the layered-window alpha; the value applies at once while on.
   bool AlphaBlend() const { return alphaBlend_; }
@@ -94,6 +104,7 @@ class TForm : public TWinControl {
   void AddRegisteredHints();
   void AdjustSize();
   void Loaded() override { AdjustSize(); }
+  int TopLevelScale() const override { return scale_; }
   DWORD Style() const;
   DWORD ExStyle() const;
 
@@ -105,5 +116,7 @@ class TForm : public TWinControl {
   HWND lastFocus_ = nullptr;  // the control that had the focus when the window was deactivated
   std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
   TToolTips hints_;
-  bool hintsRegistered_ = false;
+  bool hintsRegistered_ = false;  // tooltips are to be made at the next show
+  bool hintsUsed_ = false;        // the form's hints have been asked for: a new scale moves them
+  int scale_ = 1;
 };

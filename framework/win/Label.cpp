@@ -1,8 +1,6 @@
 // Labels: transparent text in the font's colour; auto size measures the caption.
 #include "Label.h"
 
-#include "AnsiText.h"
-
 namespace {
 
 constexpr UINT kTextFlags = DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
@@ -28,13 +26,9 @@ void TLabel::FontChanged() {
 }
 
 RECT TLabel::TextRect() const {
-  WindowDc screen(nullptr);
-  ScopedSelect font(screen.get(), Font().Handle());
-  RECT rect{0, 0, 0, 0};
   // An empty caption still measures one line, so the label keeps the font's height.
-  const std::wstring text = Utf8ToWide(Caption().empty() ? std::string(" ") : Caption());
-  (void)DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &rect, kTextFlags | DT_CALCRECT);
-  return rect;
+  return MeasureText(Caption().empty() ? std::string(" ") : Caption(), RECT{0, 0, 0, 0}, kTextFlags, Font(),
+                     Scale());
 }
 
 void TLabel::AdjustBounds() {

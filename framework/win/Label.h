@@ -22,6 +22,8 @@ class TLabel : public TGraphicControl {
   void AdjustBounds();
 
   void Loaded() override { AdjustBounds(); }
+  // Text measures a little differently in a font made at another scale.
+  void ScaleChanged() override { AdjustBounds(); }
   void TextChanged() override;
   void FontChanged() override;
 

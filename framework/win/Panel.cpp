@@ -7,15 +7,6 @@
 
 #include "Form.h"
 
-namespace {
-
-void FillWith(HDC dc, const RECT& rect, TColor color) {
-  UniqueBrush brush(CreateSolidBrush(ColorToColorRef(color)));
-  (void)FillRect(dc, &rect, brush.get());
-}
-
-}  // namespace
-
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 185, 41); }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
@@ -66,23 +57,23 @@ bool TPanel::HandleMessage(TMessage& m) {
 
 void TPanel::PaintWindow(TCanvas& canvas) {
   TWinControl::PaintWindow(canvas);
-  HDC dc = canvas.Handle();
   RECT r = ClientRect();
   if (bevelOuter_ != TPanelBevel::bvNone) {
     const bool raised = bevelOuter_ == TPanelBevel::bvRaised;
     const TColor topLeft = raised ? clBtnHighlight : clBtnShadow;
     const TColor bottomRight = raised ? clBtnShadow : clBtnHighlight;
     for (int i = 0; i < bevelWidth_ && r.right - r.left > 1 && r.bottom - r.top > 1; ++i) {
-      FillWith(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-      FillWith(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-      FillWith(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-      FillWith(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+      canvas.FillRect(RECT{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+      canvas.FillRect(RECT{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+      canvas.FillRect(RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+      canvas.FillRect(RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
       InflateRect(&r, -1, -1);
     }
   }
   if (TabStop && HandleAllocated() && GetFocus() == Handle()) {
     InflateRect(&r, -1, -1);
-    (void)DrawFocusRect(dc, &r);
+    const RECT focus = canvas.ToDevice(r);
+    (void)DrawFocusRect(canvas.Handle(), &focus);
   }
 }
 

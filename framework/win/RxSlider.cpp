@@ -72,29 +72,25 @@ RECT TRxSlider::ThumbRect() const {
 }
 
 void TRxSlider::PaintWindow(TCanvas& canvas) {
-  HDC dc = canvas.Handle();
-  const RECT client = ClientRect();
-  UniqueBrush background(CreateSolidBrush(ColorToColorRef(BackgroundColor())));
-  (void)FillRect(dc, &client, background.get());
+  canvas.FillRect(ClientRect(), BackgroundColor());
 
-  RECT track{kMargin, kTrackTop, Width() - kMargin, kTrackBottom};
-  (void)DrawEdge(dc, &track, EDGE_SUNKEN, BF_RECT);
+  // The edges are the system's, a line deep whatever the scale, as on its own controls.
+  RECT track = canvas.ToDevice(RECT{kMargin, kTrackTop, Width() - kMargin, kTrackBottom});
+  (void)DrawEdge(canvas.Handle(), &track, EDGE_SUNKEN, BF_RECT);
 
   if (options_ & soShowPoints) {
-    UniqueBrush ink(CreateSolidBrush(ColorToColorRef(clBtnShadow)));
     const int travel = TrackRight() - TrackLeft();
     const int gaps = std::max(travel / kPointSpacing, 1);
     for (int i = 0; i <= gaps; ++i) {
       const int x = TrackLeft() + travel * i / gaps;
-      const RECT point{x, kPointsTop, x + kPointSize, kPointsTop + kPointSize};
-      (void)FillRect(dc, &point, ink.get());
+      canvas.FillRect(RECT{x, kPointsTop, x + kPointSize, kPointsTop + kPointSize}, clBtnShadow);
     }
   }
 
-  RECT thumb = ThumbRect();
-  UniqueBrush face(CreateSolidBrush(ColorToColorRef(clBtnFace)));
-  (void)FillRect(dc, &thumb, face.get());
-  (void)DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT);
+  const RECT thumb = ThumbRect();
+  canvas.FillRect(thumb, clBtnFace);
+  RECT thumbEdge = canvas.ToDevice(thumb);
+  (void)DrawEdge(canvas.Handle(), &thumbEdge, EDGE_RAISED, BF_RECT);
 }
 
 void TRxSlider::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -60,7 +60,7 @@ void TToolTips::Add(TControl& control, HWND owner) {
     if (!control.Parent()) return;
     info.hwnd = control.Parent()->Handle();
     info.uId = nextId_++;
-    info.rect = control.BoundsRect();
+    info.rect = control.WindowBoundsRect();
   }
   (void)SendMessageW(window_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }

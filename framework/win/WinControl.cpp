@@ -11,6 +11,7 @@
 #include "AccessibilityLibrary.h"
 #include "AccessibleObject.h"
 #include "AnsiText.h"
+#include "DisplayScale.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ const TWindowClass kControlClass{.Name = kControlClassName, .Cursor = LoadCursor
 UINT AccessibleActionMessage() {
   static const UINT message = RegisterWindowMessageW(L"TimerLumevaAccessibleAction");
   return message;
+}
+
+void MoveWindowTo(HWND window, const RECT& bounds) {
+  (void)MoveWindow(window, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                   TRUE);
 }
 
 }  // namespace
@@ -49,7 +55,9 @@ HWND TWinControl::Handle() {
 void TWinControl::FillCreateParams(TCreateParams& params) {
   params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
   params.Parent = Parent() ? Parent()->Handle() : nullptr;
-  params.X = Left(), params.Y = Top(), params.Width = Width(), params.Height = Height();
+  const RECT bounds = WindowBoundsRect();
+  params.X = bounds.left, params.Y = bounds.top;
+  params.Width = bounds.right - bounds.left, params.Height = bounds.bottom - bounds.top;
 }
 
 void TWinControl::CreateHandle() {
@@ -64,13 +72,25 @@ void TWinControl::CreateHandle() {
     handle_ = CreateWindowExW(params.ExStyle, params.ClassName.c_str(), caption.c_str(), params.Style,
                               params.X, params.Y, params.Width, params.Height, params.Parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    (void)SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
+    systemDrawn_ = true;
+    SendFont();
   }
   // Later children lie above earlier ones, windowed or not.
   if (params.Parent && (params.Style & WS_CHILD))
     (void)SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (TControl* child : controls_)
     if (child->IsWindowed()) static_cast<TWinControl*>(child)->Handle();
+}
+
+void TWinControl::SendFont() {
+  (void)SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle(Scale())), FALSE);
+}
+
+void TWinControl::ScaleChanged() {
+  if (handle_ && Parent()) MoveWindowTo(handle_, WindowBoundsRect());
+  if (handle_ && systemDrawn_) SendFont();
+  Invalidate();
+  for (TControl* child : controls_) child->ScaleChanged();
 }
 
 void TWinControl::DestroyHandle() {
@@ -185,11 +205,7 @@ void TWinControl::DescribeAccessibly(TAccessibleDescription& d) {
   if (handle_) d.State &= ~STATE_SYSTEM_INVISIBLE;
 }
 
-void TWinControl::PaintWindow(TCanvas& canvas) {
-  UniqueBrush brush(CreateSolidBrush(ColorToColorRef(Color)));
-  const RECT client = ClientRect();
-  (void)FillRect(canvas.Handle(), &client, brush.get());
-}
+void TWinControl::PaintWindow(TCanvas& canvas) { canvas.FillRect(ClientRect(), Color); }
 
 void TWinControl::OnPaint() {
   PAINTSTRUCT ps;
@@ -205,17 +221,18 @@ void TWinControl::OnPaint() {
 
 void TWinControl::PaintArea(TDib& dib, const RECT& area) {
   const int width = area.right - area.left, height = area.bottom - area.top;
+  const int scale = Scale();
   dib.Resize(width, height);
   {
-    TCanvas canvas(dib, POINT{-area.left, -area.top}, RECT{0, 0, width, height});
+    TCanvas canvas(dib, POINT{-area.left, -area.top}, RECT{0, 0, width, height}, scale);
     PaintWindow(canvas);
   }
   for (TControl* child : controls_) {
     if (child->IsWindowed() || !child->Visible()) continue;
-    RECT bounds = child->BoundsRect(), clip;
+    RECT bounds = child->WindowBoundsRect(), clip;
     if (!IntersectRect(&clip, &bounds, &area)) continue;
     OffsetRect(&clip, -area.left, -area.top);
-    TCanvas canvas(dib, POINT{bounds.left - area.left, bounds.top - area.top}, clip);
+    TCanvas canvas(dib, POINT{bounds.left - area.left, bounds.top - area.top}, clip, scale);
     child->Paint(canvas);
   }
   GdiFlush();
@@ -232,7 +249,9 @@ TControl* TWinControl::ControlAtPos(POINT p) const {
 }
 
 bool TWinControl::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
-  const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  // The window's pixel under the pointer, and the control's pixel whose block holds it.
+  const POINT device{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const POINT p{ToLogical(device.x, Scale()), ToLogical(device.y, Scale())};
   const TShiftState shift = ShiftFrom(wParam);
   auto deliverTo = [&](TControl* target, auto&& action) {
     if (target)
@@ -264,7 +283,7 @@ bool TWinControl::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       RECT client;
       GetClientRect(handle_, &client);
-      TControl* under = PtInRect(&client, p) ? ControlAtPos(p) : nullptr;
+      TControl* under = PtInRect(&client, device) ? ControlAtPos(p) : nullptr;
       if (under != mouseControl_) {
         TControl* left = std::exchange(mouseControl_, under);
         if (left) left->MouseLeave();
@@ -322,7 +341,9 @@ void TWinControl::RemoveChild(TControl* control) {
 }
 
 void TWinControl::InvalidateArea(const RECT& area) {
-  if (handle_) (void)InvalidateRect(handle_, &area, FALSE);
+  if (!handle_) return;
+  const RECT device = ScaleRect(area, Scale());
+  (void)InvalidateRect(handle_, &device, FALSE);
 }
 
 void TWinControl::Invalidate() {
@@ -335,7 +356,7 @@ void TWinControl::UpdateNow() {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (handle_) (void)MoveWindow(handle_, Left(), Top(), Width(), Height(), TRUE);
+  if (handle_) MoveWindowTo(handle_, WindowBoundsRect());
 }
 
 void TWinControl::VisibleChanged() {

@@ -43,19 +43,21 @@ class TWinControl : public TControl, private TWindowTarget {
   void InsertChild(TControl* control);
   void RemoveChild(TControl* control);
 
-  // Marks a client-area rectangle for repainting; UpdateNow paints what is marked.
+  // Marks a rectangle of the control's pixels for repainting; UpdateNow paints what is marked.
   void InvalidateArea(const RECT& area);
   void UpdateNow();
   void Invalidate() override;
 
-  // Paints a client-area rectangle into dib (sized to it): the control itself, then its
-  // visible windowless children in child order, each clipped to its bounds.
+  // Paints a rectangle of the window's pixels into dib (sized to it): the control itself, then its
+  // visible windowless children in child order, each clipped to its bounds, at the display scale.
   void PaintArea(TDib& dib, const RECT& area);
 
   // The topmost visible, enabled windowless child under a client point, or none.
   TControl* ControlAtPos(POINT point) const;
 
   void SetBounds(int left, int top, int width, int height) override;
+  // The window follows: its place and size, a system control's font, then the children.
+  void ScaleChanged() override;
 
   TColor Color = clBtnFace;
 
@@ -93,6 +95,8 @@ class TWinControl : public TControl, private TWindowTarget {
  private:
   LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
+  // Hands a system-drawn control the font at the display scale.
+  void SendFont();
   bool OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
   // Answers a system child's question for its colours (the WM_CTLCOLOR messages).
   bool OnChildColors(TMessage& message);
@@ -100,6 +104,7 @@ class TWinControl : public TControl, private TWindowTarget {
   bool OnGetObject(TMessage& message);
 
   HWND handle_ = nullptr;
+  bool systemDrawn_ = false;  // the window is of a system class, which draws with the font it is sent
   std::vector<TControl*> controls_;
   TControl* mouseControl_ = nullptr;    // the child the pointer is over
   TControl* captureControl_ = nullptr;  // the child that got the press, until the release

@@ -134,9 +134,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.SetCaption(d.Caption);
   form.SetBounds(d.Left, d.Top, 0, 0);
   form.SetClientSize(d.ClientWidth, d.ClientHeight);
-  if (d.Centred)
-    form.SetBounds((GetSystemMetrics(SM_CXSCREEN) - form.Width()) / 2,
-                   (GetSystemMetrics(SM_CYSCREEN) - form.Height()) / 2, form.Width(), form.Height());
+  form.Centred = d.Centred;
   form.SetAlphaBlendValue(d.AlphaBlendValue);
   form.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER)));
 

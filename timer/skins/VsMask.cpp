@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/base/DisplayScale.h"
+
 namespace {
 
 constexpr uint32_t kHeaderSize = 32;
@@ -54,6 +56,14 @@ std::vector<TRect> TRgnData::Rectangles() const {
     out.push_back(TRect{Get32(p), Get32(p + 4), Get32(p + 8), Get32(p + 12)});
   }
   return out;
+}
+
+TRgnData TRgnData::Scaled(int factor) const {
+  std::vector<TRect> rectangles = Rectangles();
+  for (TRect& r : rectangles) r = ScaleRect(r, factor);
+  TRgnData scaled;
+  scaled.Assign(rectangles);
+  return scaled;
 }
 
 std::vector<TRect> ScanMaskRuns(const TBitmap& picture, TColor maskColor, int x0, int y0) {

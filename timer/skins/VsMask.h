@@ -22,6 +22,8 @@ class TRgnData {
   void Assign(const std::vector<TRect>& rectangles);
   // The rectangles held, for tests and tools.
   std::vector<TRect> Rectangles() const;
+  // The same shape at a display scale's whole factor: every rectangle times the factor.
+  TRgnData Scaled(int factor) const;
 
  private:
   std::vector<uint8_t> data_;

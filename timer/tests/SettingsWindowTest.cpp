@@ -10,13 +10,9 @@
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
+#include "framework/win/tests/RectEquality.h"
 #include "timer/settings/Autorun.h"
 #include "timer/settings/SkinChoice.h"
-
-inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
-inline void PrintTo(const RECT& r, std::ostream* out) {
-  *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}
 
 namespace {
 

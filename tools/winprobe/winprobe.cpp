@@ -17,6 +17,13 @@
 //   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
 //                                         prints its caption, texts and buttons, and presses the button PRESS
 //   winprobe pointer X Y                  moves the mouse pointer to a point of the screen
+//   winprobe press X Y                    a left click at a point of the screen through the system's input,
+//                                         so that the window there (by its shape) gets it
+//   winprobe at X Y                       the title of the top-level window the system finds at a point of
+//   the
+//                                         screen, through window shapes, as a click there would
+//   winprobe region TITLE                 the rectangles of the window's shape, one "left,top,right,bottom"
+//                                         a line (nothing for a window without a shape)
 //   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
 //                                         Space, Escape, Tab) in the window's thread's keyboard focus
 // A TITLE of the form 0x... names a window handle instead (as info prints it). Titles and texts are UTF-8.
@@ -87,6 +94,39 @@ int Info(HWND w) {
   return 0;
 }
 
+int Region(HWND w) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(w, region) != ERROR) {
+    std::vector<BYTE> data(GetRegionData(region, 0, nullptr));
+    auto* header = reinterpret_cast<RGNDATA*>(data.data());
+    if (!data.empty() && GetRegionData(region, static_cast<DWORD>(data.size()), header)) {
+      const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
+      for (DWORD i = 0; i < header->rdh.nCount; ++i)
+        std::printf("%ld,%ld,%ld,%ld\n", rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+    }
+  }
+  DeleteObject(region);
+  return 0;
+}
+
+// A click as the user makes it: the system finds the window under the point, through window shapes.
+int Press(int x, int y) {
+  INPUT inputs[3]{};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  }
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  for (INPUT& input : inputs) {
+    if (!SendInput(1, &input, sizeof(INPUT))) return 1;
+    Sleep(100);
+  }
+  return 0;
+}
+
 // A visible message box: the system's dialog class, or the program's message dialog; a window with
 // buttons of any other class (the settings window has check boxes) is not one.
 HWND FindDialog() {
@@ -144,6 +184,14 @@ int wmain(int argc, wchar_t** wargv) {
   }
   const std::string command = argv[1];
   if (command == "pointer" && argc >= 4) return SetCursorPos(std::atoi(argv[2]), std::atoi(argv[3])) ? 0 : 1;
+  if (command == "press" && argc >= 4) return Press(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (command == "at" && argc >= 4) {
+    HWND found = GetAncestor(WindowFromPoint(POINT{std::atoi(argv[2]), std::atoi(argv[3])}), GA_ROOT);
+    wchar_t text[256] = L"";
+    if (found) GetWindowTextW(found, text, 256);
+    std::printf("%s\n", WideToUtf8(text).c_str());
+    return 0;
+  }
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
@@ -171,6 +219,7 @@ int wmain(int argc, wchar_t** wargv) {
     return 1;
   }
   if (command == "info") return Info(w);
+  if (command == "region") return Region(w);
   if (command == "tray" || command == "untray") {
     NOTIFYICONDATAW record{};
     record.cbSize = NOTIFYICONDATAW_V1_SIZE;

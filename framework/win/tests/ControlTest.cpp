@@ -8,7 +8,9 @@
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "framework/win/Form.h"
+#include "framework/win/Panel.h"
 #include "framework/win/Timer.h"
+#include "framework/win/tests/RectEquality.h"
 
 namespace {
 
@@ -30,11 +32,7 @@ class Probe : public TGraphicControl {
     TGraphicControl::MouseUp(b, s, x, y);
   }
   void MouseLeave() override { log_.push_back(Name + " leave"); }
-  void Paint(TCanvas& canvas) override {
-    UniqueBrush brush(CreateSolidBrush(ColorToColorRef(color_)));
-    const RECT r = ClientRect();
-    (void)FillRect(canvas.Handle(), &r, brush.get());
-  }
+  void Paint(TCanvas& canvas) override { canvas.FillRect(ClientRect(), color_); }
 
  private:
   TColor color_;
@@ -82,6 +80,55 @@ TEST_F(ControlTest, PaintingAPartKeepsChildrenClippedToIt) {
   form->PaintArea(dib, RECT{45, 25, 55, 35});  // inside both children: the upper one wins
   EXPECT_EQ(dib.Width(), 10);
   EXPECT_EQ(dib.At(0, 0) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(ControlTest, AtAFactorEachOfTheFormsPixelsIsABlockOfTheWindows) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(5, 60, 30, 15);
+  form->Handle();  // made at the monitor's factor, 1 here
+  form->SetScale(2);
+  RECT client;
+  GetClientRect(form->Handle(), &client);
+  EXPECT_EQ(client.right, 240);
+  EXPECT_EQ(client.bottom, 160);
+  EXPECT_EQ(form->ClientWidth(), 120);  // the form's own pixels stay as they were
+  RECT placed;
+  GetWindowRect(panel->Handle(), &placed);
+  MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed, (RECT{10, 120, 70, 150}));
+
+  TDib dib;
+  form->PaintArea(dib, client);
+  // Both corners of each sampled pixel's block, and the edges of the lower child's block.
+  const struct {
+    int x, y;
+    uint32_t pixel;
+  } rows[] = {{5, 5, 0xFFFFFF}, {20, 20, 0xFF0000}, {50, 30, 0x0000FF}, {9, 9, 0xFFFFFF}, {10, 10, 0xFF0000}};
+  for (const auto& r : rows)
+    for (const int d : {0, 1})
+      EXPECT_EQ(dib.At(2 * r.x + d, 2 * r.y + d) & 0xFFFFFF, r.pixel) << r.x << "," << r.y;
+
+  // The press at the last window pixel of the form's pixel (45, 25) is a press there.
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, 91, 51);
+  Send(WM_LBUTTONUP, 0, 92, 52);
+  EXPECT_EQ(log, (std::vector<std::string>{"upper down 5,5", "upper up 6,6", "upper click"}));
+}
+
+TEST_F(ControlTest, AMoveToAMonitorOfAnotherScaleKeepsThePlaceWindowsGivesIt) {
+  form->Handle();
+  RECT suggested{300, 200, 540, 360};
+  (void)SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                     reinterpret_cast<LPARAM>(&suggested));
+  RECT window;
+  GetWindowRect(form->Handle(), &window);
+  EXPECT_EQ(window, (RECT{300, 200, 540, 360}));
+  EXPECT_EQ(form->Scale(), 2);
+  RECT back{310, 210, 0, 0};
+  (void)SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&back));
+  GetWindowRect(form->Handle(), &window);
+  EXPECT_EQ(window, (RECT{310, 210, 430, 290}));  // 150% is drawn at 1
+  EXPECT_EQ(lower->Scale(), 1);
 }
 
 TEST_F(ControlTest, PressGoesToTopmostChildInItsCoordinates) {

@@ -52,4 +52,15 @@ TEST(RgnData, HeaderAndRectanglesInTheWindowSystemsLayout) {
   EXPECT_EQ(data.Size(), 0u);
 }
 
+TEST(RgnData, AShapeAtAFactorCoversEachPixelsBlock) {
+  // A ring with a cut-out middle pixel: the hole stays a hole of the factor's size.
+  const std::vector<TRect> ring = ScanMaskRuns(Picture(3, 3, {B, B, B, B, W, B, B, B, B}), W);
+  TRgnData data;
+  data.Assign(ring);
+  EXPECT_EQ(data.Scaled(1).Rectangles(), ring);
+  EXPECT_EQ(data.Scaled(2).Rectangles(),
+            (std::vector<TRect>{{0, 0, 6, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {0, 4, 6, 6}}));
+  EXPECT_EQ(TRgnData().Scaled(2).Size(), 0u);
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 // Skin labels: transparent text, auto size, and the window drag.
 #include "VsLabel.h"
 
-#include "framework/win/AnsiText.h"
-
 TVsLabel::TVsLabel(TComponent* owner) : TVsSkinGraphicControl(owner) {
   TVsSkinGraphicControl::SetBounds(0, 0, 65, 17);
 }
@@ -38,13 +36,9 @@ UINT TVsLabel::TextFlags() const {
 
 void TVsLabel::AdjustBounds() {
   if (Loading() || !autoSize_) return;
-  WindowDc screen(nullptr);
-  ScopedSelect font(screen.get(), Font().Handle());
-  RECT rect = ClientRect();
   // An empty caption still measures one line, so the label keeps the font's height.
-  const std::wstring text = Utf8ToWide(Caption().empty() ? std::string(" ") : Caption());
-  (void)DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &rect,
-                  DT_EXPANDTABS | DT_CALCRECT);
+  const RECT rect = MeasureText(Caption().empty() ? std::string(" ") : Caption(), ClientRect(), DT_EXPANDTABS,
+                                Font(), Scale());
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   const int left = alignment_ == TVsAlignment::vaRightJustify ? Left() + Width() - width : Left();
   SetBounds(left, Top(), width, height);

@@ -26,6 +26,8 @@ class TVsLabel : public TVsSkinGraphicControl {
 
  protected:
   void Loaded() override { AdjustBounds(); }
+  // Text measures a little differently in a font made at another scale.
+  void ScaleChanged() override { AdjustBounds(); }
   void TextChanged() override;
   void FontChanged() override;
   void EnabledChanged() override { Redraw(); }

@@ -83,7 +83,8 @@ void TVsSkin::ApplyRegion() {
   // Removing the old region releases it: the window owned it.
   hostForm_->SetWindowRegion(nullptr, false);
   if (rgnData_.Size() > 0) {
-    UniqueRegion region = CreateRegion(rgnData_);
+    const int scale = hostForm_->Scale();
+    UniqueRegion region = CreateRegion(scale == 1 ? rgnData_ : rgnData_.Scaled(scale));
     if (region) hostForm_->SetWindowRegion(region.release(), hostForm_->Visible());
   }
 }
@@ -116,6 +117,11 @@ UniqueRegion CreateRegion(const TRgnData& data) {
   return std::move(pieces.front());
 }
 
+void TVsSkin::ScaleChanged() {
+  ApplyRegion();
+  TWinControl::ScaleChanged();
+}
+
 void TVsSkin::AdjustSurfaceSize() {
   const RECT before = ClientRect();
   SetBounds(Left(), Top(), Width(), Height());
@@ -129,10 +135,8 @@ void TVsSkin::PaintWindow(TCanvas& canvas) {
     canvas.Draw(0, 0, currentGraphic_->Bitmap);
     return;
   }
-  UniqueBrush background(CreateSolidBrush(ColorToColorRef(clWindow)));
-  const RECT client = ClientRect();
-  (void)FillRect(canvas.Handle(), &client, background.get());
-  canvas.FrameDotted(client, clBlack);
+  canvas.FillRect(ClientRect(), clWindow);
+  canvas.FrameDotted(ClientRect(), clBlack);
 }
 
 bool TVsSkin::HandleMessage(TMessage& m) {

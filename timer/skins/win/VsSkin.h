@@ -77,6 +77,8 @@ class TVsSkin : public TWinControl {
   void ReadSkin(const std::string& fileName);
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  // The window's shape follows the form's display scale.
+  void ScaleChanged() override;
 
  protected:
   void PaintWindow(TCanvas& canvas) override;
