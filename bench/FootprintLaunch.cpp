@@ -3,6 +3,7 @@
 //   footprint_launch EXE CLASS TITLE SECONDS
 // prints the milliseconds from the launch to a top-level window of the program with that class and
 // title, then ends the program SECONDS later. Exits 1 when the program ends or shows no such window.
+// The program inherits the launch time (TIMER_STEP_ORIGIN), from which a traced build counts its marks.
 #include <windows.h>
 
 #include <cstdio>
@@ -52,6 +53,7 @@ int wmain(int argc, wchar_t** argv) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   const double launched = NowMs();
+  (void)SetEnvironmentVariableW(L"TIMER_STEP_ORIGIN", std::to_wstring(launched).c_str());
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                       &startup, &process)) {
     std::fprintf(stderr, "footprint_launch: cannot start the program (error %lu)\n", GetLastError());

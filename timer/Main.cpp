@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "contract/Contract.h"
+#include "framework/base/StepMarks.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
 #include "framework/win/CommandLine.h"
@@ -25,6 +26,7 @@ constexpr DWORD kRunningTimerWait = 20000;
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  MarkStep("process and libraries loaded");
   // Before the first window, which would otherwise be made at the scale Windows stretches.
   DeclareDpiAwareness();
   TApplication application;
@@ -49,16 +51,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
   }
   if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
+  MarkStep("application window, command line and claim");
   // The program starts in the tray: the message loop does not show the main window.
   application.ShowMainForm = false;
   (void)AddProgramFont();
+  MarkStep("font");
   MainWindow = new TMainWindow(nullptr);
   MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
   // A timer running elevated (started by the installer) still hears the user's later starts; the key
   // keeps out everyone else.
   (void)ChangeWindowMessageFilterEx(MainWindow->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
   MainWindow->HideMainForm();
+  MarkStep("main window");
   SettingsWindow = new TSettingsWindow(nullptr);
+  MarkStep("settings window");
   if (commandLine.Request) MainWindow->Perform(*commandLine.Request);
   application.Run();
   // The windows go with the application, as the framework frees its forms: the sound player closes

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the timer's footprint against a bare tray program (bench/MinimalTray.cpp) under the same Wine:
 # the two start alternately, ROUNDS times each, and the medians are printed side by side with their
-# ratios, then the size of each shipped executable, then every goal against its figure.
+# ratios, then where the timer's start-up goes (the step marks of its traced build, started once a round
+# beside them), then the size of each shipped executable, then every goal against its figure.
 #   tools/footprint-bench.sh [ROUNDS]      (default 5; each round takes about 75 s)
 # Runs the 32-bit tree where this machine can execute 32-bit programs, the 64-bit tree otherwise; the
 # sizes are read from both distribution folders whatever runs.
@@ -25,7 +26,7 @@ if [ -z "${FOOTPRINT_TREE:-}" ]; then
   done
   cmake --build build/win32 --target Timer Versadil vsftool >/dev/null
   cmake --build build/win64 --target Timer Versadil vsftool >/dev/null
-  cmake --build "build/$arch" --target footprint_minimal footprint_launch >/dev/null
+  cmake --build "build/$arch" --target footprint_minimal footprint_launch footprint_timer_traced >/dev/null
   FOOTPRINT_TREE=$arch exec tools/wine-harness.sh "$arch" bash "$0" "$rounds"
 fi
 
@@ -95,8 +96,15 @@ run() {
   wait "$launcher"
 }
 
+# The minimal program and the traced build lie beside the timer, so that all three start from the same
+# folder (a start from the tree's crowded binary folder took the minimal program about 150 ms longer),
+# and the traced build with the timer's manifest and companion files.
+cp "$bin/footprint_minimal.exe" "$program/footprint_minimal.exe"
+cp "$bin/footprint_timer_traced.exe" "$program/TimerTraced.exe"
+cp "$program/Timer.exe.manifest" "$program/TimerTraced.exe.manifest"
 timer=("$program/Timer.exe" TimerLumevaControl "$kApplicationTitle")
-minimal=("$bin/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
+minimal=("$program/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
+traced=("$program/TimerTraced.exe" TimerLumevaControl "$kApplicationTitle")
 # One untimed start of each first: the first start of a session pays for caches the others reuse.
 run "${timer[@]}"
 run "${minimal[@]}"
@@ -105,13 +113,22 @@ run "${minimal[@]}"
 for round in $(seq "$rounds"); do
   run "${timer[@]}" measure >>"$scratch/timer"
   run "${minimal[@]}" measure >>"$scratch/minimal"
+  # The traced start: its marks, then the launcher's own figure as the last step.
+  export TIMER_STEP_MARKS
+  TIMER_STEP_MARKS=$(windows_path "$scratch/marks.$round")
+  run "${traced[@]}"
+  unset TIMER_STEP_MARKS
+  printf 'window found by the launcher\t%s\n' "$(tr -d '\r' <"$scratch/launch.out")" >>"$scratch/marks.$round"
   echo "round $round of $rounds done" >&2
 done
 
-# median FILE COLUMN
-median() {
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# The median of the numbers on standard input, one a line.
+median_of_lines() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# median FILE COLUMN
+median() { cut -d' ' -f"$2" "$1" | median_of_lines; }
 
 kib() { [ -f "$1" ] && awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1024 }' || echo "-"; }
 
@@ -130,6 +147,22 @@ for column in 1 2 3; do
     'BEGIN { printf "%-38s %12s %12s %8s %12s\n", n, t, m, (m > 0) ? sprintf("%.2f", t / m) : "-", t - m }'
 done
 
+# Where the start-up goes: each step's end counted from the launch, and the step's own time (from the end
+# of the step before it), medians over the rounds. A step that comes again in a start (the skin's region is
+# built for the built-in skin, then for the chosen one) is counted by its number.
+echo
+printf '%-44s %14s %14s\n' "start-up of the traced build ($rounds rounds)" "from launch" "step (ms)"
+for round in $(seq "$rounds"); do
+  tr -d '\r' <"$scratch/marks.$round" | sort -s -t$'\t' -k2,2g | awk -F'\t' -v r="$round" '
+    { seen[$1]++; step = seen[$1] > 1 ? $1 " (" seen[$1] ")" : $1
+      printf "%s\t%d\t%d\t%s\t%s\n", step, NR, r, $2, $2 - previous; previous = $2 }'
+done >"$scratch/steps"
+cut -f1 "$scratch/steps" | awk '!seen[$0]++' | while IFS= read -r step; do
+  at=$(awk -F'\t' -v s="$step" '$1 == s { print $4 }' "$scratch/steps" | median_of_lines)
+  took=$(awk -F'\t' -v s="$step" '$1 == s { print $5 }' "$scratch/steps" | median_of_lines)
+  printf '%-44s %14.1f %14.1f\n' "$step" "$at" "$took"
+done
+
 echo
 printf '%-38s %18s %18s\n' "shipped executable (KiB)" "32-bit build/dist" "64-bit build/dist64"
 for file in Timer.exe "$kInstallerFile" tools/vsftool.exe; do
@@ -142,8 +175,8 @@ ticks=$(awk -v t="${t[3]}" -v m="${m[3]}" 'BEGIN { print t - m }')
 memory=$(awk -v t="${t[2]}" -v m="${m[2]}" 'BEGIN { printf "%.1f", (t - m) / 1024 }')
 timer_size=$(kib build/dist/Timer.exe)
 versadil_size=$(kib "build/dist/$kInstallerFile")
-goal "start-up at most 1.2x the minimal program's" "${ratio}x" "$(awk -v r="$ratio" 'BEGIN { print r <= 1.2 }')"
+goal "start-up at most 1.1x the minimal program's" "${ratio}x" "$(awk -v r="$ratio" 'BEGIN { print r <= 1.1 }')"
 goal "idle CPU at most 5 ticks per $idle_seconds s above it" "$ticks ticks" "$(awk -v d="$ticks" 'BEGIN { print d <= 5 }')"
-goal "resident memory at most 2 MiB above it" "$memory MiB" "$(awk -v d="$memory" 'BEGIN { print d <= 2 }')"
-goal "Timer.exe (32-bit) at most 512 KiB" "$timer_size KiB" "$(awk -v s="$timer_size" 'BEGIN { print s != "-" && s <= 512 }')"
-goal "$kInstallerFile (32-bit) at most 256 KiB" "$versadil_size KiB" "$(awk -v s="$versadil_size" 'BEGIN { print s != "-" && s <= 256 }')"
+goal "resident memory at most 1 MiB above it" "$memory MiB" "$(awk -v d="$memory" 'BEGIN { print d <= 1 }')"
+goal "Timer.exe (32-bit) at most 384 KiB" "$timer_size KiB" "$(awk -v s="$timer_size" 'BEGIN { print s != "-" && s <= 384 }')"
+goal "$kInstallerFile (32-bit) at most 128 KiB" "$versadil_size KiB" "$(awk -v s="$versadil_size" 'BEGIN { print s != "-" && s <= 128 }')"

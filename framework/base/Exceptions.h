@@ -1,13 +1,20 @@
 // The one exception hierarchy of the program; messages are the platform's own texts.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
-// Base of every error the program raises; what() is the text shown to the user.
-class Exception : public std::runtime_error {
+// Base of every error the program raises; what() is the text shown to the user. The text is kept here
+// rather than in std::runtime_error: that class keeps it in the library's old reference-counted string,
+// which links a second string implementation (and std::random_device with it) into every program.
+class Exception : public std::exception {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 // Ends an operation the user has made pointless (the program is quitting); never shown.

@@ -13,12 +13,19 @@ std::string MciErrorText(MCIERROR code) {
   return WideToUtf8(text);
 }
 
+// A message-only window of our own class: it only has to exist to receive notices. Not one of the
+// system's predefined classes: with the common controls' version 6 named in the manifest, those are the
+// common-controls library's, and the window would load that whole library at start-up.
+const TWindowClass kSoundNoticesClass{.Name = L"TimerLumevaSoundNotices"};
+
 }  // namespace
 
-// A message-only window of the predefined static class: it only has to exist to receive notices.
 TMediaPlayer::TMediaPlayer()
-    : notifyWindow_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr)) {}
+    : notifyWindow_(CreateTargetWindow(*this, kSoundNoticesClass, L"", {.Parent = HWND_MESSAGE})) {}
+
+LRESULT TMediaPlayer::WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, msg, wParam, lParam);
+}
 
 TMediaPlayer::~TMediaPlayer() { Close(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Handles.h"
+#include "Window.h"
 #include "framework/base/Exceptions.h"
 
 // A media-control command the system refused, with the system's text for it.
@@ -17,7 +18,7 @@ class EMCIDeviceError : public Exception {
 // Opens FileName on the device the system picks for its type, for this program alone; the device stays
 // open until the player is destroyed. The system posts its completion notices to a hidden window of the
 // player, where nothing acts on them.
-class TMediaPlayer {
+class TMediaPlayer : private TWindowTarget {
  public:
   TMediaPlayer();
   ~TMediaPlayer();
@@ -35,6 +36,7 @@ class TMediaPlayer {
   MCIERROR Error() const { return error_; }
 
  private:
+  LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
   void Close();
   MCIERROR Status(DWORD item, DWORD_PTR& value) const;
 

@@ -1,6 +1,7 @@
 // Building the main window from its description and the built-in skin.
 #include "MainWindow.h"
 
+#include "framework/base/StepMarks.h"
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
 #include "framework/win/Resources.h"
@@ -18,6 +19,7 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   Skin->SetComposer(&VsComposer);
   EndLoading();
   DescribeForScreenReaders();
+  MarkStep("window with the built-in skin");
 
   try {
     FormCreate(this);

@@ -4,6 +4,7 @@
 // mmsystem.h needs windows.h first.
 #include <mmsystem.h>
 
+#include "framework/base/StepMarks.h"
 #include "framework/base/Utf16.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/win/Application.h"
@@ -31,6 +32,7 @@ void TMainWindow::FormCreate(TObject*) {
   CreateTrayIcon(1);
   AnimTimer = new TTimer(this);
   AnimTimer->SetInterval(1);
+  MarkStep("tray icon and timer");
   AlarmPlayer.FileName = ProgramFolder() + "\\Sound.wav";
   if (SoundDevicePresent()) {
     try {
@@ -45,6 +47,7 @@ void TMainWindow::FormCreate(TObject*) {
   // missing for one start (the audio service may come up after the programs of the logon) must not
   // turn every later alarm into a power-off.
   Core.SetPowerOffForced(!soundReady_);
+  MarkStep("sound device and MCI");
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
     MessageDlg("   Файл шрифта my.ttf не найден", TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
     RemoveProgramFont();
@@ -56,6 +59,7 @@ void TMainWindow::FormCreate(TObject*) {
   SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
   Core.SetMode(ReadSetting(SettingsFile, Setting::AsTimer) ? TTimerMode::Countdown : TTimerMode::AlarmClock);
   SetTimeFormat(':', "hh:mm:ss");
+  MarkStep("font check and settings read");
   LoadSkin();
 }
 

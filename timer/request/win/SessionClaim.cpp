@@ -1,8 +1,8 @@
 // The session's claim object, the hand-over's sending side and its receiving check.
 #include "SessionClaim.h"
 
-// sddl.h and bcrypt.h need windows.h first.
-#include <bcrypt.h>
+// ntsecapi.h and sddl.h need windows.h first.
+#include <ntsecapi.h>
 #include <sddl.h>
 
 #include <algorithm>
@@ -98,10 +98,10 @@ std::string TSessionClaim::Key() const {
 }
 
 bool TSessionClaim::TakeOver() {
+  // The system's random generator that the C runtime's rand_s uses too. Not BCryptGenRandom: under Wine,
+  // loading bcrypt.dll brings in a TLS library of about 2 MiB that every start would pay for.
   THandOverKeyBytes bytes;
-  if (!writable_ ||
-      BCryptGenRandom(nullptr, bytes.data(), bytes.size(), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
-    return false;
+  if (!writable_ || !RtlGenRandom(bytes.data(), static_cast<ULONG>(bytes.size()))) return false;
   const std::string key = HandOverKey(bytes);
   CopyMemory(view_.get(), key.data(), kKeyLength);
   holds_ = true;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "framework/base/Colors.h"
+#include "framework/base/StepMarks.h"
 #include "framework/base/Stream.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
@@ -67,7 +68,11 @@ void TMainWindow::LoadSkinOnce() {
   SkinUnZip->SetDestDir(ExtractionFolder(skinName));
   SkinUnZip->DoAll = true;
   const TSkinLoadOutcome outcome = RunSkinLoad({
-      .Extract = [this] { SkinUnZip->UnZip(); },
+      .Extract =
+          [this] {
+            SkinUnZip->UnZip();
+            MarkStep("skin extraction");
+          },
       .ReadsDescription = [this] { return ReadSetting(SettingsFile, Setting::ReadSkinIni); },
       .ReadDescription = [this] { Skin->ReadSkin(SkinUnZip->DestDir() + "\\" + kSkinDescriptionName); },
       .LoadPictures =
@@ -78,7 +83,9 @@ void TMainWindow::LoadSkinOnce() {
                      {TMsgDlgBtn::mbIgnore});
   if (outcome.Warning == TSkinWarning::M2) Skin->SetMaskColor(clWhite);
   RegisterHints();  // the skin's controls have new places and hints
+  MarkStep("hints");
   DeleteFolder(SkinUnZip->DestDir());
+  MarkStep("scratch folder deleted");
 }
 
 void TMainWindow::DeleteFolder(const std::string& folder) {

@@ -1,5 +1,6 @@
 // Applying a skin description file to the surface: its section, every control's section, then the pictures.
 #include "VsSkin.h"
+#include "framework/base/StepMarks.h"
 #include "framework/win/AnsiText.h"
 #include "timer/skins/VsSkinReader.h"
 
@@ -20,6 +21,7 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
                           .SetMaskColor = [this](TColor color) { SetMaskColor(color); }});
       for (TControl* child : Controls())
         if (auto* control = dynamic_cast<TVsSkinGraphicControl*>(child)) control->ReadFromIni(ini);
+      MarkStep("description");
     };
     // Skin authors write their descriptions and picture names in their Windows' ANSI code page.
     TVsIni ini = ReadSkinDescription(fileName,
@@ -28,6 +30,7 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
                                       .Store = composer_ ? &composer_->Graphics() : nullptr},
                                      AnsiToUtf8);
     if (OnSkinRead) OnSkinRead(this, ini);
+    MarkStep("pictures");
   } catch (...) {
     EndUpdate();
     if (hidden) hidden->SetVisible(true);

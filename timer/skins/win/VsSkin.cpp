@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/base/Exceptions.h"
+#include "framework/base/StepMarks.h"
 
 TVsSkin::TVsSkin(TComponent* owner) : TWinControl(owner) {
   TWinControl::SetBounds(0, 0, 300, 200);
@@ -70,9 +71,11 @@ void TVsSkin::UpdateSkin() {
   if (currentGraphic_ && CutsWindow(maskColor_))
     BuildMaskRegion(Left(), Top(), currentGraphic_->Bitmap, rgnData_, maskColor_);
   ApplyRegion();
+  MarkStep("region");
   for (TControl* child : Controls())
     if (auto* control = dynamic_cast<TVsSkinGraphicControl*>(child)) control->UpdateGraphic(false);
   AdjustSurfaceSize();
+  MarkStep("controls placed");
 }
 
 void TVsSkin::ApplyRegion() {
