@@ -25,7 +25,6 @@ class TCanvas {
   // DIB pixels (ToDevice).
   HDC Handle() const { return dib_.Dc(); }
   TDib& Dib() const { return dib_; }
-  int Scale() const { return scale_; }
   // A rectangle of the control's pixels in the DIB's, for plain GDI calls.
   RECT ToDevice(const RECT& rect) const;
 

@@ -17,6 +17,7 @@
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
 #include "framework/win/ZipExtractor.h"
+#include "framework/win/tests/PointerRest.h"
 #include "timer/skins/tests/HostileSkin.h"
 #include "timer/skins/tests/SkinWarningTexts.h"
 
@@ -360,20 +361,8 @@ class SkinHintsTest : public LoadSkinTest {
     if (toolRect) *toolRect = hit.ti.rect;
     return WideToUtf8(text);
   }
-  // Rests the pointer on a point of the surface, as the mouse does, and waits for a tooltip.
-  std::string RestAt(POINT point) {
-    POINT screen = point;
-    ClientToScreen(form->Skin->Handle(), &screen);
-    (void)SetCursorPos(screen.x, screen.y);
-    Mouse(WM_MOUSEMOVE, 0, point.x, point.y);
-    const DWORD until = GetTickCount() + 3000;
-    while (static_cast<int>(until - GetTickCount()) > 0) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-      app.ProcessMessages();
-      if (std::string text = form->Hints().CurrentText(); !text.empty()) return text;
-    }
-    return "";
-  }
+  // Rests the pointer on a point of the surface and waits for a tooltip.
+  std::string RestAt(POINT point) { return RestPointerAt(form->Skin->Handle(), point, app, *form); }
 };
 
 // Each skin worn while the window shows brings its own tooltips: the hinted controls' texts at their

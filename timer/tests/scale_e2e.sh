@@ -19,12 +19,17 @@ field() { awk -F'\t' -v id="$2" -v c="$3" '$1 == id { print $c }' <<<"$1"; }
 client_size() { sed -n 's/.* client=\([0-9]*x[0-9]*\) .*/\1/p' <<<"$1"; }
 window_origin() { sed -n 's/.* rect=\([0-9-]*\),\([0-9-]*\),.*/\1 \2/p' <<<"$1"; }
 
-# at_scale DPI: a fresh prefix whose display runs at DPI, the timer started in it and its window shown;
-# leaves the window's info in $state, its accessible tree in $objects, and the screen in shots/main-DPI.png.
-at_scale() {
+# start_timer_at DPI: a fresh prefix whose display runs at DPI, and the timer started in it.
+start_timer_at() {
   new_prefix
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   start_timer
+}
+
+# at_scale DPI: a fresh prefix whose display runs at DPI, the timer started in it and its window shown;
+# leaves the window's info in $state, its accessible tree in $objects, and the screen in shots/main-DPI.png.
+at_scale() {
+  start_timer_at "$1"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
   wine "$probe" pointer 0 0 >/dev/null  # away from the buttons, so that none is hot
   # Shown, and faded in where the options fade it.
@@ -129,9 +134,7 @@ case_settings_window_at_each_scale() {
   local -A size
   local dpi
   for dpi in 96 144 192; do
-    new_prefix
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    start_timer
+    start_timer_at "$dpi"
     # The tray menu of a timer just started is now and then gone before its item is picked: ask again.
     for _ in 1 2 3; do
       wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516  # WM_RBUTTONDOWN

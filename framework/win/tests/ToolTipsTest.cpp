@@ -12,6 +12,7 @@
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
 #include "framework/win/Panel.h"
+#include "framework/win/tests/PointerRest.h"
 
 namespace {
 
@@ -40,19 +41,9 @@ class ToolTipsTest : public ::testing::Test {
   }
   void TearDown() override { delete form; }
 
-  // Rests the pointer at a point of a control's window, as the mouse does, and waits for a tooltip.
+  // Rests the pointer at a point of a control's window and waits for a tooltip.
   std::string RestAt(TWinControl& control, int x, int y) {
-    POINT screen{x, y};
-    ClientToScreen(control.Handle(), &screen);
-    (void)SetCursorPos(screen.x, screen.y);
-    (void)SendMessageW(control.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-    const DWORD until = GetTickCount() + 3000;
-    while (static_cast<int>(until - GetTickCount()) > 0) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-      app.ProcessMessages();
-      if (std::string text = form->Hints().CurrentText(); !text.empty()) return text;
-    }
-    return "";
+    return RestPointerAt(control.Handle(), POINT{x, y}, app, *form);
   }
 
   int TipHeight() {

@@ -94,5 +94,16 @@ class SkinFixture {
   TVsSkin* skin = nullptr;
 };
 
+// The rectangles of the window's region, in window coordinates; empty for no region.
+inline std::vector<RECT> WindowRegion(HWND window) {
+  UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  if (GetWindowRgn(window, region.get()) == ERROR) return {};
+  std::vector<uint8_t> data(GetRegionData(region.get(), 0, nullptr));
+  GetRegionData(region.get(), static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+  const auto* header = reinterpret_cast<const RGNDATAHEADER*>(data.data());
+  const auto* rects = reinterpret_cast<const RECT*>(data.data() + header->dwSize);
+  return std::vector<RECT>(rects, rects + header->nCount);
+}
+
 // The colour of a TColor as the surface paints it.
 inline uint32_t Painted(TColor c) { return ColorToPixel(c); }

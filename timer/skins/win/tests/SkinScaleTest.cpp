@@ -8,16 +8,6 @@
 
 namespace {
 
-std::vector<RECT> WindowRegion(HWND window) {
-  UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
-  if (GetWindowRgn(window, region.get()) == ERROR) return {};
-  std::vector<uint8_t> data(GetRegionData(region.get(), 0, nullptr));
-  GetRegionData(region.get(), static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
-  const auto* header = reinterpret_cast<const RGNDATAHEADER*>(data.data());
-  const auto* rects = reinterpret_cast<const RECT*>(data.data() + header->dwSize);
-  return std::vector<RECT>(rects, rects + header->nCount);
-}
-
 // The whole window as painted.
 TDib Painted(SkinFixture& fixture) {
   RECT client;

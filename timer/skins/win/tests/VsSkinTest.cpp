@@ -5,18 +5,6 @@
 
 namespace {
 
-// The rectangles of the window's region, in window coordinates; empty for no region.
-std::vector<RECT> WindowRegion(HWND window) {
-  UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
-  if (GetWindowRgn(window, region.get()) == ERROR) return {};
-  const DWORD size = GetRegionData(region.get(), 0, nullptr);
-  std::vector<uint8_t> data(size);
-  GetRegionData(region.get(), size, reinterpret_cast<RGNDATA*>(data.data()));
-  const auto* header = reinterpret_cast<const RGNDATAHEADER*>(data.data());
-  const auto* rects = reinterpret_cast<const RECT*>(data.data() + header->dwSize);
-  return std::vector<RECT>(rects, rects + header->nCount);
-}
-
 bool InRegion(HWND window, int x, int y) {
   UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
   return GetWindowRgn(window, region.get()) != ERROR && PtInRegion(region.get(), x, y);
