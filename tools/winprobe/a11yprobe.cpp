@@ -202,10 +202,11 @@ int Events(HWND window, int seconds, int count, const std::vector<std::string>& 
 }
 
 // The object's own answer once its window is gone, COM's for a cut connection, or COM's for a program
-// that has ended meanwhile.
+// that has ended meanwhile, before the call or while it was on its way.
 bool Disconnected(HRESULT hr) {
   return hr == RPC_E_DISCONNECTED || hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_SERVER_DIED ||
-         hr == RPC_E_SERVER_DIED_DNE || hr == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+         hr == RPC_E_SERVER_DIED_DNE || hr == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE) ||
+         hr == HRESULT_FROM_WIN32(RPC_S_CALL_FAILED) || hr == HRESULT_FROM_WIN32(RPC_S_CALL_FAILED_DNE);
 }
 
 int Hold(HWND window, int seconds) {
