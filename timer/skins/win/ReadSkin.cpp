@@ -4,11 +4,11 @@
 #include "framework/win/AnsiText.h"
 #include "timer/skins/VsSkinReader.h"
 
-// Everything applied stays applied when a later step fails; the one rebuild at the end runs
-// whatever happened, and a form hidden for the read is shown again.
+// Everything applied stays applied when a later step fails; the one rebuild at the end runs whatever
+// happened. The form stays on screen through a read: the main window, the one form a skin dresses, is
+// never hidden for it, so a skin chosen in the settings window neither blinks the main window nor
+// takes the focus from the settings window.
 void TVsSkin::ReadSkin(const std::string& fileName) {
-  TForm* hidden = hostForm_ && hostForm_->Visible() ? hostForm_ : nullptr;
-  if (hidden) hidden->SetVisible(false);
   BeginUpdate();
   try {
     const auto readSections = [this](const TVsIni& ini) {
@@ -33,9 +33,7 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
     MarkStep("pictures");
   } catch (...) {
     EndUpdate();
-    if (hidden) hidden->SetVisible(true);
     throw;
   }
   EndUpdate();
-  if (hidden) hidden->SetVisible(true);
 }

@@ -204,3 +204,21 @@ TEST_F(ReadSkinTest, ModeZeroFindsPicturesOfNamesInTheSystemCodePage) {
 }
 
 }  // namespace
+
+// The main window is dressed while the user picks a skin in another window: the read neither takes it
+// off the screen nor brings it to the front.
+TEST_F(ReadSkinTest, AShownFormStaysOnScreenAndTheFocusStaysWhereItWas) {
+  fixture.form->Show();
+  TForm other(nullptr);
+  other.SetBounds(10, 10, 50, 50);
+  other.Show();
+  ASSERT_EQ(GetForegroundWindow(), other.Handle());
+  bool shownDuringRead = false;
+  fixture.skin->OnSkinRead = [&](TObject*, const TVsIni&) {
+    shownDuringRead = IsWindowVisible(fixture.form->Handle()) != FALSE;
+  };
+  EXPECT_EQ(Read("[Skin]\nMaskColor=1,2,3\n"), "");
+  EXPECT_TRUE(shownDuringRead);
+  EXPECT_TRUE(IsWindowVisible(fixture.form->Handle()));
+  EXPECT_EQ(GetForegroundWindow(), other.Handle());
+}
