@@ -72,12 +72,19 @@ FILETIME FileTimeOf(const TZipEntry& entry) {
   return utc;
 }
 
-void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const std::string& path) {
+// Each file call is a round trip to the wineserver under Wine: the attributes are given at creation,
+// and set afterwards only when a read-only file is asked for (it is written first).
+void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const std::string& path,
+                bool replacing) {
   const std::wstring widePath = Utf8ToWide(path);
-  // A file left read-only or hidden could not be replaced otherwise.
-  (void)SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_NORMAL);
+  // A file left read-only, hidden or system could not be replaced otherwise.
+  if (replacing) (void)SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_NORMAL);
+  const DWORD kept =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  const DWORD attributes = entry.Attributes() & kept;
+  const DWORD atCreation = attributes & ~FILE_ATTRIBUTE_READONLY;
   UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+                              atCreation != 0 ? atCreation : FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) throw Exception("Cannot create file " + path);
   for (size_t done = 0; done < bytes.size();) {
     const DWORD block = static_cast<DWORD>(std::min(kBlockSize, bytes.size() - done));
@@ -90,10 +97,7 @@ void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const
   const FILETIME time = FileTimeOf(entry);
   (void)SetFileTime(file.get(), nullptr, nullptr, &time);
   file.reset();
-  const DWORD kept =
-      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-  const DWORD attributes = entry.Attributes() & kept;
-  (void)SetFileAttributesW(widePath.c_str(), attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL);
+  if (attributes & FILE_ATTRIBUTE_READONLY) (void)SetFileAttributesW(widePath.c_str(), attributes);
 }
 
 }  // namespace
@@ -113,13 +117,14 @@ int TZipExtractor::UnZip() {
   try {
     for (const Planned& file : files) {
       const std::string path = destDir_ + "\\" + file.name;
-      if (GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
+      const bool exists = GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+      if (exists) {
         const bool replace = UserAgreesToReplace(file.name);
         StopWhenQuitting();
         if (!replace) continue;
       }
       written.push_back(path);
-      WriteEntry(*file.entry, archive.Read(*file.entry), path);
+      WriteEntry(*file.entry, archive.Read(*file.entry), path, exists);
     }
   } catch (const EAbort&) {
     // Nobody will read these files: the program is on its way out.
@@ -132,9 +137,11 @@ int TZipExtractor::UnZip() {
 
 void DeleteExtractedFile(const std::string& path) {
   const std::wstring widePath = Utf8ToWide(path);
+  if (DeleteFileW(widePath.c_str())) return;
   const DWORD attributes = GetFileAttributesW(widePath.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
-  if (attributes & FILE_ATTRIBUTE_READONLY)
-    (void)SetFileAttributesW(widePath.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      (attributes & FILE_ATTRIBUTE_READONLY) == 0)
+    return;
+  (void)SetFileAttributesW(widePath.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
   (void)DeleteFileW(widePath.c_str());
 }

@@ -35,6 +35,7 @@ class TZipExtractor {
 };
 
 // Deletes a file an extraction wrote, whatever attributes the archive gave it: archives made on Unix
-// mark every file without its owner's write bit read-only, which a plain delete refuses. Anything else
-// (a folder, a missing file) is left as it is; a failure is ignored.
+// mark every file without its owner's write bit read-only, which a plain delete refuses, so a refused
+// file loses that attribute and is deleted again. Anything else (a folder, a missing file) is left as
+// it is; a failure is ignored.
 void DeleteExtractedFile(const std::string& path);

@@ -222,6 +222,9 @@ TEST_F(ZipExtractorTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   }
   EXPECT_EQ(ReadText(dest + "\\Up.bmp"), "left behind");
   EXPECT_EQ(ReadText(dest + "\\new.bmp"), "new");
+  // As a killed load of an archive with such attributes leaves it.
+  (void)SetFileAttributesW(Utf8ToWide(dest + "\\Up.bmp").c_str(),
+                           FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   {
     OverwriteAnswer yes(IDYES);
     EXPECT_EQ(Extract(), 2);

@@ -93,7 +93,9 @@ void TMainWindow::DeleteFolder(const std::string& folder) {
   const std::wstring wideFolder = Utf8ToWide(folder);
   UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));
   if (search) {
-    do DeleteExtractedFile(folder + "\\" + WideToUtf8(found.cFileName));
+    do
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        DeleteExtractedFile(folder + "\\" + WideToUtf8(found.cFileName));
     while (FindNextFileW(search.get(), &found));
   }
   search.reset();
