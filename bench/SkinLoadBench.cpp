@@ -23,9 +23,18 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
+// The settings file is the harness prefix's own: a skin some test left chosen there must not be
+// looked for (its warning would wait for an answer), and the bench leaves none behind.
+void DeleteSettingsFile() {
+  wchar_t windows[MAX_PATH];
+  GetWindowsDirectoryW(windows, MAX_PATH);
+  (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  DeleteSettingsFile();
   TApplication app;
   app.SetTitle("Таймер Lumeva");
   MainWindow = new TMainWindow(nullptr);  // loads the default skin once, as at start-up
@@ -59,9 +68,6 @@ int main(int argc, char** argv) {
     for (const std::string& part : parts)
       std::printf("part\t%s\t%s\t%.3f\n", argv[i], part.c_str(), Median(partTimes[part]));
   }
-  // The settings file was the harness prefix's own: leave none behind.
-  wchar_t windows[MAX_PATH];
-  GetWindowsDirectoryW(windows, MAX_PATH);
-  (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+  DeleteSettingsFile();
   return 0;
 }

@@ -37,9 +37,7 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   void SetUp() override {
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
-    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+    DeleteSettingsFile();
     if (keepDescribedLayout) {
       TIniFile settings(kSettingsFileName);
       WriteSetting(settings, Setting::ReadSkinIni, false);
@@ -64,6 +62,15 @@ class MainWindowFixture : public ::testing::Test {
     Destroy();
     CurrentTimeOfDay = SystemTimeOfDay;
     MonotonicMilliseconds = SystemMonotonicMilliseconds;
+    DeleteSettingsFile();
+  }
+
+  // The settings file is the test prefix's own: a skin a test chose there would otherwise be the one
+  // the next program started in the prefix looks for.
+  static void DeleteSettingsFile() {
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
   }
 
   // As the program entry does: the main window (running its creation step), hidden, then the settings window.
