@@ -78,15 +78,16 @@ void TVsSkin::UpdateSkin() {
   MarkStep("controls placed");
 }
 
+// One change of the window's shape: each is a round trip to the display server. The window owns its
+// region, and setting another releases the old one.
 void TVsSkin::ApplyRegion() {
   if (!hostForm_) return;
-  // Removing the old region releases it: the window owned it.
-  hostForm_->SetWindowRegion(nullptr, false);
+  UniqueRegion region;
   if (rgnData_.Size() > 0) {
     const int scale = hostForm_->Scale();
-    UniqueRegion region = CreateRegion(scale == 1 ? rgnData_ : rgnData_.Scaled(scale));
-    if (region) hostForm_->SetWindowRegion(region.release(), hostForm_->Visible());
+    region = CreateRegion(scale == 1 ? rgnData_ : rgnData_.Scaled(scale));
   }
+  hostForm_->SetWindowRegion(region.release(), hostForm_->Visible());
 }
 
 // One step for an ordinary shape. A picture whose rows never repeat (dithered transparency) gives
