@@ -235,10 +235,11 @@ void TForm::RegisterHints() {
 void TForm::AddRegisteredHints() {
   if (!hintsRegistered_) return;
   hintsRegistered_ = false;
-  hints_.Clear();
+  std::vector<TControl*> hinted;
   for (TComponent* c : Components())
     if (auto* control = dynamic_cast<TControl*>(c); control && control->ShowHint && !control->Hint.empty())
-      hints_.Add(*control, Handle());
+      hinted.push_back(control);
+  hints_.SetTools(hinted, Handle());
 }
 
 void TForm::BindMessage(UINT msg, std::function<void(TMessage&)> handler) {

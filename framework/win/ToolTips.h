@@ -3,17 +3,19 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "Control.h"
 #include "Handles.h"
 
 class TToolTips {
  public:
-  // Shows the control's Hint while the pointer rests on it: a windowed control's own window, or a
-  // windowless control's rectangle on its parent's window (where it stays: such controls do not move).
-  // Line breaks in the hint start new lines.
-  void Add(TControl& control, HWND owner);
-  // Removes every tool, so that a form whose controls moved or changed their hints can add them anew.
-  void Clear();
+  // Makes the tools those of the controls: each shows the control's Hint while the pointer rests on
+  // it, on a windowed control's own window or on a windowless control's rectangle on its parent's
+  // window. Line breaks in a hint start new lines. A tool already there is kept, and only a new place
+  // or text is sent: each message is a round trip under Wine, and a skin load sets them all again.
+  void SetTools(const std::vector<TControl*>& controls, HWND owner);
   // An inactive tooltip shows nothing and hides what it shows: for a window that is going away.
   void SetActive(bool active);
   HWND Handle() const { return window_.get(); }
@@ -21,6 +23,16 @@ class TToolTips {
   std::string CurrentText() const;
 
  private:
+  struct Tool {
+    HWND window;
+    UINT_PTR id;
+    UINT flags;  // how the tool names its window
+    RECT rect;
+    std::wstring text;
+  };
+  void MakeWindow(HWND owner);
+  void Send(UINT message, Tool& tool, UINT moreFlags = 0);
+
   UniqueWindow window_;
-  UINT_PTR nextId_ = 1;
+  std::vector<Tool> tools_;
 };
