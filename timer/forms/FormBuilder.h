@@ -57,8 +57,10 @@ struct ControlMaker {
   TControl* operator()(const TPictureRow<Form>& row) const {
     auto* image = new TImage(&form);
     TBitmap picture;
-    const std::span<const uint8_t> file = ProgramResource(row.Picture);
-    if (!file.empty()) picture.LoadFromFileImage(file.data(), file.size());
+    if (row.Picture) {
+      const std::vector<uint8_t> file = ProgramResourceFile(IDR_PICTURES, row.Picture);
+      if (!file.empty()) picture.LoadFromFileImage(file.data(), file.size());
+    }
     image->SetPicture(std::move(picture));
     image->SetStretch(row.Stretch);
     image->SetTransparent(row.Transparent);

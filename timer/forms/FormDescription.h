@@ -108,8 +108,8 @@ template <typename Form>
 struct TPictureRow {
   TImage* Form::*Field;
   TControlPlace<Form> Place;
-  // The program's RCDATA resource holding the BMP file.
-  int Picture = 0;
+  // The BMP file's name in the program's packed pictures.
+  const char* Picture = nullptr;
   bool AutoSize = false;
   bool Stretch = false;
   bool Transparent = false;

@@ -3,7 +3,6 @@
 // with their pictures and controls, in child order.
 #include "SettingsWindowDescription.h"
 
-#include "timer/resources/ResourceIds.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
@@ -50,7 +49,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     // The about area.
     Picture{.Field = &TSettingsWindow::AboutBackground,
             .Place = {.Name = "AboutBackground", .Bounds = {0, 0, 640, 192}},
-            .Picture = IDR_ABOUTBACKGROUND,
+            .Picture = "AboutBackground.bmp",
             .Stretch = true},
     ShadowLabel{.Field = &TSettingsWindow::ProductLabel,
                 .Place = {.Name = "ProductLabel",
@@ -124,7 +123,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {2, 10, 0, 0},
                       .Hint = kAlphaHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWRIGHT,
+            .Picture = "ArrowRight.bmp",
             .AutoSize = true,
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::AlphaOptions,
@@ -160,7 +159,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Parent = &TSettingsWindow::AlphaOptions,
                       .Bounds = {270, 10, 0, 0},
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWLEFT,
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
 
@@ -178,7 +177,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {2, 10, 0, 0},
                       .Hint = kSkinHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWRIGHT,
+            .Picture = "ArrowRight.bmp",
             .AutoSize = true,
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::SkinOptions,
@@ -213,7 +212,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Parent = &TSettingsWindow::SkinOptions,
                       .Bounds = {159, 11, 0, 0},
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWLEFT,
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
 
@@ -231,7 +230,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {2, 8, 0, 0},
                       .Hint = kPowerOffHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWLEFT,
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::PowerOffOptions,
@@ -261,7 +260,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {380, 8, 0, 0},
                       .Hint = kPowerOffHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWRIGHT,
+            .Picture = "ArrowRight.bmp",
             .AutoSize = true,
             .Transparent = true},
 
@@ -279,7 +278,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {2, 8, 0, 0},
                       .Hint = kOtherHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWLEFT,
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::OtherOptions,
@@ -309,7 +308,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {263, 8, 0, 0},
                       .Hint = kOtherHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
-            .Picture = IDR_ARROWRIGHT,
+            .Picture = "ArrowRight.bmp",
             .AutoSize = true,
             .Transparent = true},
 };

@@ -4,6 +4,6 @@
 // 1: the framework's application window shows the program's icon 1 too.
 #define IDI_TIMER 1
 #define IDR_DEFAULTSTORE 100
-#define IDR_ABOUTBACKGROUND 101
-#define IDR_ARROWLEFT 102
-#define IDR_ARROWRIGHT 103
+// The settings window's pictures, packed in a zip archive: mostly one colour, they shrink to a few
+// per cent of their size as BMP files.
+#define IDR_PICTURES 101
