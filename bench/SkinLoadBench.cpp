@@ -11,6 +11,8 @@
 
 #include "bench/BenchClock.h"
 #include "bench/StepMarks.h"
+#include "contract/Contract.h"
+#include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
 #include "timer/main/MainWindow.h"
 
@@ -28,7 +30,7 @@ double Median(std::vector<double> times) {
 void DeleteSettingsFile() {
   wchar_t windows[MAX_PATH];
   GetWindowsDirectoryW(windows, MAX_PATH);
-  (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+  (void)DeleteFileW((std::wstring(windows) + L"\\" + Utf8ToWide(kSettingsFileName)).c_str());
 }
 
 }  // namespace

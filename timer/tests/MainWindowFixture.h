@@ -67,10 +67,12 @@ class MainWindowFixture : public ::testing::Test {
 
   // The settings file is the test prefix's own: a skin a test chose there would otherwise be the one
   // the next program started in the prefix looks for.
-  static void DeleteSettingsFile() {
+  static void DeleteSettingsFile() { (void)DeleteFileW(Utf8ToWide(SettingsFilePath()).c_str()); }
+  // The settings file's bare name means the Windows directory.
+  static std::string SettingsFilePath() {
     wchar_t windows[MAX_PATH];
     GetWindowsDirectoryW(windows, MAX_PATH);
-    (void)DeleteFileW((std::wstring(windows) + L"\\ORV.ini").c_str());
+    return WideToUtf8(windows) + "\\" + kSettingsFileName;
   }
 
   // As the program entry does: the main window (running its creation step), hidden, then the settings window.
@@ -115,10 +117,8 @@ class MainWindowFixture : public ::testing::Test {
   bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
   // The settings file as it lies in the Windows directory.
   static std::string SettingsText() {
-    wchar_t windows[MAX_PATH];
-    GetWindowsDirectoryW(windows, MAX_PATH);
     std::ostringstream text;
-    text << std::ifstream(WideToUtf8(windows) + "\\ORV.ini", std::ios::binary).rdbuf();
+    text << std::ifstream(SettingsFilePath(), std::ios::binary).rdbuf();
     return text.str();
   }
 

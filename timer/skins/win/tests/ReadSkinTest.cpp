@@ -203,8 +203,6 @@ TEST_F(ReadSkinTest, ModeZeroFindsPicturesOfNamesInTheSystemCodePage) {
   EXPECT_EQ(loaded.Bitmap.Pixel(0, 0), clRed);
 }
 
-}  // namespace
-
 // The main window is dressed while the user picks a skin in another window: the read neither takes it
 // off the screen nor brings it to the front.
 TEST_F(ReadSkinTest, AShownFormStaysOnScreenAndTheFocusStaysWhereItWas) {
@@ -222,3 +220,5 @@ TEST_F(ReadSkinTest, AShownFormStaysOnScreenAndTheFocusStaysWhereItWas) {
   EXPECT_TRUE(IsWindowVisible(fixture.form->Handle()));
   EXPECT_EQ(GetForegroundWindow(), other.Handle());
 }
+
+}  // namespace
