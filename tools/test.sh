@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
 # The test command: sets up the machine, builds the three trees, and runs every test headless: the
-# native tests (with sanitizers), then the 64-bit Windows tests under 64-bit Wine, then the 32-bit
-# Windows tests under 32-bit Wine where this machine can execute 32-bit programs.
+# native tests (with sanitizers), then the Windows tests under Wine, side by side in WINE_SLOTS slots
+# (default 4; each its own prefix, display and sound device). Where this machine can execute 32-bit
+# programs, the 32-bit tree (the product) runs every test and the 64-bit twin its unit tests and the
+# start-up's end-to-end smoke test; elsewhere the 64-bit tree runs every test. Each phase prints its time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 source tools/machine.sh
-bash tools/setup.sh
+source tools/phase.sh
+started=$SECONDS
+phase setup bash tools/setup.sh
 bash tools/build.sh
 jobs=$(nproc)
-ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on-failure -j "$jobs"
-# Wine programs share one wineserver and display; run them one after another.
+phase "test native" ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on-failure -j "$jobs"
+
+# windows_tests TREE DIR [CTEST ARGUMENT...]: the tree's tests under its Wine, one slot each.
+windows_tests() {
+  local tree=$1 dir=$2
+  shift 2
+  WINE_SLOTS=${WINE_SLOTS:-4} tools/wine-harness.sh "$tree" bash -c \
+    'ctest --test-dir "$0" --output-on-failure -j "$WINE_SLOTS" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
+    "$dir" "$@"
+}
 unset DISPLAY
-tools/wine-harness.sh win64 ctest --test-dir "${BUILD_WIN64:-build/win64}" --output-on-failure
 if can_run_32bit; then
-  tools/wine-harness.sh win32 ctest --test-dir "${BUILD_WIN32:-build/win32}" --output-on-failure
+  echo "test: this machine executes 32-bit programs: the 32-bit tree runs every test, the 64-bit tree its unit tests and the smoke test"
+  phase "test win32 (every test)" windows_tests win32 "${BUILD_WIN32:-build/win32}"
+  phase "test win64 (unit and smoke)" windows_tests win64 "${BUILD_WIN64:-build/win64}" -L '^(unit|smoke)$' -LE '^long$'
 else
-  echo "test: 32-bit Windows tests not run: $why_not_32bit; the 64-bit Windows tests above stand for them"
+  echo "test: $why_not_32bit: the 64-bit tree runs every test in place of the 32-bit one"
+  phase "test win64 (every test)" windows_tests win64 "${BUILD_WIN64:-build/win64}"
 fi
+echo "test: all passed in $((SECONDS - started)) s"

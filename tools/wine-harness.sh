@@ -12,7 +12,12 @@
 #   WINE_SOUND=file (default)  ALSA's file plugin records what is played into $WINE_SOUND_FILE
 #   WINE_SOUND=none            no sound device at all
 #   WINE_SCREEN=WxHxD          the size of the Xvfb screen it starts (default 1024x768x24)
-# Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH.
+#   WINE_SLOTS=N               also N slots, for tests run side by side (default 0): each a copy of the
+#                              prefix with a wineserver, an Xvfb and a sound file of its own
+# Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH,
+# and with slots WINE_SLOTS_DIR: ctest's resource spec file for them is $WINE_SLOTS_DIR/resources.json
+# (resource "wine"), and a test given slot I by ctest runs through tools/wine-slot.sh, which takes
+# $WINE_SLOTS_DIR/I.env.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -50,39 +55,56 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINE_SOUND="${WINE_SOUND:-file}"
 export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$WINEPREFIX-sound.raw}"
 
-# The sound device: ALSA's default PCM writes raw frames to a file and discards them. The frames go
-# through a pipe that appends, because every play opens the device anew, and the file plugin would
-# otherwise write each opening to a fresh numbered file beside $WINE_SOUND_FILE. The null slave takes
-# frames as fast as they come: sound is recorded faster than it would be heard.
-asound="$WINEPREFIX-asound.conf"
-cat >"$asound" <<ASOUND
+# The sound device of PREFIX, whose sound lands in SOUND_FILE: ALSA's default PCM writes raw frames to
+# a file and discards them. The frames go through a pipe that appends, because every play opens the
+# device anew, and the file plugin would otherwise write each opening to a fresh numbered file beside
+# the sound file. The null slave takes frames as fast as they come: sound is recorded faster than it
+# would be heard. Prints the value of ALSA_CONFIG_PATH for it.
+sound_device() {
+  local asound="$1-asound.conf"
+  cat >"$asound" <<ASOUND
 pcm.!default {
   type file
   slave.pcm "null"
-  file "| cat >>'$WINE_SOUND_FILE'"
+  file "| cat >>'$2'"
   format "raw"
 }
 ctl.!default { type hw card 0 }
 ASOUND
-export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$asound"
+  echo "/usr/share/alsa/alsa.conf:$asound"
+}
+ALSA_CONFIG_PATH=$(sound_device "$WINEPREFIX" "$WINE_SOUND_FILE")
+export ALSA_CONFIG_PATH
 
-started_xvfb=""
+started_xvfbs=()
+slot_prefixes=()
 cleanup() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+  local prefix
+  for prefix in "${slot_prefixes[@]}" "$WINEPREFIX"; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+  done
+  [ ${#started_xvfbs[@]} -eq 0 ] || kill "${started_xvfbs[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 140); do
+# Starts an Xvfb on the first free display number and sets new_display to it.
+start_display() {
+  local n
+  for n in $(seq 90 190); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${WINE_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
-    started_xvfb=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    break
+    started_xvfbs+=($!)
+    new_display=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
   done
+  echo "wine-harness: no display could be started" >&2
+  return 1
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  start_display
+  export DISPLAY=$new_display
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -117,5 +139,39 @@ REGEDIT4
 "Comic Sans MS"="Tahoma"
 REG
 wine reg import "$settings_reg" >/dev/null 2>&1
+
+# bring_up PREFIX: its persistent wineserver and its session's services, started here, so that they
+# hold no test's output open (ctest waits for a test's output to close).
+bring_up() {
+  WINEPREFIX=$1 wineserver -p 2>/dev/null || true
+  WINEPREFIX=$1 wine reg query 'HKCU\Software\Wine\Drivers' >/dev/null 2>&1 || true
+}
+
+if [ "${WINE_SLOTS:-0}" -gt 0 ]; then
+  source "$root/tools/throwaway-prefix.sh"
+  # The registry is written out when the prefix's server ends: end it for the copies, then keep it again.
+  wineserver -k
+  wineserver -w
+  export WINE_SLOTS_DIR="$build/wine-slots-$arch"
+  rm -rf "$WINE_SLOTS_DIR"
+  mkdir -p "$WINE_SLOTS_DIR"
+  spec_slots=()
+  for slot in $(seq "$WINE_SLOTS"); do
+    prefix="$WINE_SLOTS_DIR/$slot"
+    copy_prefix "$WINEPREFIX" "$prefix"
+    slot_prefixes+=("$prefix")
+    start_display
+    sound_file="$prefix-sound.raw"
+    cat >"$WINE_SLOTS_DIR/$slot.env" <<ENV
+export WINEPREFIX='$prefix' DISPLAY='$new_display' WINE_SOUND_FILE='$sound_file'
+export ALSA_CONFIG_PATH='$(sound_device "$prefix" "$sound_file")'
+ENV
+    bring_up "$prefix"
+    spec_slots+=("{\"id\": \"$slot\", \"slots\": 1}")
+  done
+  bring_up "$WINEPREFIX"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"wine": [%s]}]}\n' \
+    "$(IFS=,; echo "${spec_slots[*]}")" >"$WINE_SLOTS_DIR/resources.json"
+fi
 
 "$@"

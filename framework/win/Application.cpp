@@ -25,7 +25,7 @@ TApplication::TApplication() {
                                  .Icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))};
   // Zero-sized, at the screen's centre: only its taskbar entry is ever seen.
   handle_.reset(
-      CreateTargetWindow(*this, windowClass, L"",
+      CreateTargetWindow(*this, windowClass, {},
                          {.Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                           .X = GetSystemMetrics(SM_CXSCREEN) / 2,
                           .Y = GetSystemMetrics(SM_CYSCREEN) / 2}));

@@ -6,7 +6,7 @@ const TWindowClass kTimerClass{.Name = L"TimerLumevaTimer"};
 }
 
 TTimer::TTimer(TComponent* owner)
-    : TComponent(owner), window_(CreateTargetWindow(*this, kTimerClass, L"", {.Parent = HWND_MESSAGE})) {}
+    : TComponent(owner), window_(CreateTargetWindow(*this, kTimerClass, {}, {.Parent = HWND_MESSAGE})) {}
 
 TTimer::~TTimer() {
   if (running_) (void)KillTimer(window_.get(), 1);
