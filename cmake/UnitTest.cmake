@@ -21,7 +21,8 @@ function(timer_test_properties)
     ENVIRONMENT "TIMER_CORPORA_DIR=${TIMER_CORPORA_DIR};TIMER_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIMER_BINARY_DIR=${CMAKE_BINARY_DIR};TIMER_DEFAULT_STORE=${TIMER_DEFAULT_STORE}"
     TIMEOUT 300)
   if(WIN32)
-    # One Wine slot (a prefix, a display and a sound device of its own) for each test running.
+    # One Wine slot (a prefix, a display and a sound device of its own) for each test running; a long
+    # run takes the slot at a lower priority instead (see timer/CMakeLists.txt).
     set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "wine:1")
   endif()
 endfunction()
@@ -63,30 +64,14 @@ function(add_unit_test name)
   set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
 
-# timer_module_test(NAME FILTER): one test of add_test_module's program (a macro: it reads the
-# function's program and options).
-macro(timer_module_test test filter)
-  if(T_OWN_FOLDER)
-    add_test(NAME ${test} COMMAND ${TIMER_TEST_LAUNCHER} bash ${CMAKE_SOURCE_DIR}/tools/own-folder.sh
-                                  ${CMAKE_BINARY_DIR}/test-programs/${test} $<TARGET_FILE:${program}>
-                                  --gtest_filter=${filter})
-  else()
-    add_test(NAME ${test} COMMAND ${program} --gtest_filter=${filter})
-  endif()
-  timer_test_properties(${test})
-  set_tests_properties(${test} PROPERTIES LABELS unit)
-endmacro()
-
 # add_test_module(MODULE [WINDOWS] [OWN_FOLDER] TESTS file... [SOURCES file...] LIBS ...): the test
 # files of one folder in one program, MODULE_tests, and one test per file, MODULE_<file name>, that runs
 # the program on that file's suites only. Each file's tests still run in a process of their own, side by
 # side with the others; the tree compiles and links one program instead of one per file. WINDOWS: the
 # tests use Windows (see timer_precompiled_headers). OWN_FOLDER (Windows): each file's tests run from a
 # program folder of their own (tools/own-folder.sh), for tests that change their program's folder.
-# EACH_CASE file name...: those files' cases are a test each, MODULE_<file name>.<case>, for long cases
-# that should run side by side.
 function(add_test_module module)
-  cmake_parse_arguments(T "WINDOWS;OWN_FOLDER" "" "TESTS;SOURCES;LIBS;EACH_CASE" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS;OWN_FOLDER" "" "TESTS;SOURCES;LIBS" ${ARGN})
   set(program ${module}_tests)
   add_executable(${program} ${T_TESTS} ${T_SOURCES})
   target_link_libraries(${program} PRIVATE ${T_LIBS} GTest::gtest_main test_support)
@@ -105,31 +90,27 @@ function(add_test_module module)
     endif()
     file(STRINGS ${source} declarations REGEX "^ *(TEST|TEST_F)\\(")
     set(suites)
-    set(cases)
     foreach(declaration ${declarations})
-      if(NOT declaration MATCHES "^ *TEST(_F)?\\( *([A-Za-z0-9_]+) *,( *([A-Za-z0-9_]+))?")
+      if(NOT declaration MATCHES "^ *TEST(_F)?\\( *([A-Za-z0-9_]+) *,")
         message(FATAL_ERROR "${source}: the suite of \"${declaration}\" is not on its first line")
       endif()
       list(APPEND suites ${CMAKE_MATCH_2}.*)
-      if(NOT CMAKE_MATCH_4 AND file_name IN_LIST T_EACH_CASE)
-        message(FATAL_ERROR "${source}: the case of \"${declaration}\" is not on its first line")
-      endif()
-      list(APPEND cases ${CMAKE_MATCH_2}.${CMAKE_MATCH_4})
     endforeach()
     list(REMOVE_DUPLICATES suites)
     if(NOT suites)
       message(FATAL_ERROR "${source} declares no test with TEST or TEST_F at the start of a line")
     endif()
     list(JOIN suites ":" filter)
-    if(file_name IN_LIST T_EACH_CASE)
-      foreach(case ${cases})
-        string(FIND ${case} . dot)
-        string(SUBSTRING ${case} ${dot} -1 case_name)
-        timer_module_test(${module}_${file_name}${case_name} ${case})
-      endforeach()
+    set(test ${module}_${file_name})
+    if(T_OWN_FOLDER)
+      add_test(NAME ${test} COMMAND ${TIMER_TEST_LAUNCHER} bash ${CMAKE_SOURCE_DIR}/tools/own-folder.sh
+                                    ${CMAKE_BINARY_DIR}/test-programs/${test} $<TARGET_FILE:${program}>
+                                    --gtest_filter=${filter})
     else()
-      timer_module_test(${module}_${file_name} ${filter})
+      add_test(NAME ${test} COMMAND ${program} --gtest_filter=${filter})
     endif()
+    timer_test_properties(${test})
+    set_tests_properties(${test} PROPERTIES LABELS unit)
   endforeach()
 endfunction()
 

@@ -20,7 +20,7 @@ windows_tests() {
   local tree=$1 dir=$2
   shift 2
   WINE_SLOTS=${WINE_SLOTS:-4} tools/wine-harness.sh "$tree" bash -c \
-    'ctest --test-dir "$0" --output-on-failure -j "$WINE_SLOTS" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
+    'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
     "$dir" "$@"
 }
 unset DISPLAY

@@ -13,11 +13,12 @@
 #   WINE_SOUND=none            no sound device at all
 #   WINE_SCREEN=WxHxD          the size of the Xvfb screen it starts (default 1024x768x24)
 #   WINE_SLOTS=N               also N slots, for tests run side by side (default 0): each a copy of the
-#                              prefix with a wineserver, an Xvfb and a sound file of its own
+#                              prefix with a wineserver, an Xvfb and a sound file of its own; and one
+#                              slot more at a lower priority, for the long runs
 # Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH,
 # and with slots WINE_SLOTS_DIR: ctest's resource spec file for them is $WINE_SLOTS_DIR/resources.json
-# (resource "wine"), and a test given slot I by ctest runs through tools/wine-slot.sh, which takes
-# $WINE_SLOTS_DIR/I.env.
+# (resources "wine" and "wine_low"), and a test given slot I by ctest runs through tools/wine-slot.sh,
+# which takes $WINE_SLOTS_DIR/I.env.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -88,12 +89,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts an Xvfb on the first free display number and sets new_display to it.
+# start_display [NICE]: starts an Xvfb on the first free display number (at that lower priority) and
+# sets new_display to it.
 start_display() {
   local n
   for n in $(seq 90 190); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${WINE_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+    nice -n "${1:-0}" Xvfb ":$n" -screen 0 "${WINE_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
     started_xvfbs+=($!)
     new_display=":$n"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
@@ -140,11 +142,27 @@ REGEDIT4
 REG
 wine reg import "$settings_reg" >/dev/null 2>&1
 
-# bring_up PREFIX: its persistent wineserver and its session's services, started here, so that they
-# hold no test's output open (ctest waits for a test's output to close).
+# bring_up PREFIX [NICE]: its persistent wineserver and its session's services (at that lower priority),
+# started here, so that they hold no test's output open (ctest waits for a test's output to close).
 bring_up() {
-  WINEPREFIX=$1 wineserver -p 2>/dev/null || true
-  WINEPREFIX=$1 wine reg query 'HKCU\Software\Wine\Drivers' >/dev/null 2>&1 || true
+  WINEPREFIX=$1 nice -n "${2:-0}" wineserver -p 2>/dev/null || true
+  WINEPREFIX=$1 nice -n "${2:-0}" wine reg query 'HKCU\Software\Wine\Drivers' >/dev/null 2>&1 || true
+}
+
+# make_slot ID [NICE]: a copy of the prefix with a wineserver, an Xvfb and a sound file of its own, its
+# environment in $WINE_SLOTS_DIR/ID.env; NICE: the slot's programs, its server and display run at that
+# lower priority.
+make_slot() {
+  local id=$1 nice=${2:-0} prefix="$WINE_SLOTS_DIR/$1"
+  copy_prefix "$WINEPREFIX" "$prefix"
+  slot_prefixes+=("$prefix")
+  start_display "$nice"
+  local sound_file="$prefix-sound.raw"
+  cat >"$WINE_SLOTS_DIR/$id.env" <<ENV
+export WINEPREFIX='$prefix' DISPLAY='$new_display' WINE_SOUND_FILE='$sound_file' TIMER_SLOT_NICE=$nice
+export ALSA_CONFIG_PATH='$(sound_device "$prefix" "$sound_file")'
+ENV
+  bring_up "$prefix" "$nice"
 }
 
 if [ "${WINE_SLOTS:-0}" -gt 0 ]; then
@@ -155,23 +173,17 @@ if [ "${WINE_SLOTS:-0}" -gt 0 ]; then
   export WINE_SLOTS_DIR="$build/wine-slots-$arch"
   rm -rf "$WINE_SLOTS_DIR"
   mkdir -p "$WINE_SLOTS_DIR"
-  spec_slots=()
+  slots=()
   for slot in $(seq "$WINE_SLOTS"); do
-    prefix="$WINE_SLOTS_DIR/$slot"
-    copy_prefix "$WINEPREFIX" "$prefix"
-    slot_prefixes+=("$prefix")
-    start_display
-    sound_file="$prefix-sound.raw"
-    cat >"$WINE_SLOTS_DIR/$slot.env" <<ENV
-export WINEPREFIX='$prefix' DISPLAY='$new_display' WINE_SOUND_FILE='$sound_file'
-export ALSA_CONFIG_PATH='$(sound_device "$prefix" "$sound_file")'
-ENV
-    bring_up "$prefix"
-    spec_slots+=("{\"id\": \"$slot\", \"slots\": 1}")
+    make_slot "$slot"
+    slots+=("{\"id\": \"$slot\", \"slots\": 1}")
   done
+  # One more for the long runs, which time nothing: at a lower priority, so that the tests beside them
+  # that wait for windows to come keep their pace on a busy machine.
+  make_slot low 10
   bring_up "$WINEPREFIX"
-  printf '{"version": {"major": 1, "minor": 0}, "local": [{"wine": [%s]}]}\n' \
-    "$(IFS=,; echo "${spec_slots[*]}")" >"$WINE_SLOTS_DIR/resources.json"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"wine": [%s], "wine_low": [{"id": "low", "slots": 1}]}]}\n' \
+    "$(IFS=,; echo "${slots[*]}")" >"$WINE_SLOTS_DIR/resources.json"
 fi
 
 "$@"
