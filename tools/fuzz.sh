@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seconds=${1:-30}
-bash tools/setup.sh
+bash tools/setup.sh fuzz
 tree=build/fuzz
 if [ ! -f $tree/CMakeCache.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B $tree -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIMER_FUZZ=ON >/dev/null

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs everything the build and the tests need from Debian's packages.
+# Installs everything the build and the tests need from Debian's packages; with "fuzz", also what the
+# fuzzing tree needs (clang and its sanitizer runtime), which the test command does not.
+#   tools/setup.sh [fuzz]
 # Idempotent: when every package is present it only checks and returns.
 # Both Windows trees are always built; 64-bit Wine runs the 64-bit tree on every machine, and
 # 32-bit Wine is installed only where the machine can execute 32-bit programs.
@@ -7,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/machine.sh"
 
 packages=(
-  cmake ninja-build g++ googletest libbenchmark-dev clang libclang-rt-14-dev
+  cmake ninja-build g++ googletest libbenchmark-dev
   g++-mingw-w64-i686-posix mingw-w64-i686-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
   zlib1g-dev
@@ -15,6 +17,7 @@ packages=(
   fontforge python3-fontforge fp-utils libchm-bin zip unzip
   fonts-wine fonts-liberation fonts-dejavu-core
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 with_32bit=0
 if can_run_32bit; then
   with_32bit=1
