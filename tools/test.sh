@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The test command: sets up the machine, builds the three trees, and runs every test headless: the
-# native tests (with sanitizers), then the Windows tests under Wine, side by side in WINE_SLOTS slots
-# (default 2; each its own prefix, display and sound device). Where this machine can execute 32-bit
-# programs, the 32-bit tree (the product) runs every test and the 64-bit twin its unit tests and the
-# start-up's end-to-end smoke test; elsewhere the 64-bit tree runs every test. Each phase prints its time.
+# native tests (with sanitizers), then the Windows tests under Wine in WINE_SLOTS slots side by side
+# (default 1; each its own prefix, display and sound device), with the long runs in one more slot at
+# a lower priority beside them. Where this machine can execute 32-bit programs, the 32-bit tree (the
+# product) runs every test and the 64-bit twin its unit tests and the start-up's end-to-end smoke
+# test; elsewhere the 64-bit tree runs every test. Each phase prints its time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,7 +20,7 @@ phase "test native" ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on
 windows_tests() {
   local tree=$1 dir=$2
   shift 2
-  WINE_SLOTS=${WINE_SLOTS:-2} tools/wine-harness.sh "$tree" bash -c \
+  WINE_SLOTS=${WINE_SLOTS:-1} tools/wine-harness.sh "$tree" bash -c \
     'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
     "$dir" "$@"
 }
