@@ -16,9 +16,9 @@
 #                              prefix with a wineserver, an Xvfb and a sound file of its own; and one
 #                              slot more at a lower priority, for the long runs
 # Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH,
-# and with slots WINE_SLOTS_DIR: ctest's resource spec file for them is $WINE_SLOTS_DIR/resources.json
-# (resources "wine" and "wine_low"), and a test given slot I by ctest runs through tools/wine-slot.sh,
-# which takes $WINE_SLOTS_DIR/I.env.
+# and with slots WINE_SLOTS_DIR: the resource file that offers them to ctest is
+# $WINE_SLOTS_DIR/resources.json (resources "wine" and "wine_low"), and a test given slot I by ctest
+# runs through tools/wine-slot.sh, which takes $WINE_SLOTS_DIR/I.env.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
