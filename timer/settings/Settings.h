@@ -27,6 +27,15 @@ inline constexpr TSetting<bool> ShutDown{"Misc", "ShutDown", false};
 inline constexpr TSetting<bool> LightShutdown{"Misc", "LightShutdown", false};
 inline constexpr TSetting<bool> AsTimer{"Misc", "AsTimer", true};
 inline constexpr TSetting<int32_t> AnimationSpeed{"Misc", "AnimationSpeed", 1};
+// Which action "ShutDown" does: a word of EndActionWord; anything else reads as power off.
+inline constexpr TSetting<const char*> EndAction{"Misc", "EndAction", "off"};
+// Seconds the warning before an action appears ahead of the end: 0 (none) to 600.
+inline constexpr TSetting<int32_t> WarningSeconds{"Misc", "WarningSeconds", 60};
+// The program or file the action "program" starts or opens, and its arguments.
+inline constexpr TSetting<const char*> EndProgram{"Misc", "EndProgram", ""};
+inline constexpr TSetting<const char*> EndProgramArguments{"Misc", "EndProgramArguments", ""};
+// Minutes a snooze lets pass before ringing again: 1 to 60.
+inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
 }  // namespace Setting
 
 bool ReadSetting(const TIniFile& file, const TSetting<bool>& setting);
