@@ -8,10 +8,9 @@
 
 enum class TEndAction { PowerOff, Restart, Sleep, Hibernate, Lock, SignOut, StartProgram };
 
-inline constexpr TEndAction kEndActions[] = {TEndAction::PowerOff, TEndAction::Restart,
-                                             TEndAction::Sleep,    TEndAction::Hibernate,
-                                             TEndAction::Lock,     TEndAction::SignOut,
-                                             TEndAction::StartProgram};
+inline constexpr TEndAction kEndActions[] = {
+    TEndAction::PowerOff, TEndAction::Restart, TEndAction::Sleep,       TEndAction::Hibernate,
+    TEndAction::Lock,     TEndAction::SignOut, TEndAction::StartProgram};
 
 // The word the settings file and the command line use for an action ("off", "restart", "sleep",
 // "hibernate", "lock", "signout", "program").

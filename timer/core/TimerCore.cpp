@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 3600;
+// The display's longest count, 99:59:59: added time stops there.
+constexpr int64_t kLongestCount = (int64_t{100} * 3600 - 1) * 1000;
+constexpr int64_t kMinute = 60'000;
 
 int SecondOfDay(const TTimeOfDay& t) { return t.Hour * 3600 + t.Minute * 60 + t.Second; }
 
@@ -29,6 +32,11 @@ void TTimerCore::SetMode(TTimerMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
   ringing_ = false;
+  if (paused_) count_ = SecondsLeft(pausedLeft_, 0);
+  paused_ = false;
+  warningShown_ = false;
+  end_.reset();
+  plan_.reset();
 }
 
 void TTimerCore::Step(int delta, int64_t monotonicNow) {
@@ -51,19 +59,141 @@ void TTimerCore::Switch(bool on, int64_t monotonicNow) {
 
 void TTimerCore::Restart(int64_t monotonicNow) {
   count_ = SetSeconds();
-  countdownEnd_ = monotonicNow + int64_t{count_} * 1000;
+  end_ = monotonicNow + int64_t{count_} * 1000;
+  // The alarm clock finds its own end from the time of day.
+  if (mode_ == TTimerMode::AlarmClock || !running_) end_.reset();
   ringing_ = false;
+  paused_ = false;
+  warningShown_ = false;
+  plan_.reset();
 }
 
-// The settings are asked at every alarm, so a change of the power-off option counts at the next one.
-TAlarmAction TTimerCore::Alarm(const std::function<bool()>& powerOffChosen) {
-  if (powerOffForced_ || powerOffChosen()) {
+bool TTimerCore::Pause(int64_t monotonicNow) {
+  if (!running_ || ringing_ || paused_ || mode_ != TTimerMode::Countdown) return false;
+  const int64_t end = end_.value_or(monotonicNow + int64_t{count_} * 1000);
+  pausedLeft_ = std::max<int64_t>(end - monotonicNow, 0);
+  paused_ = true;
+  warningShown_ = false;
+  end_.reset();
+  plan_.reset();
+  return true;
+}
+
+bool TTimerCore::Resume(int64_t monotonicNow) {
+  if (!paused_) return false;
+  paused_ = false;
+  end_ = monotonicNow + pausedLeft_;
+  return true;
+}
+
+void TTimerCore::CountAgain(int minutes, int64_t monotonicNow) {
+  ringing_ = false;
+  paused_ = false;
+  warningShown_ = false;
+  end_ = monotonicNow + std::min(minutes * kMinute, kLongestCount);
+  plan_.reset();
+}
+
+bool TTimerCore::Snooze(int minutes, int64_t monotonicNow) {
+  if (!ringing_) return false;
+  CountAgain(minutes, monotonicNow);
+  return true;
+}
+
+bool TTimerCore::AddTime(int minutes, int64_t monotonicNow) {
+  if (!running_) return false;
+  const int64_t added = minutes * kMinute;
+  if (ringing_) {
+    CountAgain(minutes, monotonicNow);
+  } else if (paused_) {
+    pausedLeft_ = std::min(pausedLeft_ + added, kLongestCount);
+  } else if (end_) {
+    end_ = std::min(*end_ + added, monotonicNow + kLongestCount);
+    plan_.reset();
+  } else if (mode_ == TTimerMode::Countdown) {
+    count_ = static_cast<int>(std::min(int64_t{count_} * 1000 + added, kLongestCount) / 1000);
+  } else {
+    return false;  // the alarm clock waits for its time of day
+  }
+  return true;
+}
+
+bool TTimerCore::AnswerWarning(TWarningAnswer answer, int64_t monotonicNow) {
+  if (!warningShown_ || !end_) return false;
+  switch (answer) {
+    case TWarningAnswer::Cancel:
+      Switch(false, monotonicNow);
+      break;
+    case TWarningAnswer::PostponeShort:
+    case TWarningAnswer::PostponeLong:
+      end_ =
+          *end_ +
+          (answer == TWarningAnswer::PostponeShort ? kShortPostponeMinutes : kLongPostponeMinutes) * kMinute;
+      warningShown_ = false;
+      plan_.reset();
+      break;
+    case TWarningAnswer::Now:
+      // The warning was shown: the next tick carries the action out.
+      end_ = monotonicNow;
+      break;
+  }
+  return true;
+}
+
+namespace {
+
+bool Acts(const TEndPlan& plan, bool forced) { return forced || plan.ActInsteadOfRinging; }
+
+TEndPlan Asked(const std::function<TEndPlan()>& endPlan) {
+  TEndPlan plan = endPlan();
+  plan.WarningSeconds = std::clamp(plan.WarningSeconds, 0, kLongestWarningSeconds);
+  return plan;
+}
+
+}  // namespace
+
+std::optional<TEndPlan> TTimerCore::PlanNear(int secondsLeft, const std::function<TEndPlan()>& endPlan) {
+  const bool ask = secondsLeft == 0 || (!plan_ && secondsLeft <= kLongestWarningSeconds) ||
+                   (plan_ && secondsLeft <= plan_->WarningSeconds);
+  if (ask) plan_ = Asked(endPlan);
+  return plan_;
+}
+
+std::optional<TWarning> TTimerCore::WarningAt(int secondsLeft, const std::optional<TEndPlan>& plan) const {
+  if (!plan || !Acts(*plan, powerOffForced_) || plan->WarningSeconds == 0 ||
+      secondsLeft > plan->WarningSeconds)
+    return std::nullopt;
+  return TWarning{plan->Action, secondsLeft};
+}
+
+// An action never comes unannounced: where its warning was not shown (a tick late across the whole
+// warning, a sleeping machine, the option switched on while ringing), the whole warning comes first.
+void TTimerCore::EndCame(int64_t monotonic, const TEndPlan& plan, TTickResult& result) {
+  if (Acts(plan, powerOffForced_) && plan.WarningSeconds > 0 && !warningShown_) {
+    ringing_ = false;
+    end_ = monotonic + int64_t{plan.WarningSeconds} * 1000;
+    result.Warning = TWarning{plan.Action, plan.WarningSeconds};
+    return;
+  }
+  if (Acts(plan, powerOffForced_)) {
     running_ = false;
     ringing_ = false;
-    return TAlarmAction::PowerOff;
+    result.Alarm = TAlarmAction::EndAction;
+    result.Action = plan.Action;
+    return;
   }
   ringing_ = true;
-  return TAlarmAction::Ring;
+  result.Alarm = TAlarmAction::Ring;
+}
+
+int TTimerCore::CountToEnd(int64_t monotonic, const std::function<TEndPlan()>& endPlan, TTickResult& result) {
+  const int left = SecondsLeft(*end_, monotonic);
+  const std::optional<TEndPlan> plan = PlanNear(left, endPlan);
+  if (left == 0)
+    EndCame(monotonic, *plan, result);
+  else
+    result.Warning = WarningAt(left, plan);
+  return running_ && end_ ? SecondsLeft(*end_, monotonic) : 0;
 }
 
 // The count runs against the monotonic clock, so a late, merged or missing tick (a busy second, a
@@ -74,35 +204,50 @@ TAlarmAction TTimerCore::Alarm(const std::function<bool()>& powerOffChosen) {
 // The tray tip follows: the count while it runs, the set time while the alarm clock waits for it, the
 // bare title once the time is up or nothing runs.
 TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
-                             const std::function<bool()>& powerOffChosen) {
+                             const std::function<TEndPlan()>& endPlan) {
   const TReading now{timeOfDay, monotonic};
   const bool wasRinging = ringing_;
   TTickResult result;
   std::string tipTime;
-  if (running_ && mode_ == TTimerMode::Countdown) {
+  if (running_ && mode_ == TTimerMode::Countdown && paused_) {
+    result.Display = CountText(SecondsLeft(pausedLeft_, 0));
+    tipTime = result.Display + " (пауза)";
+  } else if (running_ && mode_ == TTimerMode::Countdown) {
     // A count taken over from the alarm clock starts now.
-    if (!countdownEnd_) countdownEnd_ = now.Monotonic + int64_t{count_} * 1000;
-    const int left = SecondsLeft(*countdownEnd_, now.Monotonic);
+    if (!end_) end_ = now.Monotonic + int64_t{count_} * 1000;
+    const int left = CountToEnd(now.Monotonic, endPlan, result);
     result.Display = CountText(left);
-    if (left == 0)
-      result.Alarm = Alarm(powerOffChosen);
-    else
-      tipTime = result.Display;
+    if (!ringing_ && running_) tipTime = result.Display;
     count_ = std::max(left - 1, 0);
   } else if (running_) {
-    countdownEnd_.reset();
     result.Display = TimeOfDayText(now.TimeOfDay);
-    if (ringing_ || SetTimeReached(now)) result.Alarm = Alarm(powerOffChosen);
     result.BlinkSetTime = true;
-    if (!ringing_) tipTime = TimeToStr(hours_, minutes_, 0);
+    if (ringing_) {
+      EndCame(now.Monotonic, Asked(endPlan), result);
+    } else if (end_) {
+      const int left = CountToEnd(now.Monotonic, endPlan, result);
+      if (running_ && !ringing_) tipTime = CountText(left);
+    } else if (SetTimeReached(now)) {
+      EndCame(now.Monotonic, *PlanNear(0, endPlan), result);
+    } else if (const int target = SetSeconds(); target < kSecondsPerDay) {
+      const int until = (target - SecondOfDay(now.TimeOfDay) + kSecondsPerDay) % kSecondsPerDay;
+      if (until <= kLongestWarningSeconds) {
+        result.Warning = WarningAt(until, PlanNear(until, endPlan));
+        // The alarm clock's end is fixed from here on: postponing moves it, the clock no longer does.
+        if (result.Warning) end_ = now.Monotonic + int64_t{until} * 1000;
+      }
+    }
+    if (running_ && !ringing_ && !end_) tipTime = TimeToStr(hours_, minutes_, 0);
   }
-  // Tested afresh: a power-off above switched the timer off, and the time of day shows at once.
+  // Tested afresh: an action above switched the timer off, and the time of day shows at once.
   if (!running_) {
-    countdownEnd_.reset();
+    end_.reset();
     result.Display = TimeOfDayText(now.TimeOfDay);
+    result.BlinkSetTime = false;
     tipTime.clear();
   }
   previousTick_ = now;
+  warningShown_ = result.Warning.has_value();
   result.AlarmStarted = result.Alarm != TAlarmAction::None && !wasRinging;
   trayTip_ = tipTime.empty() ? kTrayTitle : kTrayTitle + (" " + tipTime);
   return result;

@@ -1,7 +1,8 @@
 // The timer's state and rules, apart from any window: the set time and which field the step buttons
-// change, the mode, the switch, the running count, ringing, the power-off forced for this run and the
-// tray tip. The main window forwards its input here and draws what a tick returns; a command line or
-// a screen reader can read and drive the same state.
+// change, the mode, the switch, the running count, pausing it, ringing and snoozing, the end action
+// with its warning, the power action forced for this run and the tray tip. The main window forwards
+// its input here and draws what a tick returns; a command line or a screen reader can read and drive
+// the same state.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "timer/core/EndAction.h"
 #include "timer/core/TimeOfDay.h"
 
 // The tray icon's tip while nothing runs.
@@ -16,17 +18,38 @@ inline constexpr char kTrayTitle[] = "Таймер Lumeva";
 
 enum class TTimerMode { Countdown, AlarmClock };
 enum class TTimeField { Hours, Minutes };
-enum class TAlarmAction { None, Ring, PowerOff };
+enum class TAlarmAction { None, Ring, EndAction };
+
+// What the end does, as the settings say at the moment it is asked.
+struct TEndPlan {
+  // The option "ShutDown": carry out the action instead of ringing.
+  bool ActInsteadOfRinging = false;
+  TEndAction Action = TEndAction::PowerOff;
+  // How long before the end the warning appears; 0: no warning.
+  int WarningSeconds = 0;
+};
+
+// The warning before an action, while it is to be shown.
+struct TWarning {
+  TEndAction Action = TEndAction::PowerOff;
+  int SecondsLeft = 0;
+
+  bool operator==(const TWarning&) const = default;
+};
 
 // What one tick asks of the windows.
 struct TTickResult {
   // "hh:mm:ss": the count, or the time of day.
   std::string Display;
   TAlarmAction Alarm = TAlarmAction::None;
+  // The action to carry out when Alarm is EndAction.
+  TEndAction Action = TEndAction::PowerOff;
   // The alarm is new at this tick, not a ring repeated while it rings: what is announced once.
   bool AlarmStarted = false;
   // The alarm clock waits: the set-time digits change between shown and hidden.
   bool BlinkSetTime = false;
+  // Shown while an action is near; gone at the tick that carries it out.
+  std::optional<TWarning> Warning;
 };
 
 class TTimerCore {
@@ -53,18 +76,34 @@ class TTimerCore {
   bool Running() const { return running_; }
   void Switch(bool on, int64_t monotonicNow);
   bool Ringing() const { return ringing_; }
-  // The end of the running countdown on the monotonic clock; empty while no countdown runs, and for a
-  // count taken over from the alarm clock until its first tick.
-  std::optional<int64_t> CountdownEnd() const { return countdownEnd_; }
+  // The end on the monotonic clock: a running countdown's, or the alarm clock's once a warning, a
+  // snooze or a postponement fixed it. Empty while nothing counts, while paused, and for a count taken
+  // over from the alarm clock until its first tick.
+  std::optional<int64_t> End() const { return end_; }
 
-  // Set when the start-up found no sound to ring with: in this run the alarm powers off, as if the
-  // power-off option were on, until the user switches the option off.
+  // A running countdown stands still while paused: the end does not come. Each is false where it does
+  // not apply (nothing counting down, already paused, not paused).
+  bool Paused() const { return paused_; }
+  bool Pause(int64_t monotonicNow);
+  bool Resume(int64_t monotonicNow);
+  // While ringing: ring again after the minutes. False when not ringing.
+  bool Snooze(int minutes, int64_t monotonicNow);
+  // More time for a running count (or a paused one), without restarting it; while ringing, rings again
+  // after the minutes. False where nothing counts (idle, or the alarm clock waiting for its time).
+  bool AddTime(int minutes, int64_t monotonicNow);
+  // The warning's buttons. False when no warning is shown (a late click), which changes nothing.
+  bool AnswerWarning(TWarningAnswer answer, int64_t monotonicNow);
+  bool WarningShown() const { return warningShown_; }
+
+  // Set when the start-up found no sound to ring with: in this run the alarm carries out the action,
+  // as if the option were on, until the user switches the option off.
   bool PowerOffForced() const { return powerOffForced_; }
   void SetPowerOffForced(bool forced) { powerOffForced_ = forced; }
 
-  // One tick at the given readings of both clocks. powerOffChosen is asked only when an alarm is due.
-  TTickResult Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
-                   const std::function<bool()>& powerOffChosen);
+  // One tick at the given readings of both clocks. The plan is asked when the end is due, and before
+  // it only where a warning may be near: once when the end comes within the longest warning, then at
+  // each tick within the warning the plan last gave.
+  TTickResult Tick(const TTimeOfDay& timeOfDay, int64_t monotonic, const std::function<TEndPlan()>& endPlan);
 
   // The title, followed by the time left or the alarm time while one runs.
   const std::string& TrayTip() const { return trayTip_; }
@@ -77,20 +116,34 @@ class TTimerCore {
 
   int SetSeconds() const { return hours_ * 3600 + minutes_ * 60; }
   void Restart(int64_t monotonicNow);
-  TAlarmAction Alarm(const std::function<bool()>& powerOffChosen);
+  // Rings again after the minutes.
+  void CountAgain(int minutes, int64_t monotonicNow);
+  // The end has come: the action (after its warning) or the ringing.
+  void EndCame(int64_t monotonic, const TEndPlan& plan, TTickResult& result);
+  // Counts to the fixed end: its warning, then the end. The seconds left after this tick.
+  int CountToEnd(int64_t monotonic, const std::function<TEndPlan()>& endPlan, TTickResult& result);
   bool SetTimeReached(const TReading& now) const;
+  // The plan as it stands when the end is secondsLeft away, asked only where it matters.
+  std::optional<TEndPlan> PlanNear(int secondsLeft, const std::function<TEndPlan()>& endPlan);
+  // The warning due secondsLeft before the end, if any: it never lets an action come unannounced.
+  std::optional<TWarning> WarningAt(int secondsLeft, const std::optional<TEndPlan>& plan) const;
 
   TTimerMode mode_ = TTimerMode::Countdown;
   int hours_ = 0, minutes_ = 0;
   TTimeField field_ = TTimeField::Minutes;
   bool running_ = false;
   bool ringing_ = false;
+  bool paused_ = false;
   bool powerOffForced_ = false;
+  bool warningShown_ = false;
   // The seconds a countdown starts from when it (re)starts at a tick: the set time, or what was left
   // when the mode changed to the alarm clock.
   int count_ = 0;
-  // The end of the running countdown on the monotonic clock; empty while no countdown runs.
-  std::optional<int64_t> countdownEnd_;
+  // What was left of the count when it was paused, in milliseconds.
+  int64_t pausedLeft_ = 0;
+  std::optional<int64_t> end_;
+  // The plan last asked before the end, and whether it was asked since the count (re)started.
+  std::optional<TEndPlan> plan_;
   // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
   std::optional<TReading> previousTick_;
   std::string trayTip_ = kTrayTitle;

@@ -22,13 +22,15 @@ class TimerCoreTest : public ::testing::Test {
   TTickResult TickAt(int64_t monotonic, TTimeOfDay now = {12, 0, 0}) {
     return core.Tick(now, monotonic, [this] {
       ++powerOffAsked;
-      return powerOffChosen;
+      return TEndPlan{powerOffChosen, action, warningSeconds};
     });
   }
   static std::string Text(const TTimeOfDay& t) { return TimeToStr(t.Hour, t.Minute, t.Second); }
 
   TTimerCore core;
   bool powerOffChosen = false;
+  TEndAction action = TEndAction::PowerOff;
+  int warningSeconds = 0;
   int powerOffAsked = 0;
 };
 
@@ -66,7 +68,7 @@ TEST_F(TimerCoreTest, SetTimeRestartsTheCountWithinTheFieldsLimits) {
   EXPECT_EQ(TickAt(60000).Alarm, TAlarmAction::Ring);
   core.SetTime(1, 30, 100000);
   EXPECT_FALSE(core.Ringing());
-  EXPECT_EQ(core.CountdownEnd(), 100000 + int64_t{5400} * 1000);
+  EXPECT_EQ(core.End(), 100000 + int64_t{5400} * 1000);
   EXPECT_EQ(TickAt(100000).Display, "01:30:00");
   core.SetTime(120, 75, 0);
   EXPECT_EQ(core.Hours(), TTimerCore::kMaxHours);
@@ -205,8 +207,8 @@ TEST_F(TimerCoreTest, PowerOffSwitchesTheTimerOffAndShowsTheTimeOfDayAtOnce) {
     TAlarmAction expected;
   } cases[] = {
       {"neither: rings", false, false, TAlarmAction::Ring},
-      {"the option", true, false, TAlarmAction::PowerOff},
-      {"forced for this run", false, true, TAlarmAction::PowerOff},
+      {"the option", true, false, TAlarmAction::EndAction},
+      {"forced for this run", false, true, TAlarmAction::EndAction},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,11 +219,11 @@ TEST_F(TimerCoreTest, PowerOffSwitchesTheTimerOffAndShowsTheTimeOfDayAtOnce) {
     powerOffAsked = 0;
     const TTickResult tick = TickAt(0, {21, 15, 0});
     EXPECT_EQ(tick.Alarm, c.expected);
-    const bool off = c.expected == TAlarmAction::PowerOff;
+    const bool off = c.expected == TAlarmAction::EndAction;
     EXPECT_EQ(tick.Display, off ? "21:15:00" : "00:00:00");
     EXPECT_EQ(core.Running(), !off);
     EXPECT_EQ(core.Ringing(), !off);
-    EXPECT_EQ(powerOffAsked, c.forced ? 0 : 1);
+    EXPECT_EQ(powerOffAsked, 1) << "which action, even when forced";
     EXPECT_TRUE(tick.AlarmStarted);
     const TTickResult next = TickAt(1000, {21, 15, 1});
     EXPECT_EQ(next.Alarm, off ? TAlarmAction::None : TAlarmAction::Ring);
@@ -229,13 +231,26 @@ TEST_F(TimerCoreTest, PowerOffSwitchesTheTimerOffAndShowsTheTimeOfDayAtOnce) {
   }
 }
 
-TEST_F(TimerCoreTest, ThePowerOffOptionIsAskedOnlyWhenAnAlarmIsDue) {
-  SetTime(0, 1);
-  core.Switch(true, 0);
-  for (int second = 0; second < 60; ++second) TickAt(second * 1000);
-  EXPECT_EQ(powerOffAsked, 0);
-  TickAt(60'000);
-  EXPECT_EQ(powerOffAsked, 1);
+// The settings are read only near the end: once when it comes within the longest warning, then at
+// each second of the warning they give, and at the end.
+TEST_F(TimerCoreTest, TheEndPlanIsAskedOnlyNearTheEnd) {
+  for (bool acts : {false, true}) {
+    SCOPED_TRACE(acts ? "an action with a warning" : "ringing");
+    core = TTimerCore();
+    powerOffChosen = acts;
+    warningSeconds = acts ? 30 : 0;
+    powerOffAsked = 0;
+    SetTime(0, 20);
+    core.Switch(true, 0);
+    for (int second = 0; second < 600; ++second) TickAt(second * 1000);
+    EXPECT_EQ(powerOffAsked, 0) << "more than ten minutes before the end";
+    for (int second = 600; second < 1170; ++second) TickAt(second * 1000);
+    EXPECT_EQ(powerOffAsked, 1);
+    for (int second = 1170; second < 1200; ++second) TickAt(second * 1000);
+    EXPECT_EQ(powerOffAsked, acts ? 31 : 1);
+    TickAt(1'200'000);
+    EXPECT_EQ(powerOffAsked, acts ? 32 : 2);
+  }
 }
 
 // A change of mode counts from the next tick: a running count becomes an armed alarm clock (not a
