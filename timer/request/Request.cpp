@@ -7,6 +7,9 @@
 
 #include "framework/base/Convert.h"
 
+TRequest::TRequest(TKind kind, int hours, int minutes, std::optional<TEnding> ending)
+    : Kind(kind), Hours(hours), Minutes(minutes), Ending(ending) {}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -34,7 +37,25 @@ std::optional<TRequest::TKind> Keyword(const std::string& word) {
   const std::string bare = FoldAsciiCase(word[0] == '-' || word[0] == '/' ? word.substr(1) : word);
   if (bare == "stop") return TRequest::TKind::Stop;
   if (bare == "show") return TRequest::TKind::Show;
+  if (bare == "pause") return TRequest::TKind::Pause;
+  if (bare == "resume") return TRequest::TKind::Resume;
+  if (bare == "snooze") return TRequest::TKind::Snooze;
   return std::nullopt;
+}
+
+// The word after a time that says what its end does: "ring" or an action's word, in any letter case.
+std::optional<TRequest::TEnding> Ending(const std::string& word) {
+  if (FoldAsciiCase(word) == "ring") return TRequest::TEnding{.Ring = true};
+  if (const std::optional<TEndAction> action = EndActionFromWord(word))
+    return TRequest::TEnding{.Action = *action};
+  return std::nullopt;
+}
+
+const char kEndingWords[] = "ring, off, restart, sleep, hibernate, lock, signout, program";
+
+bool IsLetters(const std::string& word) {
+  return std::all_of(word.begin(), word.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 // The unit letters of a duration, Latin or Russian, either case (the Russian ones in UTF-8).
@@ -121,6 +142,16 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   TCommandLine read;
   if (const auto kind = Keyword(words[0])) {
     read.Request = TRequest{*kind};
+  } else if (Ending(words[0])) {
+    return Refused(Quoted(words[0]) + ": сначала время, потом действие — например 45m " + words[0] + ".");
+  } else if (words[0][0] == '+' && words[0].size() > 1) {
+    std::string joined = words[0].substr(1), shown = words[0];
+    for (; next < words.size() && LooksLikeDuration(words[next]); ++next) {
+      joined += words[next];
+      shown += " " + words[next];
+    }
+    read = Countdown(joined, shown);
+    if (read.Request) read.Request->Kind = TRequest::TKind::AddTime;
   } else if (words[0].find(':') != std::string::npos) {
     read = Alarm(words[0]);
   } else if (LooksLikeDuration(words[0])) {
@@ -133,26 +164,57 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   } else {
     return Refused("Непонятное слово " + Quoted(words[0]) + ".");
   }
+  const bool timed = read.Request && (read.Request->Kind == TRequest::TKind::Countdown ||
+                                      read.Request->Kind == TRequest::TKind::Alarm);
+  if (timed && next < words.size()) {
+    if (const auto ending = Ending(words[next])) {
+      read.Request->Ending = ending;
+      ++next;
+    } else if (IsLetters(words[next])) {
+      return Refused("Непонятное действие " + Quoted(words[next]) + ": после времени можно написать " +
+                     kEndingWords + ".");
+    }
+  }
   if (read.Request && next < words.size())
     return Refused("Лишнее слово " + Quoted(words[next]) + ": за один запуск — одна команда.");
   return read;
 }
 
+namespace {
+
+std::string DurationWords(const TRequest& request) {
+  std::string words;
+  if (request.Hours > 0) words += std::to_string(request.Hours) + "h";
+  if (request.Minutes > 0) words += std::to_string(request.Minutes) + "m";
+  return words;
+}
+
+std::string EndingWords(const TRequest& request) {
+  if (!request.Ending) return "";
+  return " " + (request.Ending->Ring ? std::string("ring") : EndActionWord(request.Ending->Action));
+}
+
+}  // namespace
+
 std::string RequestWords(const TRequest& request) {
   switch (request.Kind) {
-    case TRequest::TKind::Countdown: {
-      std::string words;
-      if (request.Hours > 0) words += std::to_string(request.Hours) + "h";
-      if (request.Minutes > 0) words += std::to_string(request.Minutes) + "m";
-      return words;
-    }
+    case TRequest::TKind::Countdown:
+      return DurationWords(request) + EndingWords(request);
     case TRequest::TKind::Alarm:
       return std::to_string(request.Hours) + ":" + (request.Minutes < 10 ? "0" : "") +
-             std::to_string(request.Minutes);
+             std::to_string(request.Minutes) + EndingWords(request);
     case TRequest::TKind::Stop:
       return "stop";
     case TRequest::TKind::Show:
       return "show";
+    case TRequest::TKind::Pause:
+      return "pause";
+    case TRequest::TKind::Resume:
+      return "resume";
+    case TRequest::TKind::Snooze:
+      return "snooze";
+    case TRequest::TKind::AddTime:
+      return "+" + DurationWords(request);
   }
   return "";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "timer/core/EndAction.h"
+
 struct TRequest {
   enum class TKind {
     // Count down Hours:Minutes, as the switch starts the count set in the window.
@@ -16,11 +18,31 @@ struct TRequest {
     Stop,
     // Show the main window.
     Show,
+    // Pause a running countdown, and let it go on.
+    Pause,
+    Resume,
+    // Ring again after the snooze's minutes.
+    Snooze,
+    // Add Hours:Minutes to the running count.
+    AddTime,
   };
+  // What the end of a countdown or an alarm does, where a word after the time says: ring, or an action
+  // (which then becomes the chosen one, as in the settings window).
+  struct TEnding {
+    bool Ring = false;
+    TEndAction Action = TEndAction::PowerOff;
+    bool operator==(const TEnding&) const = default;
+  };
+
+  TRequest() = default;
+  TRequest(TKind kind, int hours = 0, int minutes = 0, std::optional<TEnding> ending = std::nullopt);
+
   TKind Kind = TKind::Show;
   // The window's fields: hours 0 to 99 (an alarm's 0 to 23) and minutes 0 to 59.
   int Hours = 0;
   int Minutes = 0;
+  // None: as the settings are.
+  std::optional<TEnding> Ending;
 
   bool operator==(const TRequest&) const = default;
 };

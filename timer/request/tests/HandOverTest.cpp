@@ -16,7 +16,11 @@ TEST(HandOver, TheKeyIsThirtyTwoHexDigits) { EXPECT_EQ(kKey, "001122334455667788
 TEST(HandOver, EachRequestArrivesAsSent) {
   for (const TRequest& request :
        {TRequest{K::Countdown, 99, 59}, TRequest{K::Countdown, 0, 1}, TRequest{K::Alarm, 23, 59},
-        TRequest{K::Alarm, 0, 0}, TRequest{K::Stop}, TRequest{K::Show}}) {
+        TRequest{K::Alarm, 0, 0}, TRequest{K::Stop}, TRequest{K::Show},
+        // The longest words there are.
+        TRequest{K::Countdown, 99, 59, TRequest::TEnding{.Action = TEndAction::Hibernate}},
+        TRequest{K::Alarm, 7, 30, TRequest::TEnding{.Ring = true}}, TRequest{K::Pause}, TRequest{K::Resume},
+        TRequest{K::Snooze}, TRequest{K::AddTime, 99, 59}}) {
     const auto read = ReadHandOver(kHandOverTag, HandOverMessage(kKey, request), kKey);
     ASSERT_TRUE(read.has_value()) << HandOverMessage(kKey, request);
     EXPECT_EQ(*read, request);

@@ -9,6 +9,9 @@ namespace {
 
 using K = TRequest::TKind;
 
+TRequest::TEnding Acts(TEndAction action) { return {.Action = action}; }
+const TRequest::TEnding kRings{.Ring = true};
+
 struct Accepted {
   std::vector<std::string> arguments;
   TRequest request;
@@ -42,6 +45,25 @@ const Accepted kAccepted[] = {
     {{"show"}, {K::Show}},
     {{"-SHOW"}, {K::Show}},
     {{"/show"}, {K::Show}},
+    {{"45m", "sleep"}, {K::Countdown, 0, 45, Acts(TEndAction::Sleep)}},
+    {{"45m sleep"}, {K::Countdown, 0, 45, Acts(TEndAction::Sleep)}},
+    {{"23:30", "off"}, {K::Alarm, 23, 30, Acts(TEndAction::PowerOff)}},
+    {{"2h", "LOCK"}, {K::Countdown, 2, 0, Acts(TEndAction::Lock)}},
+    {{"1h", "30m", "restart"}, {K::Countdown, 1, 30, Acts(TEndAction::Restart)}},
+    {{"10m", "hibernate"}, {K::Countdown, 0, 10, Acts(TEndAction::Hibernate)}},
+    {{"10m", "signout"}, {K::Countdown, 0, 10, Acts(TEndAction::SignOut)}},
+    {{"7:00", "program"}, {K::Alarm, 7, 0, Acts(TEndAction::StartProgram)}},
+    {{"25m", "ring"}, {K::Countdown, 0, 25, kRings}},
+    {{"pause"}, {K::Pause}},
+    {{"-Pause"}, {K::Pause}},
+    {{"resume"}, {K::Resume}},
+    {{"/RESUME"}, {K::Resume}},
+    {{"snooze"}, {K::Snooze}},
+    {{"+15m"}, {K::AddTime, 0, 15}},
+    {{"+1m"}, {K::AddTime, 0, 1}},
+    {{"+1h"}, {K::AddTime, 1, 0}},
+    {{"+1h", "30m"}, {K::AddTime, 1, 30}},
+    {{"+90м"}, {K::AddTime, 1, 30}},
 };
 
 TEST(CommandLine, ReadsEverySpellingAsTheWindowWouldBeSet) {
@@ -95,7 +117,20 @@ const Refused kRefused[] = {
     {{"--stop"}, "Непонятное слово «--stop»"},
     {{"stopp"}, "Непонятное слово «stopp»"},
     {{"halt"}, "Непонятное слово «halt»"},
-    {{"25m", "please"}, "Лишнее слово «please»: за один запуск — одна команда"},
+    {{"25m", "please"}, "Непонятное действие «please»: после времени можно написать ring, off"},
+    {{"25m", "of"}, "Непонятное действие «of»"},
+    {{"25m", "sleep", "now"}, "Лишнее слово «now»: за один запуск — одна команда"},
+    {{"25m", "sleep", "lock"}, "Лишнее слово «lock»"},
+    {{"sleep"}, "«sleep»: сначала время, потом действие — например 45m sleep"},
+    {{"off", "25m"}, "«off»: сначала время, потом действие"},
+    {{"stop", "sleep"}, "Лишнее слово «sleep»"},
+    {{"pause", "5m"}, "Лишнее слово «5m»"},
+    {{"+15m", "sleep"}, "Лишнее слово «sleep»"},
+    {{"+0m"}, "«+0m»: отсчёт нулевой длины"},
+    {{"+15"}, "не указана единица"},
+    {{"+100h"}, "это дольше 99h59m"},
+    {{"+"}, "Непонятное слово «+»"},
+    {{"++5m"}, "Непонятное слово «++5m»"},
     {{"stop", "now"}, "Лишнее слово «now»"},
     {{"7:30", "25m"}, "Лишнее слово «25m»"},
     {{"show", "stop"}, "Лишнее слово «stop»"},
@@ -120,13 +155,16 @@ TEST(CommandLine, EveryRequestReadsBackFromItsOwnWords) {
   }
   EXPECT_EQ(RequestWords({K::Countdown, 1, 30}), "1h30m");
   EXPECT_EQ(RequestWords({K::Alarm, 7, 5}), "7:05");
+  EXPECT_EQ(RequestWords({K::Countdown, 0, 45, Acts(TEndAction::Hibernate)}), "45m hibernate");
+  EXPECT_EQ(RequestWords({K::AddTime, 1, 30}), "+1h30m");
 }
 
 TEST(CommandLine, TheRefusalShowsTheUsageAfterTheFault) {
   const std::string text = CommandLineRefusal(ReadCommandLine({"24:00"}).Error);
   EXPECT_EQ(text.find("«24:00»"), 0u);
   for (const char* example :
-       {"Timer.exe 25m", "Timer.exe 1h30m", "Timer.exe 7:30", "Timer.exe stop", "Timer.exe show", "99h59m"})
+       {"Timer.exe 25m", "Timer.exe 1h30m", "Timer.exe 7:30", "Timer.exe stop", "Timer.exe show", "99h59m",
+        "Timer.exe 45m sleep", "Timer.exe pause", "Timer.exe snooze", "Timer.exe +15m", "signout"})
     EXPECT_NE(text.find(example), std::string::npos) << example;
 }
 
