@@ -4,6 +4,10 @@
 #include <string>
 
 #include "timer/core/EndAction.h"
+#include "timer/power/EndActionCalls.h"
+
+// The calls the end actions make: the system's. Tests put in their own.
+extern TEndActionCalls* EndActionCalls;
 
 // Whether this computer can do the action now: sleep and hibernate only where the system reports them
 // available; every other action always.
