@@ -41,5 +41,6 @@ HWND FindTopLevel(const std::wstring& title) {
 HWND WindowNamed(const std::string& argument) {
   if (argument.rfind("0x", 0) == 0)
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16)));
+  if (argument.rfind("class:", 0) == 0) return FindWindowW(Utf8ToWide(argument.substr(6)).c_str(), nullptr);
   return FindTopLevel(Utf8ToWide(argument));
 }

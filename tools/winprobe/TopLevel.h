@@ -12,5 +12,6 @@ std::wstring ClassOf(HWND window);
 std::vector<HWND> TopLevels(const std::wstring& title);
 // The first of them, or null.
 HWND FindTopLevel(const std::wstring& title);
-// A window named on the command line (UTF-8): a title, or a handle written 0x...; null when not found.
+// A window named on the command line (UTF-8): a title, a handle written 0x..., or class:NAME for the
+// first top-level window of a window class; null when not found.
 HWND WindowNamed(const std::string& argument);

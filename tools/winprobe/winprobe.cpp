@@ -26,7 +26,14 @@
 //                                         a line (nothing for a window without a shape)
 //   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
 //                                         Space, Escape, Tab) in the window's thread's keyboard focus
-// A TITLE of the form 0x... names a window handle instead (as info prints it). Titles and texts are UTF-8.
+//   winprobe foreground X                 prints the class and the title of the foreground window, as
+//                                         "CLASS|TITLE" (X is any word)
+//   winprobe button TITLE CAPTION         a left click through the system's input at the middle of the
+//                                         window's child window with the caption (a button)
+//   winprobe input X KEY...               presses and releases each key (as keys, or a letter or digit)
+//                                         through the system's input: the foreground window gets them
+// A TITLE of the form 0x... names a window handle instead (as info prints it), one of the form
+// class:NAME the first top-level window of that window class. Titles and texts are UTF-8.
 // Exit status 0 on success, 1 when the window is not found.
 #include <windows.h>
 
@@ -44,20 +51,25 @@ namespace {
 
 // The key messages go where the keyboard would send them: the focus of the window's thread, asked
 // afresh for each key, since a key may move it.
-int Keys(HWND w, const std::vector<std::string>& names) {
+// A key by its name, or a letter or digit by itself; 0 for none.
+WPARAM KeyNamed(const std::string& name) {
   static const struct {
     const char* name;
     WPARAM key;
   } kKeys[] = {{"Up", VK_UP},        {"Down", VK_DOWN},   {"Left", VK_LEFT},     {"Right", VK_RIGHT},
                {"Enter", VK_RETURN}, {"Space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB}};
+  for (const auto& k : kKeys)
+    if (name == k.name) return k.key;
+  if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+    return static_cast<WPARAM>(name[0]);
+  std::fprintf(stderr, "winprobe: no key '%s'\n", name.c_str());
+  return 0;
+}
+
+int Keys(HWND w, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    WPARAM key = 0;
-    for (const auto& k : kKeys)
-      if (name == k.name) key = k.key;
-    if (!key) {
-      std::fprintf(stderr, "winprobe: no key '%s'\n", name.c_str());
-      return 2;
-    }
+    const WPARAM key = KeyNamed(name);
+    if (!key) return 2;
     GUITHREADINFO thread{};
     thread.cbSize = sizeof(thread);
     const HWND target = GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
@@ -106,6 +118,23 @@ int Region(HWND w) {
     }
   }
   DeleteObject(region);
+  return 0;
+}
+
+// Keys as the user types them: the window with the keyboard focus gets them, whichever it is.
+int Input(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const WPARAM key = KeyNamed(name);
+    if (!key) return 2;
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = static_cast<WORD>(key);
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (SendInput(2, inputs, sizeof(INPUT)) != 2) return 1;
+    Sleep(100);
+  }
   return 0;
 }
 
@@ -192,6 +221,12 @@ int wmain(int argc, wchar_t** wargv) {
     std::printf("%s\n", WideToUtf8(text).c_str());
     return 0;
   }
+  if (command == "foreground") {
+    const HWND w = GetForegroundWindow();
+    std::printf("%s|%s\n", WideToUtf8(ClassOf(w)).c_str(), WideToUtf8(TextOf(w)).c_str());
+    return 0;
+  }
+  if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
@@ -210,7 +245,7 @@ int wmain(int argc, wchar_t** wargv) {
   if (command == "wait") {
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
     for (int i = 0; i < seconds * 10; ++i, Sleep(100))
-      if (FindTopLevel(title)) return 0;
+      if (WindowNamed(argv[2])) return 0;
     return 1;
   }
   HWND w = WindowNamed(argv[2]);
@@ -235,6 +270,13 @@ int wmain(int argc, wchar_t** wargv) {
     ShowWindow(w, SW_RESTORE);
     SetForegroundWindow(w);
     return 0;
+  }
+  if (command == "button" && argc >= 4) {
+    const HWND button = FindWindowExW(w, nullptr, nullptr, Utf8ToWide(argv[3]).c_str());
+    if (!button) return 1;
+    RECT r;
+    GetWindowRect(button, &r);
+    return Press((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
   if (command == "keys") return Keys(w, std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "click" && argc >= 5) {
