@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Application.h"
+#include "Button.h"
 #include "DisplayScale.h"
+#include "RadioButton.h"
 
 namespace {
 
@@ -25,7 +27,20 @@ bool Focusable(TWinControl* control) {
 }
 
 bool TabStop(TWinControl* control) {
-  return Focusable(control) && (GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_TABSTOP);
+  if (!Focusable(control)) return false;
+  if (const auto* radio = dynamic_cast<const TRadioButton*>(control)) return radio->GroupTabStop();
+  return (GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_TABSTOP) != 0;
+}
+
+bool FocusableRadioButton(TWinControl* control) {
+  return dynamic_cast<TRadioButton*>(control) && Focusable(control);
+}
+
+// A field reached by Tab shows its whole text selected, as in a dialog, so typing replaces it.
+void FocusByTab(TWinControl* control) {
+  (void)SetFocus(control->Handle());
+  if (SendMessageW(control->Handle(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    (void)SendMessageW(control->Handle(), EM_SETSEL, 0, -1);
 }
 
 // The next control after the one at index that passes the test, going round; none when no other does.
@@ -57,6 +72,8 @@ DWORD TForm::Style() const {
       return WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     case TFormBorderStyle::bsSizeToolWin:
       return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    case TFormBorderStyle::bsToolWindow:
+      return WS_POPUP | WS_CAPTION | WS_SYSMENU;
     case TFormBorderStyle::bsSingle:
       break;
   }
@@ -66,7 +83,8 @@ DWORD TForm::Style() const {
 DWORD TForm::ExStyle() const {
   DWORD ex = 0;
   if (FormStyle == TFormStyle::fsStayOnTop) ex |= WS_EX_TOPMOST;
-  if (borderStyle_ == TFormBorderStyle::bsSizeToolWin) ex |= WS_EX_TOOLWINDOW;
+  if (borderStyle_ == TFormBorderStyle::bsSizeToolWin || borderStyle_ == TFormBorderStyle::bsToolWindow)
+    ex |= WS_EX_TOOLWINDOW;
   if (borderStyle_ == TFormBorderStyle::bsDialog) ex |= WS_EX_DLGMODALFRAME;
   if (alphaBlend_) ex |= WS_EX_LAYERED;
   return ex;
@@ -76,6 +94,7 @@ void TForm::FillCreateParams(TCreateParams& params) {
   params.Style = Style() | WS_CLIPCHILDREN;
   params.ExStyle = ExStyle();
   params.Parent = Application->Handle();  // the owner: forms get no taskbar entry of their own
+  params.OwnClassName = WindowClassName;
   params.X = Left(), params.Y = Top(), params.Width = Width(), params.Height = Height();
 }
 
@@ -188,14 +207,16 @@ void TForm::SetIcon(HICON icon) {
   }
 }
 
-void TForm::SetVisible(bool visible) {
+void TForm::SetVisible(bool visible) { SetShown(visible, true); }
+
+void TForm::SetShown(bool visible, bool activate) {
   if (visible == Visible()) return;
   TControl::SetVisible(visible);
   hints_.SetActive(visible);
   if (visible) {
     AddRegisteredHints();
-    (void)ShowWindow(Handle(), SW_SHOW);
-    (void)SetForegroundWindow(Handle());
+    (void)ShowWindow(Handle(), activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+    if (activate) (void)SetForegroundWindow(Handle());
   } else if (HandleAllocated()) {
     (void)ShowWindow(Handle(), SW_HIDE);
   }
@@ -205,6 +226,12 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   SetVisible(true);
   (void)BringWindowToTop(Handle());
+}
+
+void TForm::ShowWithoutActivating() {
+  SetShown(true, false);
+  const HWND above = FormStyle == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_TOP;
+  (void)SetWindowPos(Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm::Hide() { SetVisible(false); }
@@ -261,9 +288,8 @@ bool TForm::HandleMessage(TMessage& m) {
         return false;
       }
       if (OnActivate) OnActivate(this);
-      if (DialogKeys && lastFocus_ && IsChild(Handle(), lastFocus_) && IsWindowVisible(lastFocus_) &&
-          IsWindowEnabled(lastFocus_)) {
-        (void)SetFocus(lastFocus_);
+      if (const HWND focus = FocusOnActivation()) {
+        (void)SetFocus(focus);
         return true;
       }
       return false;
@@ -315,12 +341,40 @@ bool TForm::DialogKey(const MSG& msg) {
     case VK_RIGHT:
     case VK_DOWN:
       return MoveFocusBeside(msg.wParam == VK_LEFT || msg.wParam == VK_UP);
+    case VK_RETURN:
+      return PressButton();
     case VK_ESCAPE:
       Close();
       return true;
     default:
       return false;
   }
+}
+
+HWND TForm::FocusOnActivation() {
+  if (!DialogKeys) return nullptr;
+  HWND focus = lastFocus_;
+  if (!focus && ActiveControl && ActiveControl->HandleAllocated()) focus = ActiveControl->Handle();
+  if (!focus || !IsChild(Handle(), focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+    return nullptr;
+  return focus;
+}
+
+bool TForm::PressButton() {
+  auto* button = dynamic_cast<TButton*>(FocusedControl());
+  if (!button) {
+    std::vector<TWinControl*> controls;
+    CollectWindowed(*this, controls);
+    const auto isDefault = [](TWinControl* c) {
+      const auto* candidate = dynamic_cast<TButton*>(c);
+      return candidate && candidate->Default;
+    };
+    if (const auto found = std::find_if(controls.begin(), controls.end(), isDefault); found != controls.end())
+      button = static_cast<TButton*>(*found);
+  }
+  if (!button || !Focusable(button)) return false;
+  button->Click();
+  return true;
 }
 
 void TForm::FocusNext(TWinControl* control, bool backwards) {
@@ -331,7 +385,7 @@ void TForm::FocusNext(TWinControl* control, bool backwards) {
   const std::ptrdiff_t index = found != controls.end() ? found - controls.begin()
                                : backwards             ? static_cast<std::ptrdiff_t>(controls.size())
                                                        : -1;
-  if (TWinControl* next = NextAround(controls, index, backwards, TabStop)) (void)SetFocus(next->Handle());
+  if (TWinControl* next = NextAround(controls, index, backwards, TabStop)) FocusByTab(next);
 }
 
 // The control with the focus, when it is one of the window's.
@@ -351,6 +405,13 @@ bool TForm::MoveFocusBeside(bool backwards) {
   for (TControl* c : focused->Parent()->Controls())
     if (c->IsWindowed()) beside.push_back(static_cast<TWinControl*>(c));
   const auto at = std::find(beside.begin(), beside.end(), focused) - beside.begin();
+  if (dynamic_cast<TRadioButton*>(focused)) {
+    if (auto* next = static_cast<TRadioButton*>(NextAround(beside, at, backwards, FocusableRadioButton))) {
+      (void)SetFocus(next->Handle());
+      next->SetChecked(true);
+    }
+    return true;
+  }
   if (TWinControl* next = NextAround(beside, at, backwards, TabStop)) (void)SetFocus(next->Handle());
   return true;
 }

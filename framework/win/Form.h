@@ -8,7 +8,8 @@
 #include "ToolTips.h"
 #include "WinControl.h"
 
-enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin };
+// bsToolWindow: a small caption with a close box only, not sized by the user.
+enum class TFormBorderStyle { bsNone, bsSingle, bsDialog, bsSizeToolWin, bsToolWindow };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TCloseAction { caNone, caHide, caFree };
 
@@ -60,6 +61,13 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
   void Show();
   void Hide();
+  // Shows the form on top (of every window, for a stay-on-top form) while the window that has the
+  // keyboard keeps it: what the user types there never reaches this form. A click activates it as usual.
+  void ShowWithoutActivating();
+
+  // The name of the form's window class, by which other programs find its window. Set before the window
+  // is made.
+  const wchar_t* WindowClassName = kControlClassName;
 
   // Asks to close: the close query, then the close handler; closing the main form ends the program.
   void Close();
@@ -69,6 +77,10 @@ class TForm : public TWinControl {
   // form's next show on (now, when it shows): a form that is never shown makes no tooltips and loads no
   // common controls. Calling it again replaces the tooltips with the controls' present places and hints.
   void RegisterHints();
+  // The control that gets the focus when the window is activated with no control of its own focused
+  // before (DialogKeys only).
+  TWinControl* ActiveControl = nullptr;
+
   // A form fading out shows no hints though its window is still there; showing the form turns them on.
   void SetHintsActive(bool active) { hints_.SetActive(active); }
   const TToolTips& Hints() const { return hints_; }
@@ -77,9 +89,11 @@ class TForm : public TWinControl {
   void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
 
   // The keys of a dialog: Tab and Shift+Tab move the focus through the visible, enabled tab stops in
-  // child order, an arrow that the focused control does not take itself moves it to the tab stop
-  // before or after it on the same parent, and Escape closes the window. The focus comes back to the
-  // control that had it when the window is activated again.
+  // child order (of a group of radio buttons, the checked one), an arrow that the focused control does
+  // not take itself moves it to the tab stop before or after it on the same parent (from a radio button,
+  // to the radio button before or after it, checking that), Enter presses the focused button or else the
+  // default button, and Escape closes the window. The focus comes back to the control that had it when
+  // the window is activated again.
   bool DialogKeys = false;
   // A key press for this window or one of its controls, from the message loop before it is
   // dispatched; true when it was one of the dialog's keys and has been acted on.
@@ -98,8 +112,13 @@ class TForm : public TWinControl {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  void SetShown(bool visible, bool activate);
   void ApplyAlpha();
   TWinControl* FocusedControl();
+  // The control that had the focus when the window was left, or else ActiveControl, where it can take it.
+  HWND FocusOnActivation();
+  // Enter: clicks the focused button, or the default one; false when there is neither.
+  bool PressButton();
   bool MoveFocusBeside(bool backwards);
   void AddRegisteredHints();
   void AdjustSize();

@@ -66,7 +66,8 @@ void TWinControl::CreateHandle() {
   const std::wstring caption = Utf8ToWide(Caption());
   if (params.ClassName.empty()) {
     // The window is known as handle_ from its first message on.
-    (void)CreateTargetWindow(*this, kControlClass, caption, params);
+    const TWindowClass windowClass{.Name = params.OwnClassName, .Cursor = kControlClass.Cursor};
+    (void)CreateTargetWindow(*this, windowClass, caption, params);
   } else {
     // The system's window procedure runs it; the object is found again from its parent's notifications.
     handle_ = CreateWindowExW(params.ExStyle, params.ClassName.c_str(), caption.c_str(), params.Style,

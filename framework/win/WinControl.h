@@ -11,7 +11,8 @@
 #include "Control.h"
 #include "Window.h"
 
-// The window class of every windowed control and form: how other programs tell the timer's windows.
+// The window class of every windowed control and of every form that names none of its own: how other
+// programs tell the timer's windows.
 inline constexpr wchar_t kControlClassName[] = L"TimerLumevaControl";
 
 // A window message as handlers see it.
@@ -75,6 +76,8 @@ class TWinControl : public TControl, private TWindowTarget {
   struct TCreateParams : TWindowPlacement {
     // A system window class (such as "BUTTON") for a control the system draws; empty for ours.
     std::wstring ClassName;
+    // Our class the window is made of when ClassName is empty.
+    const wchar_t* OwnClassName = kControlClassName;
   };
   virtual void FillCreateParams(TCreateParams& params);
   virtual void CreateHandle();
