@@ -87,6 +87,22 @@ struct ControlMaker {
     return Place(form.*row.Field = slider, row.Place);
   }
 
+  TControl* operator()(const TButtonRow<Form>& row) const {
+    auto* button = new TButton(&form);
+    button->Default = row.Default;
+    return Place(form.*row.Field = button, row.Place);
+  }
+  TControl* operator()(const TEditRow<Form>& row) const {
+    auto* edit = new TEdit(&form);
+    edit->NumbersOnly = row.NumbersOnly;
+    edit->OnChange = Bind(&form, row.OnChange);
+    edit->OnExit = Bind(&form, row.OnExit);
+    return Place(form.*row.Field = edit, row.Place);
+  }
+  TControl* operator()(const TRadioButtonRow<Form>& row) const {
+    return Place(form.*row.Field = new TRadioButton(&form), row.Place);
+  }
+
   TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
     control->Name = place.Name;
     control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
@@ -133,6 +149,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.FormStyle = d.FormStyle;
   form.DialogKeys = d.DialogKeys;
   form.ShowInTaskbar = d.ShowInTaskbar;
+  if (d.WindowClassName) form.WindowClassName = d.WindowClassName;
   form.SetCaption(d.Caption);
   form.SetBounds(d.Left, d.Top, 0, 0);
   form.SetClientSize(d.ClientWidth, d.ClientHeight);

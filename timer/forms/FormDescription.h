@@ -10,13 +10,16 @@
 #include <variant>
 
 #include "framework/base/FontDesc.h"
+#include "framework/win/Button.h"
 #include "framework/win/CheckBox.h"
+#include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
 #include "framework/win/Label.h"
 #include "framework/win/ListBox.h"
 #include "framework/win/Panel.h"
 #include "framework/win/PopupMenu.h"
+#include "framework/win/RadioButton.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
 #include "framework/win/Timer.h"
@@ -139,8 +142,35 @@ struct TSliderRow {
 };
 
 template <typename Form>
+struct TButtonRow {
+  TButton* Form::*Field;
+  TControlPlace<Form> Place;
+  // Pressed by Enter wherever the focus is on the form.
+  bool Default = false;
+};
+
+// The place's caption is the field's first text.
+template <typename Form>
+struct TEditRow {
+  TEdit* Form::*Field;
+  TControlPlace<Form> Place;
+  bool NumbersOnly = false;
+  // The user changed the text; the user left the field.
+  TClickHandler<Form> OnChange = nullptr;
+  TClickHandler<Form> OnExit = nullptr;
+};
+
+// The radio buttons of one parent are one group.
+template <typename Form>
+struct TRadioButtonRow {
+  TRadioButton* Form::*Field;
+  TControlPlace<Form> Place;
+};
+
+template <typename Form>
 using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
-                                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>>;
+                                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>, TButtonRow<Form>,
+                                 TEditRow<Form>, TRadioButtonRow<Form>>;
 
 template <typename Form>
 struct TMenuItemRow {
@@ -174,6 +204,8 @@ struct TFormDescription {
   bool DialogKeys = false;
   // Shown with the application's taskbar entry.
   bool ShowInTaskbar = true;
+  // The window class other programs find the window by; none: the framework's.
+  const wchar_t* WindowClassName = nullptr;
   uint8_t AlphaBlendValue = 255;
   const TFontDesc* Font = nullptr;  // none: the platform's default
 
