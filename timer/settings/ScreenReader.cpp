@@ -1,5 +1,6 @@
-// What a screen reader finds in the settings window beyond what the system's check boxes and list box
-// say themselves: the fold-out groups, their arrows and the opacity slider.
+// What a screen reader finds in the settings window beyond what the system's check boxes, radio buttons
+// and list box say themselves: the fold-out groups, their arrows, the opacity slider and the end action's
+// fields, named by their labels, and the button that looks for the program, whose caption is "…".
 #include <oleacc.h>
 
 #include "timer/settings/FoldOutGroups.h"
@@ -37,8 +38,15 @@ void TSettingsWindow::DescribeForScreenReaders() {
     (this->*group.TabArrow)->OnDescribe = Arrow(kUnfold);
     (this->*group.OptionsArrow)->OnDescribe = Arrow(kFold);
   }
-  // The slider's label names it.
-  OpacitySlider->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
-    d.Name = OpacityLabel->Caption();
+  // The slider's label names it, as the fields' labels name them; the warning's field says its unit.
+  auto namedBy = [](TLabel* label, const char* unit = "") {
+    return [label, unit](TControl*, TAccessibleDescription& d) { d.Name = label->Caption() + unit; };
+  };
+  OpacitySlider->OnDescribe = namedBy(OpacityLabel);
+  ProgramEdit->OnDescribe = namedBy(ProgramLabel);
+  ArgumentsEdit->OnDescribe = namedBy(ArgumentsLabel);
+  WarningEdit->OnDescribe = namedBy(WarningLabel, ", секунд");
+  ProgramBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+    d.Name = "Выбрать программу";
   };
 }

@@ -35,6 +35,7 @@ void TSettingsWindow::FormCreate(TObject*) {
     PowerOffBox->OnClick = store;
   }
   VersionLabel->SetCaption("2004 08 20");
+  ShowEndActionChoices();
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
   if (const int version = GetWindowsVersion(); version >= 1 && version <= 5) {
     AlphaBlendBox->SetEnabled(false);
@@ -60,6 +61,7 @@ void TSettingsWindow::FormActivate(TObject*) {
   if (ReadSetting(settings, Setting::AsTimer)) TimerModeBox->SetChecked(true);
   if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
   OpacitySlider->SetValue(MainWindow->FadeTarget());
+  ReadEndActionOptions();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the

@@ -2,12 +2,15 @@
 // from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
 #pragma once
 
+#include "framework/win/Button.h"
 #include "framework/win/CheckBox.h"
+#include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
 #include "framework/win/Label.h"
 #include "framework/win/ListBox.h"
 #include "framework/win/Panel.h"
+#include "framework/win/RadioButton.h"
 #include "framework/win/Registry.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
@@ -57,6 +60,24 @@ class TSettingsWindow : public TForm {
   TCheckBox* LightShutdownBox = nullptr;  // power off without forcing programs to close
   TCheckBox* ReadSkinIniBox = nullptr;    // read the skin's description
   TListBox* SkinList = nullptr;
+  // What the end of the time does when it does not ring: one choice per action, in kEndActions' order.
+  TRadioButton* PowerOffChoice = nullptr;
+  TRadioButton* RestartChoice = nullptr;
+  TRadioButton* SleepChoice = nullptr;
+  TRadioButton* HibernateChoice = nullptr;
+  TRadioButton* LockChoice = nullptr;
+  TRadioButton* SignOutChoice = nullptr;
+  TRadioButton* StartProgramChoice = nullptr;
+  // The program or file the last choice starts or opens, and its arguments.
+  TLabel* ProgramLabel = nullptr;
+  TEdit* ProgramEdit = nullptr;
+  TButton* ProgramBrowseButton = nullptr;  // the system's open-file dialog
+  TLabel* ArgumentsLabel = nullptr;
+  TEdit* ArgumentsEdit = nullptr;
+  // How many seconds before the end the warning comes.
+  TLabel* WarningLabel = nullptr;
+  TEdit* WarningEdit = nullptr;
+  TLabel* WarningUnitLabel = nullptr;
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
@@ -75,6 +96,16 @@ class TSettingsWindow : public TForm {
   void OpacitySliderMouseWheelDown(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void SkinListClick(TObject* sender);
+  // The end action's controls (EndActionOptions.cpp): their captions, what the file holds, and the
+  // user's changes written back.
+  void ShowEndActionChoices();
+  void ReadEndActionOptions();
+  void EndActionChoiceClick(TObject* sender);
+  void ProgramEditExit(TObject* sender);
+  void ArgumentsEditExit(TObject* sender);
+  void ProgramBrowseButtonClick(TObject* sender);
+  void WarningEditChange(TObject* sender);
+  void WarningEditExit(TObject* sender);
   // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
   // arrow folds it again.
   void FoldOutClick(TObject* sender);

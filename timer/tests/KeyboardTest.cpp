@@ -209,7 +209,21 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Shift+Tab", VK_TAB, true, "PowerOffTab"},
       {"Enter unfolds", VK_RETURN, false, "PowerOffBox"},
       {"Right", VK_RIGHT, false, "LightShutdownBox"},
+      {"Tab to the checked choice", VK_TAB, false, "PowerOffChoice"},
+      {"Down chooses", VK_DOWN, false, "RestartChoice"},
+      {"Up chooses", VK_UP, false, "PowerOffChoice"},
+      {"Tab", VK_TAB, false, "ProgramEdit"},
+      {"Left stays in the field", VK_LEFT, false, "ProgramEdit"},
+      {"Tab", VK_TAB, false, "ProgramBrowseButton"},
+      {"Tab", VK_TAB, false, "ArgumentsEdit"},
+      {"Tab", VK_TAB, false, "WarningEdit"},
+      {"End stays in the field", VK_END, false, "WarningEdit"},
       {"Tab", VK_TAB, false, "AutorunBox"},
+      {"Shift+Tab", VK_TAB, true, "WarningEdit"},
+      {"Shift+Tab", VK_TAB, true, "ArgumentsEdit"},
+      {"Shift+Tab", VK_TAB, true, "ProgramBrowseButton"},
+      {"Shift+Tab", VK_TAB, true, "ProgramEdit"},
+      {"Shift+Tab", VK_TAB, true, "PowerOffChoice"},
       {"Shift+Tab", VK_TAB, true, "LightShutdownBox"},
       {"Shift+Tab", VK_TAB, true, "PowerOffBox"},
       {"Shift+Tab", VK_TAB, true, "SkinTab"},
@@ -232,6 +246,8 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
   EXPECT_FALSE(IsWindowVisible(SettingsWindow->AlphaTab->Handle()));
   EXPECT_EQ(SettingsWindow->OpacitySlider->Value(), 201);  // one up from the window's target, 200
   EXPECT_EQ(form->FadeTarget(), 201);                      // and its change handler ran
+  EXPECT_TRUE(SettingsWindow->PowerOffChoice->Checked());  // the arrows went there and back
+  EXPECT_EQ(form->SettingsFile.ReadString("Misc", "EndAction", ""), "off");
 }
 
 TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {

@@ -1,17 +1,23 @@
 // The settings window built in process beside the main window, driven by real mouse and wheel messages:
 // its description, the fold-out groups, activation, every option's handler and the autorun value.
+#include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <ranges>
+#include <thread>
 
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
 #include "framework/win/tests/RectEquality.h"
+#include "timer/power/win/EndActions.h"
 #include "timer/settings/Autorun.h"
+#include "timer/settings/EndActionOptions.h"
 #include "timer/settings/SkinChoice.h"
 
 namespace {
@@ -221,7 +227,7 @@ const Group kGroups[] = {
      &TSettingsWindow::PowerOffTabArrow,
      {2, 8},
      &TSettingsWindow::PowerOffOptions,
-     {235, 97, 640, 138},
+     {235, 0, 640, 138},
      &TSettingsWindow::PowerOffOptionsArrow,
      {380, 8},
      "О п ц и и   в ы к л ю ч е н и я   к о м п ь ю т е р а",
@@ -315,6 +321,24 @@ TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
        "Verdana",
        11},
       {"TimerModeBox", &TSettingsWindow::OtherOptions, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
+      {"ProgramLabel", &TSettingsWindow::PowerOffOptions, {7, 101, 73, 114}, "Программа", "Verdana", 11},
+      {"ProgramEdit", &TSettingsWindow::PowerOffOptions, {75, 99, 218, 116}, "", "Verdana", 11},
+      {"ProgramBrowseButton", &TSettingsWindow::PowerOffOptions, {220, 99, 242, 116}, "…", "Verdana", 11},
+      {"ArgumentsLabel", &TSettingsWindow::PowerOffOptions, {250, 101, 316, 114}, "Параметры", "Verdana", 11},
+      {"ArgumentsEdit", &TSettingsWindow::PowerOffOptions, {318, 99, 398, 116}, "", "Verdana", 11},
+      {"WarningLabel",
+       &TSettingsWindow::PowerOffOptions,
+       {7, 119, 123, 132},
+       "Предупреждать за",
+       "Verdana",
+       11},
+      {"WarningEdit", &TSettingsWindow::PowerOffOptions, {124, 117, 158, 134}, "", "Verdana", 11},
+      {"WarningUnitLabel",
+       &TSettingsWindow::PowerOffOptions,
+       {162, 119, 332, 132},
+       "с (0 — не предупреждать)",
+       "Verdana",
+       11},
   };
   for (const Row& r : rows) {
     auto* control = dynamic_cast<TControl*>(Component(r.name));
@@ -720,6 +744,257 @@ TEST_F(SettingsWindowTest, ASkinWhoseNameTheSettingsFileCannotHoldIsRefusedWithA
     EXPECT_EQ(Setting("Form", "Skin"), "absent");
     EXPECT_EQ(form->SkinUnZip->ZipName().find("Test "), std::string::npos) << "a load of it ran";
   }
+}
+
+// ---- The end action ----
+
+struct EndChoice {
+  TRadioButton* TSettingsWindow::*choice;
+  TEndAction action;
+  const char* word;
+};
+
+const EndChoice kEndChoices[] = {
+    {&TSettingsWindow::PowerOffChoice, TEndAction::PowerOff, "off"},
+    {&TSettingsWindow::RestartChoice, TEndAction::Restart, "restart"},
+    {&TSettingsWindow::SleepChoice, TEndAction::Sleep, "sleep"},
+    {&TSettingsWindow::HibernateChoice, TEndAction::Hibernate, "hibernate"},
+    {&TSettingsWindow::LockChoice, TEndAction::Lock, "lock"},
+    {&TSettingsWindow::SignOutChoice, TEndAction::SignOut, "signout"},
+    {&TSettingsWindow::StartProgramChoice, TEndAction::StartProgram, "program"},
+};
+
+// A computer that can neither sleep nor hibernate; every other call refused, none made.
+class NoSuspendCalls : public TEndActionCalls {
+ public:
+  bool SleepAvailable() override { return false; }
+  bool HibernateAvailable() override { return false; }
+  bool FileExists(const std::string&) override { return false; }
+  std::optional<std::string> EndSession(unsigned) override { return "no"; }
+  std::optional<std::string> Suspend(bool) override { return "no"; }
+  std::optional<std::string> LockSession() override { return "no"; }
+  std::optional<std::string> Start(const std::string&, const std::string&, const std::string&) override {
+    return "no";
+  }
+};
+
+class EndActionOptionsTest : public SettingsWindowTest {
+ protected:
+  // The window shown as the tray menu shows it, with the group unfolded.
+  void SetUp() override {
+    SettingsWindowTest::SetUp();
+    form->SettingsItemClick(nullptr);
+    settings->FoldOutClick(settings->PowerOffTab);
+  }
+  std::vector<std::string> CheckedChoices() {
+    std::vector<std::string> checked;
+    for (const EndChoice& c : kEndChoices)
+      if ((settings->*c.choice)->Checked()) checked.push_back(c.word);
+    return checked;
+  }
+  // Characters typed into a field, as the keyboard sends them through the message loop.
+  void Type(TEdit* field, const std::wstring& text) {
+    (void)SetFocus(field->Handle());
+    (void)SendMessageW(field->Handle(), EM_SETSEL, 0, -1);
+    for (wchar_t c : text) (void)PostMessageW(field->Handle(), WM_CHAR, c, 1);
+    app.ProcessMessages();
+  }
+  void Leave() { (void)SetFocus(settings->PowerOffBox->Handle()); }
+};
+
+TEST_F(EndActionOptionsTest, TheGroupHoldsItsControlsInsideItsEdgesWithoutOverlaps) {
+  const std::vector<TControl*>& children = settings->PowerOffOptions->Controls();
+  const RECT inside{2, 2, settings->PowerOffOptions->Width() - 2, settings->PowerOffOptions->Height() - 2};
+  for (size_t i = 0; i < children.size(); ++i) {
+    const RECT r = children[i]->BoundsRect();
+    RECT both;
+    EXPECT_TRUE(IntersectRect(&both, &r, &inside) && EqualRect(&both, &r)) << children[i]->Name;
+    for (size_t j = i + 1; j < children.size(); ++j) {
+      const RECT other = children[j]->BoundsRect();
+      EXPECT_FALSE(IntersectRect(&both, &r, &other)) << children[i]->Name << " " << children[j]->Name;
+    }
+  }
+  // The other groups' tabs lie outside it: the later ones would lie above it.
+  const RECT group = settings->PowerOffOptions->BoundsRect();
+  for (TPanel* tab : {settings->AlphaTab, settings->SkinTab, settings->OtherTab}) {
+    const RECT r = tab->BoundsRect();
+    RECT both;
+    EXPECT_FALSE(IntersectRect(&both, &r, &group)) << tab->Name;
+  }
+}
+
+TEST_F(EndActionOptionsTest, ChoicesAreTheActionsNamesWithTheUnavailableOnesDisabled) {
+  for (const bool suspendable : {true, false}) {
+    NoSuspendCalls noSuspend;
+    TEndActionCalls* system = EndActionCalls;
+    if (!suspendable) EndActionCalls = &noSuspend;
+    RebuildSettingsWindow();
+    EndActionCalls = system;
+    for (const EndChoice& c : kEndChoices) {
+      TRadioButton* choice = settings->*c.choice;
+      const bool available = suspendable ? EndActionAvailable(c.action)
+                                         : c.action != TEndAction::Sleep && c.action != TEndAction::Hibernate;
+      EXPECT_EQ(choice->Caption(), EndActionName(c.action) + (available ? "" : " (недоступно)")) << c.word;
+      EXPECT_EQ(choice->Enabled(), available) << c.word;
+      EXPECT_EQ(IsWindowEnabled(choice->Handle()) != FALSE, available) << c.word;
+      EXPECT_EQ(choice->Parent(), settings->PowerOffOptions);
+      EXPECT_EQ(choice->Font().Desc().Name, "Verdana");
+    }
+  }
+}
+
+TEST_F(EndActionOptionsTest, TheChoiceShowsTheFilesWordAndLeavesAnUnknownOneInTheFile) {
+  struct Case {
+    const char* stored;  // nullptr: absent
+    const char* shown;
+  } cases[] = {
+      {nullptr, "off"},       {"off", "off"},         {"restart", "restart"}, {"LOCK", "lock"},
+      {"signout", "signout"}, {"program", "program"}, {"reboot", "off"},      {"", "off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    if (c.stored) form->SettingsFile.WriteString("Misc", "EndAction", c.stored);
+    Activate();
+    EXPECT_EQ(CheckedChoices(), std::vector<std::string>{c.shown});
+    EXPECT_EQ(Setting("Misc", "EndAction"), c.stored ? c.stored : "absent") << "written without a choice";
+  }
+}
+
+TEST_F(EndActionOptionsTest, TheUsersChoiceIsWrittenAsItsWord) {
+  form->SettingsFile.WriteString("Misc", "EndAction", "reboot");
+  Activate();
+  ClickOn(settings->PowerOffChoice, 3, 7);  // what is shown already: no change to write
+  EXPECT_EQ(Setting("Misc", "EndAction"), "reboot");
+  for (const EndChoice& c : kEndChoices | std::views::reverse) {
+    TRadioButton* choice = settings->*c.choice;
+    if (!choice->Enabled()) continue;
+    ClickOn(choice, 3, 7);
+    EXPECT_EQ(CheckedChoices(), std::vector<std::string>{c.word});
+    EXPECT_EQ(Setting("Misc", "EndAction"), c.word);
+  }
+  form->SettingsFile.WriteString("Misc", "EndAction", "restart");
+  Activate();  // the next activation shows the file's word
+  EXPECT_EQ(CheckedChoices(), std::vector<std::string>{"restart"});
+}
+
+TEST_F(EndActionOptionsTest, TheWarningShowsTheFilesSecondsHeldWithinTheRange) {
+  struct Case {
+    const char* stored;  // nullptr: absent
+    const char* shown;
+  } cases[] = {
+      {nullptr, "60"}, {"0", "0"},   {"600", "600"},  {"4000", "600"},
+      {"-5", "0"},     {"45", "45"}, {"sixty", "60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    if (c.stored) form->SettingsFile.WriteString("Misc", "WarningSeconds", c.stored);
+    Activate();
+    EXPECT_EQ(settings->WarningEdit->Text(), c.shown);
+    EXPECT_EQ(Setting("Misc", "WarningSeconds"), c.stored ? c.stored : "absent");
+  }
+}
+
+TEST_F(EndActionOptionsTest, TypedSecondsAreWrittenWithinTheRangeAtEachChange) {
+  Activate();
+  Type(settings->WarningEdit, L"4");
+  EXPECT_EQ(Setting("Misc", "WarningSeconds"), "4");
+  Type(settings->WarningEdit, L"4000");
+  EXPECT_EQ(settings->WarningEdit->Text(), "4000");
+  EXPECT_EQ(Setting("Misc", "WarningSeconds"), "600");
+  Leave();
+  EXPECT_EQ(settings->WarningEdit->Text(), "600");
+  Type(settings->WarningEdit, L"99999999999");
+  EXPECT_EQ(Setting("Misc", "WarningSeconds"), "600");
+  Type(settings->WarningEdit, L"\b");
+  EXPECT_EQ(Setting("Misc", "WarningSeconds"), "0");  // an empty field: no warning
+  Leave();
+  EXPECT_EQ(settings->WarningEdit->Text(), "0");
+}
+
+TEST_F(EndActionOptionsTest, TheProgramAndItsArgumentsAreWrittenWhenTheUserLeavesTheirFields) {
+  form->SettingsFile.WriteString("Misc", "EndProgram", "C:\\Old\\old.exe");
+  Activate();
+  EXPECT_EQ(settings->ProgramEdit->Text(), "C:\\Old\\old.exe");
+  EXPECT_EQ(settings->ArgumentsEdit->Text(), "");
+  Type(settings->ProgramEdit, L"C:\\Tools\\alarm.exe");
+  EXPECT_EQ(Setting("Misc", "EndProgram"), "C:\\Old\\old.exe") << "written while typing";
+  Type(settings->ArgumentsEdit, L"/quiet \"a b\"");
+  EXPECT_EQ(Setting("Misc", "EndProgram"), "C:\\Tools\\alarm.exe");
+  Leave();
+  EXPECT_EQ(Setting("Misc", "EndProgramArguments"), "/quiet \"a b\"");
+}
+
+// The settings file holds its texts in the system's ANSI code page: a path outside it is refused with a
+// reason, and the old one stays, in the file and in the field.
+TEST_F(EndActionOptionsTest, APathTheSettingsFileCannotHoldIsRefusedWithAReason) {
+  form->SettingsFile.WriteString("Misc", "EndProgram", "C:\\Old\\old.exe");
+  form->SettingsFile.WriteString("Misc", "EndProgramArguments", "-x");
+  Activate();
+  struct Case {
+    TEdit* TSettingsWindow::*field;
+    const char* key;
+    const char* old;
+  } cases[] = {
+      {&TSettingsWindow::ProgramEdit, "EndProgram", "C:\\Old\\old.exe"},
+      {&TSettingsWindow::ArgumentsEdit, "EndProgramArguments", "-x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::wstring refused = L"C:\\\u96EA\\\u0101\u014D.exe";  // snow; a-macron o-macron
+    Type(settings->*c.field, refused);
+    User user;
+    Leave();
+    EXPECT_EQ(user.Seen(), std::vector<std::string>{UnstorableProgramText(WideToUtf8(refused))});
+    EXPECT_EQ((settings->*c.field)->Text(), c.old);
+    EXPECT_EQ(Setting("Misc", c.key), c.old);
+  }
+}
+
+TEST_F(EndActionOptionsTest, TheBrowseButtonPutsTheFileChosenInTheSystemsDialogInTheField) {
+  Activate();
+  const std::string chosen = ProgramPath();
+  std::atomic<bool> answered{false};
+  std::thread user([&] {
+    for (int i = 0; i < 2000 && !answered; ++i, Sleep(10)) {
+      HWND dialog = FindWindowW(L"#32770", nullptr);
+      if (!dialog || !IsWindowVisible(dialog)) continue;
+      DWORD process = 0;
+      GetWindowThreadProcessId(dialog, &process);
+      if (process != GetCurrentProcessId()) continue;
+      Sleep(200);                                                  // the dialog fills its lists first
+      SetDlgItemTextW(dialog, 0x47C, Utf8ToWide(chosen).c_str());  // the file name box
+      PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+      answered = true;
+    }
+  });
+  ClickOn(settings->ProgramBrowseButton, 5, 5);
+  answered = true;
+  user.join();
+  EXPECT_EQ(settings->ProgramEdit->Text(), chosen);
+  EXPECT_EQ(Setting("Misc", "EndProgram"), chosen);
+}
+
+TEST_F(EndActionOptionsTest, AScreenReaderHearsEachControlByItsName) {
+  Activate();
+  struct Case {
+    TControl* control;
+    const char* name;
+    long role;
+  } cases[] = {
+      {settings->ProgramEdit, "Программа", ROLE_SYSTEM_TEXT},
+      {settings->ArgumentsEdit, "Параметры", ROLE_SYSTEM_TEXT},
+      {settings->WarningEdit, "Предупреждать за, секунд", ROLE_SYSTEM_TEXT},
+      {settings->ProgramBrowseButton, "Выбрать программу", ROLE_SYSTEM_PUSHBUTTON},
+      {settings->RestartChoice, "Перезагрузить", ROLE_SYSTEM_RADIOBUTTON},
+      {settings->PowerOffChoice, "Выключить компьютер", ROLE_SYSTEM_RADIOBUTTON},
+  };
+  for (const Case& c : cases) {
+    const TAccessibleDescription d = c.control->Describe();
+    EXPECT_EQ(d.Name, c.name) << c.control->Name;
+    EXPECT_EQ(d.Role, c.role) << c.control->Name;
+  }
+  EXPECT_EQ(settings->WarningEdit->Describe().Value, "60");
+  EXPECT_TRUE(settings->PowerOffChoice->Describe().State & STATE_SYSTEM_CHECKED);
 }
 
 // ---- The Windows version ----

@@ -1,0 +1,133 @@
+// The end action's choice, its program and the warning's seconds in the settings window: shown from the
+// settings file at each activation, written back as the user changes them.
+#include "EndActionOptions.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/base/Convert.h"
+#include "framework/win/AnsiText.h"
+#include "framework/win/Dialogs.h"
+#include "framework/win/OpenFileDialog.h"
+#include "timer/main/MainWindow.h"
+#include "timer/power/win/EndActions.h"
+#include "timer/settings/Settings.h"
+#include "timer/settings/SettingsWindow.h"
+
+namespace {
+
+struct TEndActionChoice {
+  TRadioButton* TSettingsWindow::*Choice;
+  TEndAction Action;
+};
+
+constexpr TEndActionChoice kEndActionChoices[] = {
+    {&TSettingsWindow::PowerOffChoice, TEndAction::PowerOff},
+    {&TSettingsWindow::RestartChoice, TEndAction::Restart},
+    {&TSettingsWindow::SleepChoice, TEndAction::Sleep},
+    {&TSettingsWindow::HibernateChoice, TEndAction::Hibernate},
+    {&TSettingsWindow::LockChoice, TEndAction::Lock},
+    {&TSettingsWindow::SignOutChoice, TEndAction::SignOut},
+    {&TSettingsWindow::StartProgramChoice, TEndAction::StartProgram},
+};
+static_assert(std::size(kEndActionChoices) == std::size(kEndActions));
+
+constexpr char kUnavailable[] = " (недоступно)";
+
+constexpr TFileKind kProgramKinds[] = {
+    {"Программы", "*.exe;*.com;*.bat;*.cmd"},
+    {"Все файлы", "*.*"},
+};
+
+// Shown without its handler running: what the file holds is not a choice of the user's.
+void CheckQuietly(TRadioButton* choice) {
+  const TNotifyEvent store = std::exchange(choice->OnClick, nullptr);
+  choice->SetChecked(true);
+  choice->OnClick = store;
+}
+
+// Writes the field's text where the file can hold it; else the user is told why and the field shows the
+// stored text again.
+void StoreProgramText(const TSetting<const char*>& setting, TEdit* field) {
+  TIniFile& file = MainWindow->SettingsFile;
+  const std::string stored = ReadSetting(file, setting);
+  if (field->Text() == stored) return;
+  if (!FitsAnsiCodePage(field->Text())) {
+    const std::string refused = field->Text();
+    field->SetText(stored);
+    (void)MessageDlg(UnstorableProgramText(refused), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    return;
+  }
+  WriteSetting(file, setting, field->Text());
+}
+
+}  // namespace
+
+int WarningSecondsFromText(const std::string& text) {
+  int32_t seconds = 0;
+  if (TryStrToInt(text, seconds)) return std::clamp(seconds, 0, kLongestWarningSeconds);
+  // Digits past any integer are past the longest warning too.
+  const bool digits =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? kLongestWarningSeconds : 0;
+}
+
+std::string UnstorableProgramText(const std::string& text) {
+  return "Строку \"" + text +
+         "\" нельзя сохранить: в ней есть знаки, которых нет в кодовой странице Windows, а в этой кодовой "
+         "странице записывается файл настроек " +
+         kSettingsFileName + ". Оставлено прежнее значение.";
+}
+
+// Sleep and hibernation only where the system offers them now; the file may still name one.
+void TSettingsWindow::ShowEndActionChoices() {
+  for (const TEndActionChoice& c : kEndActionChoices) {
+    const bool available = EndActionAvailable(c.Action);
+    (this->*c.Choice)->SetCaption(EndActionName(c.Action) + (available ? "" : kUnavailable));
+    (this->*c.Choice)->SetEnabled(available);
+  }
+}
+
+// A word the program does not know shows power off, the action it stands for, and stays in the file
+// until the user chooses.
+void TSettingsWindow::ReadEndActionOptions() {
+  const TIniFile& file = MainWindow->SettingsFile;
+  const TEndAction action =
+      EndActionFromWord(ReadSetting(file, Setting::EndAction)).value_or(TEndAction::PowerOff);
+  for (const TEndActionChoice& c : kEndActionChoices)
+    if (c.Action == action) CheckQuietly(this->*c.Choice);
+  ProgramEdit->SetText(ReadSetting(file, Setting::EndProgram));
+  ArgumentsEdit->SetText(ReadSetting(file, Setting::EndProgramArguments));
+  WarningEdit->SetText(
+      IntToStr(std::clamp(ReadSetting(file, Setting::WarningSeconds), 0, kLongestWarningSeconds)));
+}
+
+void TSettingsWindow::EndActionChoiceClick(TObject* sender) {
+  for (const TEndActionChoice& c : kEndActionChoices)
+    if (sender == this->*c.Choice)
+      WriteSetting(MainWindow->SettingsFile, Setting::EndAction, EndActionWord(c.Action));
+}
+
+void TSettingsWindow::ProgramEditExit(TObject*) { StoreProgramText(Setting::EndProgram, ProgramEdit); }
+
+void TSettingsWindow::ArgumentsEditExit(TObject*) {
+  StoreProgramText(Setting::EndProgramArguments, ArgumentsEdit);
+}
+
+void TSettingsWindow::ProgramBrowseButtonClick(TObject*) {
+  const std::optional<std::string> chosen = ChooseFileToOpen(Handle(), ProgramEdit->Text(), kProgramKinds);
+  if (!chosen) return;
+  ProgramEdit->SetText(*chosen);
+  StoreProgramText(Setting::EndProgram, ProgramEdit);
+}
+
+// Each change is written held within the range, so the file never holds a number the timer would refuse.
+void TSettingsWindow::WarningEditChange(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::WarningSeconds,
+               WarningSecondsFromText(WarningEdit->Text()));
+}
+
+// Leaving the field shows the number written.
+void TSettingsWindow::WarningEditExit(TObject*) {
+  WarningEdit->SetText(IntToStr(WarningSecondsFromText(WarningEdit->Text())));
+}
