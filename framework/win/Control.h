@@ -76,8 +76,14 @@ class TControl : public TComponent {
   // OnDescribe, which says what the control means in its window.
   TAccessibleDescription Describe();
   TDescribeEvent OnDescribe;
-  // A screen reader's default action: what a click does.
-  virtual void AccessibleAction() { Click(); }
+  // A screen reader's default action: what a click does, unless the owner gives one of its own.
+  virtual void AccessibleAction() {
+    if (OnAccessibleAction)
+      OnAccessibleAction(this);
+    else
+      Click();
+  }
+  TNotifyEvent OnAccessibleAction;
 
   // Paints the control; the canvas origin is the control's top-left corner.
   virtual void Paint(TCanvas&) {}

@@ -17,9 +17,13 @@ TMenuItem* TPopupMenu::Add(const std::string& name, const std::string& caption, 
 
 void TPopupMenu::Popup(HWND owner, int x, int y) {
   UniqueMenu menu(CreatePopupMenu());
-  for (size_t i = 0; i < Items.size(); ++i)
-    (void)AppendMenuW(menu.get(), MF_STRING | (Items[i]->Enabled ? MF_ENABLED : MF_GRAYED), i + 1,
-                      Utf8ToWide(Items[i]->Caption).c_str());
+  for (size_t i = 0; i < Items.size(); ++i) {
+    if (Items[i]->Caption == "-")
+      (void)AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    else
+      (void)AppendMenuW(menu.get(), MF_STRING | (Items[i]->Enabled ? MF_ENABLED : MF_GRAYED), i + 1,
+                        Utf8ToWide(Items[i]->Caption).c_str());
+  }
   const UINT picked = TrackPopupMenu(
       menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x, y, 0,
       owner, nullptr);

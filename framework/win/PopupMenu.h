@@ -12,6 +12,7 @@ class TMenuItem : public TComponent {
  public:
   using TComponent::TComponent;
 
+  // "-" makes the item a separator line.
   std::string Caption;
   bool Enabled = true;
   TNotifyEvent OnClick;

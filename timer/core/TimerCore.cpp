@@ -101,7 +101,7 @@ bool TTimerCore::Snooze(int minutes, int64_t monotonicNow) {
 }
 
 bool TTimerCore::AddTime(int minutes, int64_t monotonicNow) {
-  if (!running_) return false;
+  if (!CanAddTime()) return false;  // idle, or the alarm clock waiting for its time of day
   const int64_t added = minutes * kMinute;
   if (ringing_) {
     CountAgain(minutes, monotonicNow);
@@ -110,10 +110,8 @@ bool TTimerCore::AddTime(int minutes, int64_t monotonicNow) {
   } else if (end_) {
     end_ = std::min(*end_ + added, monotonicNow + kLongestCount);
     plan_.reset();
-  } else if (mode_ == TTimerMode::Countdown) {
-    count_ = static_cast<int>(std::min(int64_t{count_} * 1000 + added, kLongestCount) / 1000);
   } else {
-    return false;  // the alarm clock waits for its time of day
+    count_ = static_cast<int>(std::min(int64_t{count_} * 1000 + added, kLongestCount) / 1000);
   }
   return true;
 }

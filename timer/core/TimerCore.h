@@ -91,6 +91,9 @@ class TTimerCore {
   // More time for a running count (or a paused one), without restarting it; while ringing, rings again
   // after the minutes. False where nothing counts (idle, or the alarm clock waiting for its time).
   bool AddTime(int minutes, int64_t monotonicNow);
+  bool CanAddTime() const {
+    return running_ && (ringing_ || paused_ || end_ || mode_ == TTimerMode::Countdown);
+  }
   // The warning's buttons. False when no warning is shown (a late click), which changes nothing.
   bool AnswerWarning(TWarningAnswer answer, int64_t monotonicNow);
   bool WarningShown() const { return warningShown_; }

@@ -193,8 +193,10 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   if (d.PopupMenu) {
     TPopupMenu* menu = form.*d.PopupMenu = new TPopupMenu(&form);
     menu->Name = d.PopupMenuName;
-    for (const TMenuItemRow<Form>& item : d.MenuItems)
-      form.*item.Field = menu->Add(item.Name, item.Caption, item.Enabled, Bind(&form, item.OnClick));
+    for (const TMenuItemRow<Form>& item : d.MenuItems) {
+      TMenuItem* added = menu->Add(item.Name, item.Caption, item.Enabled, Bind(&form, item.OnClick));
+      if (item.Field) form.*item.Field = added;
+    }
   }
 
   Form* self = &form;

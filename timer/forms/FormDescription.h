@@ -175,7 +175,8 @@ using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelR
 template <typename Form>
 struct TMenuItemRow {
   const char* Name;
-  TMenuItem* Form::*Field;
+  // None for a separator, which the program never refers to.
+  TMenuItem* Form::*Field = nullptr;
   const char* Caption;
   bool Enabled = true;
   TClickHandler<Form> OnClick = nullptr;

@@ -1,10 +1,12 @@
-// The two alarm actions: ring the sound, or ask the system to shut down.
+// The alarm's actions: ring the sound, or carry out the chosen end action, telling the user once
+// when the system refuses it.
 #include <windows.h>
 
-#include "framework/win/Handles.h"
+#include "framework/win/Dialogs.h"
 #include "timer/main/MainWindow.h"
-
-TSystemShutdown SystemShutdown = [](UINT flags) { return ExitWindowsEx(flags, 0) != FALSE; };
+#include "timer/power/win/EndActions.h"
+#include "timer/settings/EndSettings.h"
+#include "timer/settings/Settings.h"
 
 // Plays without waiting; a sound still playing goes on, one that has ended starts again.
 // Without a sound prepared at start-up (and the power-off option switched off since), the
@@ -16,21 +18,9 @@ void TMainWindow::PlayAlarmSound() {
     (void)MessageBeep(MB_OK);
 }
 
-bool TMainWindow::LocalShutdown(bool shutDown, bool light) {
-  HANDLE opened = nullptr;
-  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &opened)) {
-    UniqueKernelHandle token(opened);
-    TOKEN_PRIVILEGES privileges{};
-    privileges.PrivilegeCount = 1;
-    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
-      TOKEN_PRIVILEGES previous{};
-      DWORD previousSize = sizeof(previous);
-      (void)AdjustTokenPrivileges(token.get(), FALSE, &privileges, sizeof(previous), &previous,
-                                  &previousSize);
-    }
-  }
-  // Failures above are ignored: where there are no access tokens the request is made all the same.
-  const UINT flags = (shutDown ? EWX_SHUTDOWN : EWX_REBOOT) | (light ? 0 : EWX_FORCE);
-  return SystemShutdown(flags);
+// The timer is already idle: a refusal is told once, and nothing is tried again.
+void TMainWindow::CarryOut(TEndAction action) {
+  const bool light = EndActionClosesPrograms(action) && ReadSetting(SettingsFile, Setting::LightShutdown);
+  const std::string refusal = CarryOutEndAction(action, light, ReadEndProgram(SettingsFile));
+  if (!refusal.empty()) (void)MessageDlg(refusal, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }

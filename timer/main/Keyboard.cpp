@@ -38,6 +38,10 @@ void TMainWindow::WMKeyDown(TMessage& message) {
     case VK_ESCAPE:
       MinimizeClick(Minimize);
       break;
+    case 'P':
+    case VK_PAUSE:
+      PauseOrResume();
+      break;
     default:
       break;
   }

@@ -30,6 +30,8 @@
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
 
+class TWarningWindow;
+
 class TMainWindow : public TForm {
  public:
   // Builds the window from its description, then runs FormCreate.
@@ -63,7 +65,14 @@ class TMainWindow : public TForm {
   TMenuItem* SettingsItem = nullptr;
   TMenuItem* RestoreItem = nullptr;
   TMenuItem* HideItem = nullptr;
+  TMenuItem* PauseItem = nullptr;
+  TMenuItem* SnoozeItem = nullptr;
+  TMenuItem* AddMinuteItem = nullptr;
+  TMenuItem* AddFiveMinutesItem = nullptr;
+  TMenuItem* AddFifteenMinutesItem = nullptr;
   TMenuItem* ExitItem = nullptr;
+  // The warning before an end action, made at the first one.
+  TWarningWindow* Warning = nullptr;
   // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
   TTimer* AnimTimer = nullptr;
   // The timer's state and rules.
@@ -96,6 +105,13 @@ class TMainWindow : public TForm {
   void RestoreItemClick(TObject* sender);
   void HideItemClick(TObject* sender);
   void ExitItemClick(TObject* sender);
+  void PauseItemClick(TObject* sender);
+  void SnoozeItemClick(TObject* sender);
+  void AddMinuteItemClick(TObject* sender);
+  void AddFiveMinutesItemClick(TObject* sender);
+  void AddFifteenMinutesItemClick(TObject* sender);
+  // The count's menu items as the timer's state allows them, before the menu opens.
+  void UpdateCountItems();
   void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
@@ -134,7 +150,15 @@ class TMainWindow : public TForm {
   void ShowSetTime();
   // Draws what a tick returned and carries out its alarm.
   void ApplyTick(const TTickResult& tick);
-  bool LocalShutdown(bool shutDown, bool light);
+  // Carries the end action out, telling the user once when the system refuses it.
+  void CarryOut(TEndAction action);
+  // Shows, counts or hides the warning before an action, as the tick says.
+  void ShowWarning(const std::optional<TWarning>& warning);
+  void AnswerWarning(TWarningAnswer answer);
+  // A running countdown stands still, or a paused one goes on.
+  void PauseOrResume();
+  void Snooze();
+  void AddMinutes(int minutes);
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
@@ -185,11 +209,6 @@ class TMainWindow : public TForm {
 };
 
 extern TMainWindow* MainWindow;
-
-// Asks the system to end the session with ExitWindowsEx flags; true when it accepted. Tests put in
-// their own, so an alarm in a test process does not end the test's session.
-using TSystemShutdown = bool (*)(UINT flags);
-extern TSystemShutdown SystemShutdown;
 
 // Hands the icon's record to the shell (Shell_NotifyIconW); true when it accepted. Tests put in their
 // own, to see what the icon was given.

@@ -2,7 +2,9 @@
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/win/SessionClaim.h"
+#include "timer/settings/EndSettings.h"
 #include "timer/settings/Options.h"
+#include "timer/settings/Settings.h"
 
 void TMainWindow::Perform(const TRequest& request) {
   using K = TRequest::TKind;
@@ -10,6 +12,12 @@ void TMainWindow::Perform(const TRequest& request) {
     case K::Countdown:
     case K::Alarm:
       SetTimerModeOption(request.Kind == K::Countdown);
+      if (request.Ending) {
+        // As the settings window would choose it: the words say what every later end does too.
+        if (!request.Ending->Ring)
+          WriteSetting(SettingsFile, Setting::EndAction, EndActionWord(request.Ending->Action));
+        SetPowerOffOption(!request.Ending->Ring);
+      }
       ShowOptionsOn();  // the power-off switch as the file has it, before the count is armed
       Core.SetTime(request.Hours, request.Minutes, MonotonicMilliseconds());
       ShowSetTime();
@@ -25,6 +33,20 @@ void TMainWindow::Perform(const TRequest& request) {
       break;
     case K::Show:
       RestoreMainForm();
+      break;
+    case K::Pause:
+      (void)Core.Pause(MonotonicMilliseconds());
+      break;
+    case K::Resume:
+      (void)Core.Resume(MonotonicMilliseconds());
+      break;
+    case K::Snooze:
+      (void)Core.Snooze(ReadSnoozeMinutes(SettingsFile), MonotonicMilliseconds());
+      break;
+    case K::AddTime:
+      // Added to nothing, the time is a countdown of its own.
+      if (!Core.AddTime(request.Hours * 60 + request.Minutes, MonotonicMilliseconds()) && !Core.Running())
+        return Perform(TRequest{K::Countdown, request.Hours, request.Minutes});
       break;
   }
   // The display and the tray tip follow at once, not at the next second.
@@ -47,16 +69,16 @@ void TMainWindow::WMPowerBroadcast(TMessage& message) {
 // is due.
 TTimerActivity TMainWindow::Activity(int64_t monotonic) const {
   using K = TTimerActivity::TKind;
-  if (!Core.Running()) return {K::Idle};
+  if (!Core.Running() || Core.Paused()) return {K::Idle};
   if (Core.Ringing()) return {K::Ringing};
   const bool powerOff = Core.PowerOffForced() || PowerOffSwitch->Down();
-  if (Core.Mode() == TTimerMode::Countdown) {
-    const std::optional<int64_t> end = Core.CountdownEnd();
-    // A count taken over from the alarm clock starts at the next tick.
-    if (!end) return {K::Idle};
+  // A countdown, or the alarm clock once a warning or a snooze fixed its end.
+  if (const std::optional<int64_t> end = Core.End()) {
     if (*end <= monotonic) return {K::Ringing};
     return {K::Counting, powerOff, *end};
   }
+  // A count taken over from the alarm clock starts at the next tick.
+  if (Core.Mode() == TTimerMode::Countdown) return {K::Idle};
   return {K::Armed, powerOff, 0, Core.Hours(), Core.Minutes()};
 }
 

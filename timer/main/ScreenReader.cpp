@@ -61,9 +61,17 @@ void TMainWindow::DescribeForScreenReaders() {
   };
   HoursButton->OnDescribe = field("Часы", TTimeField::Hours);
   MinutesButton->OnDescribe = field("Минуты", TTimeField::Minutes);
-  HMS->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+  // A running countdown pauses and goes on from its display: the default action says which.
+  HMS->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
     d.Value = d.Name;
     d.Name = "Время";
     d.State |= STATE_SYSTEM_READONLY;
+    if (Core.Paused()) {
+      d.Description = "Пауза";
+      d.DefaultAction = "Продолжить";
+    } else if (Core.Running() && !Core.Ringing() && Core.Mode() == TTimerMode::Countdown) {
+      d.DefaultAction = "Пауза";
+    }
   };
+  HMS->OnAccessibleAction = [this](TObject*) { PauseOrResume(); };
 }

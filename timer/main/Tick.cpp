@@ -2,7 +2,7 @@
 #include "timer/core/TimeFormat.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
-#include "timer/settings/Settings.h"
+#include "timer/settings/EndSettings.h"
 
 // A screen reader hears the time shown only when it changes.
 void TMainWindow::ShowTime(const std::string& text) {
@@ -26,22 +26,24 @@ void TMainWindow::ShowSetTime() {
 
 void TMainWindow::SecondTimerTick(TObject*) {
   const int64_t now = MonotonicMilliseconds();
-  ApplyTick(
-      Core.Tick(CurrentTimeOfDay(), now, [this] { return ReadSetting(SettingsFile, Setting::ShutDown); }));
+  ApplyTick(Core.Tick(CurrentTimeOfDay(), now, [this] { return ReadEndPlan(SettingsFile); }));
   FollowPower(now);
 }
 
-// An alarm raises the alert once, beside the sound, so that a screen reader announces it.
+// An alarm raises the alert once, beside the sound, so that a screen reader announces it. The warning
+// goes before its action comes.
 void TMainWindow::ApplyTick(const TTickResult& tick) {
   if (tick.AlarmStarted) NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, nullptr);
+  ShowWarning(tick.Warning);
+  // The core went idle: after an action, or a warning cancelled.
+  if (!Core.Running() && Switch->Down()) Switch->SetDown(false);
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       RestoreMainForm();
       PlayAlarmSound();
       break;
-    case TAlarmAction::PowerOff:
-      (void)LocalShutdown(true, ReadSetting(SettingsFile, Setting::LightShutdown));
-      Switch->SetDown(false);
+    case TAlarmAction::EndAction:
+      CarryOut(tick.Action);
       break;
     case TAlarmAction::None:
       break;

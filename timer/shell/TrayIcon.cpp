@@ -80,6 +80,7 @@ void TMainWindow::PopupAtPointer() {
   POINT at;
   (void)GetCursorPos(&at);
   (void)SetForegroundWindow(Handle());
+  UpdateCountItems();
   TrayMenu->Popup(Handle(), at.x, at.y);
 }
 

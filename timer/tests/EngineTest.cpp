@@ -96,7 +96,7 @@ TEST_F(EngineTest, OneMinuteRingsInTheSixtyFirstTickAndKeepsRinging) {
   form->HideMainForm();
   EXPECT_EQ(Tick(), "00:00:00");
   EXPECT_TRUE(Shown());  // restored again at every tick while ringing
-  EXPECT_TRUE(g_shutdowns.empty());
+  EXPECT_TRUE(g_endCalls.calls.empty());
 }
 
 TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
@@ -154,21 +154,24 @@ TEST_F(EngineTest, ModeChanges) {
   EXPECT_EQ(Tick(), "00:02:00");
 }
 
+// Without a warning, as a settings file of the time before warnings had it.
 TEST_F(EngineTest, PowerOffInsteadOfRinging) {
+  WriteSetting(form->SettingsFile, Setting::WarningSeconds, 0);
   form->SettingsFile.WriteBool("Misc", "ShutDown", true);
   g_fakeNow = {21, 15, 0};
   SwitchOn();
   EXPECT_EQ(Tick(), "21:15:00");  // the switch popped up and the time of day shows in the same tick
   EXPECT_FALSE(form->Switch->Down());
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(g_shutdowns, (std::vector<UINT>{EWX_SHUTDOWN | EWX_FORCE}));
+  EXPECT_EQ(g_endCalls.calls, (std::vector<std::string>{"end session 5"}));
   form->SettingsFile.WriteBool("Misc", "LightShutdown", true);
   SwitchOn();
   Tick();
-  EXPECT_EQ(g_shutdowns.back(), static_cast<UINT>(EWX_SHUTDOWN));
+  EXPECT_EQ(g_endCalls.calls.back(), "end session 1");
 }
 
 TEST_F(EngineTest, PowerOffSwitchedOnWhileRinging) {
+  WriteSetting(form->SettingsFile, Setting::WarningSeconds, 0);
   SwitchOn();
   Tick();
   EXPECT_TRUE(Shown());
@@ -177,7 +180,7 @@ TEST_F(EngineTest, PowerOffSwitchedOnWhileRinging) {
   Tick();
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(form->Switch->Down());
-  EXPECT_EQ(g_shutdowns.size(), 1u);
+  EXPECT_EQ(g_endCalls.calls.size(), 1u);
 }
 
 TEST_F(EngineTest, RingingPlaysTheSound) {
@@ -209,11 +212,12 @@ TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
     EXPECT_TRUE(Shown());
     EXPECT_TRUE(form->Core.Ringing());
   }
-  EXPECT_TRUE(g_shutdowns.empty());
+  EXPECT_TRUE(g_endCalls.calls.empty());
 }
 
 TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten) {
   form->SettingsFile.WriteBool("Misc", "AsTimer", true);  // the user's settings file
+  WriteSetting(form->SettingsFile, Setting::WarningSeconds, 0);
   const std::string stored = SettingsText();
   RebuildWithoutSound();
   EXPECT_EQ(SettingsText(), stored);
@@ -224,7 +228,7 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   EXPECT_EQ(SettingsText(), stored);
   SwitchOn();
   EXPECT_FALSE(TickAt(g_fakeMonotonic));  // 00:00: powers off instead of ringing
-  EXPECT_EQ(g_shutdowns, (std::vector<UINT>{EWX_SHUTDOWN | EWX_FORCE}));
+  EXPECT_EQ(g_endCalls.calls, (std::vector<std::string>{"end session 5"}));
   EXPECT_FALSE(form->Switch->Down());
   EXPECT_EQ(SettingsText(), stored);
 
@@ -234,7 +238,7 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   EXPECT_FALSE(form->PowerOffSwitch->Down());
   SwitchOn();
   EXPECT_TRUE(TickAt(g_fakeMonotonic));
-  EXPECT_EQ(g_shutdowns.size(), 1u);
+  EXPECT_EQ(g_endCalls.calls.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The timer's two windows built in process, as the program entry builds them, on a machine
 // without a settings file (or one that only turns the skin description off, see keepDescribedLayout);
-// with the clocks, the system shut-down and the tray icon's shell call replaced by the test's own.
+// with the clocks, the end actions' system calls and the tray icon's shell call replaced by the test's
+// own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/win/AnsiText.h"
@@ -16,12 +18,15 @@
 #include "timer/core/TimeFormat.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
+#include "timer/power/tests/RecordedEndActionCalls.h"
+#include "timer/power/win/EndActions.h"
 #include "timer/settings/SettingsWindow.h"
 
 inline TTimeOfDay g_fakeNow{12, 0, 0};
 // Stands still unless the test moves it.
 inline int64_t g_fakeMonotonic = 1'000'000;
-inline std::vector<UINT> g_shutdowns;
+// What the end actions asked of the system ("end session 5", "start PATH | ARGUMENTS | FOLDER", ...).
+inline RecordedEndActionCalls g_endCalls;
 // What the tray icon was given: the command, the fields it names, the tip.
 struct TTrayCall {
   DWORD Message;
@@ -44,11 +49,8 @@ class MainWindowFixture : public ::testing::Test {
     }
     CurrentTimeOfDay = [] { return g_fakeNow; };
     MonotonicMilliseconds = [] { return g_fakeMonotonic; };
-    SystemShutdown = [](UINT flags) {
-      g_shutdowns.push_back(flags);
-      return true;
-    };
-    g_shutdowns.clear();
+    g_endCalls = RecordedEndActionCalls();
+    systemEndCalls_ = std::exchange(EndActionCalls, &g_endCalls);
     ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
       g_trayCalls.push_back({message, record.uFlags, record.szTip});
       return true;
@@ -62,6 +64,7 @@ class MainWindowFixture : public ::testing::Test {
     Destroy();
     CurrentTimeOfDay = SystemTimeOfDay;
     MonotonicMilliseconds = SystemMonotonicMilliseconds;
+    EndActionCalls = systemEndCalls_;
     DeleteSettingsFile();
   }
 
@@ -131,4 +134,7 @@ class MainWindowFixture : public ::testing::Test {
   // Set by tests of the window as its description builds it: the start-up then takes only the default
   // skin's pictures, not its layout, fonts and colours.
   bool keepDescribedLayout = false;
+
+ private:
+  TEndActionCalls* systemEndCalls_ = nullptr;
 };

@@ -96,13 +96,14 @@ TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   form->Perform({K::Stop});
   TIniFile settings(kSettingsFileName);
   WriteSetting(settings, Setting::ShutDown, true);
+  WriteSetting(settings, Setting::WarningSeconds, 0);
   form->Perform({K::Countdown, 0, 1});
   form->Perform({K::Stop});
   form->Perform({K::Alarm, 7, 30});
   form->Perform({K::Countdown, 0, 2});
   Sleep(120);
   form->SecondTimerTick(nullptr);  // powers off
-  EXPECT_EQ(g_shutdowns.size(), 1u);
+  EXPECT_EQ(g_endCalls.calls.size(), 1u);
   EXPECT_EQ(power.calls, (std::vector<std::string>{"wake at " + std::to_string(start + 60000), "cancel wake",
                                                    "keep awake", "let sleep", "keep awake", "let sleep"}));
 }
