@@ -961,7 +961,6 @@ TEST_F(EndActionOptionsTest, TheBrowseButtonPutsTheFileChosenInTheSystemsDialogI
       DWORD process = 0;
       GetWindowThreadProcessId(dialog, &process);
       if (process != GetCurrentProcessId()) continue;
-      Sleep(200);                                                  // the dialog fills its lists first
       SetDlgItemTextW(dialog, 0x47C, Utf8ToWide(chosen).c_str());  // the file name box
       PostMessageW(dialog, WM_COMMAND, IDOK, 0);
       answered = true;
