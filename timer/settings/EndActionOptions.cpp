@@ -11,6 +11,7 @@
 #include "framework/win/OpenFileDialog.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/EndActions.h"
+#include "timer/settings/EndSettings.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
 
@@ -89,17 +90,15 @@ void TSettingsWindow::ShowEndActionChoices() {
 }
 
 // A word the program does not know shows power off, the action it stands for, and stays in the file
-// until the user chooses.
+// until the user chooses; the seconds show as the timer reads them.
 void TSettingsWindow::ReadEndActionOptions() {
   const TIniFile& file = MainWindow->SettingsFile;
-  const TEndAction action =
-      EndActionFromWord(ReadSetting(file, Setting::EndAction)).value_or(TEndAction::PowerOff);
+  const TEndAction action = ReadEndAction(file);
   for (const TEndActionChoice& c : kEndActionChoices)
     if (c.Action == action) CheckQuietly(this->*c.Choice);
   ProgramEdit->SetText(ReadSetting(file, Setting::EndProgram));
   ArgumentsEdit->SetText(ReadSetting(file, Setting::EndProgramArguments));
-  WarningEdit->SetText(
-      IntToStr(std::clamp(ReadSetting(file, Setting::WarningSeconds), 0, kLongestWarningSeconds)));
+  WarningEdit->SetText(IntToStr(ReadEndPlan(file).WarningSeconds));
 }
 
 void TSettingsWindow::EndActionChoiceClick(TObject* sender) {
