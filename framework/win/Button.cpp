@@ -3,21 +3,17 @@
 
 #include <oleacc.h>
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* owner) : TSystemControl(owner) { SetBounds(0, 0, 75, 25); }
 
 void TButton::FillCreateParams(TCreateParams& params) {
-  TWinControl::FillCreateParams(params);
+  TSystemControl::FillCreateParams(params);
   params.ClassName = L"BUTTON";
-  params.Style |= (Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (Enabled() ? 0 : WS_DISABLED);
+  params.Style |= (Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;
 }
 
 // A message sent to the window directly reaches it even while it is disabled; the user's input does not.
 void TButton::CommandNotified(WORD code) {
   if (code == BN_CLICKED && Enabled()) Click();
-}
-
-void TButton::EnabledChanged() {
-  if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
 }
 
 void TButton::DescribeAccessibly(TAccessibleDescription& d) {

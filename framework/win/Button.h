@@ -3,9 +3,9 @@
 // handler.
 #pragma once
 
-#include "WinControl.h"
+#include "SystemControl.h"
 
-class TButton : public TWinControl {
+class TButton : public TSystemControl {
  public:
   explicit TButton(TComponent* owner);
 
@@ -16,6 +16,5 @@ class TButton : public TWinControl {
  protected:
   void FillCreateParams(TCreateParams& params) override;
   void CommandNotified(WORD code) override;
-  void EnabledChanged() override;
   void DescribeAccessibly(TAccessibleDescription& description) override;
 };

@@ -3,12 +3,12 @@
 
 #include <oleacc.h>
 
-TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 97, 17); }
+TCheckBox::TCheckBox(TComponent* owner) : TSystemControl(owner) { SetBounds(0, 0, 97, 17); }
 
 void TCheckBox::FillCreateParams(TCreateParams& params) {
-  TWinControl::FillCreateParams(params);
+  TSystemControl::FillCreateParams(params);
   params.ClassName = L"BUTTON";
-  params.Style |= BS_CHECKBOX | WS_TABSTOP | (Enabled() ? 0 : WS_DISABLED);
+  params.Style |= BS_CHECKBOX | WS_TABSTOP;
 }
 
 void TCheckBox::CreateHandle() {
@@ -25,10 +25,6 @@ void TCheckBox::SetChecked(bool checked) {
 
 void TCheckBox::CommandNotified(WORD code) {
   if (code == BN_CLICKED) SetChecked(!checked_);
-}
-
-void TCheckBox::EnabledChanged() {
-  if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
 }
 
 void TCheckBox::DescribeAccessibly(TAccessibleDescription& d) {

@@ -2,9 +2,9 @@
 // handler whenever the state changes.
 #pragma once
 
-#include "WinControl.h"
+#include "SystemControl.h"
 
-class TCheckBox : public TWinControl {
+class TCheckBox : public TSystemControl {
  public:
   explicit TCheckBox(TComponent* owner);
 
@@ -15,7 +15,6 @@ class TCheckBox : public TWinControl {
   void FillCreateParams(TCreateParams& params) override;
   void CreateHandle() override;
   void CommandNotified(WORD code) override;
-  void EnabledChanged() override;
   void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:

@@ -5,15 +5,15 @@
 
 #include "AnsiText.h"
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+TEdit::TEdit(TComponent* owner) : TSystemControl(owner) {
   Color = clWindow;
   SetBounds(0, 0, 121, 21);
 }
 
 void TEdit::FillCreateParams(TCreateParams& params) {
-  TWinControl::FillCreateParams(params);
+  TSystemControl::FillCreateParams(params);
   params.ClassName = L"EDIT";
-  params.Style |= WS_TABSTOP | ES_AUTOHSCROLL | (NumbersOnly ? ES_NUMBER : 0) | (Enabled() ? 0 : WS_DISABLED);
+  params.Style |= WS_TABSTOP | ES_AUTOHSCROLL | (NumbersOnly ? ES_NUMBER : 0);
   params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
@@ -36,10 +36,6 @@ void TEdit::TextChanged() {
   syncing_ = true;
   TWinControl::TextChanged();
   syncing_ = false;
-}
-
-void TEdit::EnabledChanged() {
-  if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
 }
 
 void TEdit::DescribeAccessibly(TAccessibleDescription& d) {

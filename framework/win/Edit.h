@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "WinControl.h"
+#include "SystemControl.h"
 
-class TEdit : public TWinControl {
+class TEdit : public TSystemControl {
  public:
   explicit TEdit(TComponent* owner);
 
@@ -24,7 +24,6 @@ class TEdit : public TWinControl {
   void FillCreateParams(TCreateParams& params) override;
   void CommandNotified(WORD code) override;
   void TextChanged() override;
-  void EnabledChanged() override;
   void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:

@@ -5,15 +5,15 @@
 
 #include "AnsiText.h"
 
-TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
+TListBox::TListBox(TComponent* owner) : TSystemControl(owner) {
   Color = clWindow;
   SetBounds(0, 0, 121, 97);
 }
 
 void TListBox::FillCreateParams(TCreateParams& params) {
-  TWinControl::FillCreateParams(params);
+  TSystemControl::FillCreateParams(params);
   params.ClassName = L"LISTBOX";
-  params.Style |= WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | (Enabled() ? 0 : WS_DISABLED);
+  params.Style |= WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
   params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 

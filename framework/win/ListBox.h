@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "WinControl.h"
+#include "SystemControl.h"
 
-class TListBox : public TWinControl {
+class TListBox : public TSystemControl {
  public:
   explicit TListBox(TComponent* owner);
 

@@ -9,12 +9,12 @@ bool CanTakeFocus(const TRadioButton& radio) { return radio.Visible() && radio.E
 
 }  // namespace
 
-TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 113, 17); }
+TRadioButton::TRadioButton(TComponent* owner) : TSystemControl(owner) { SetBounds(0, 0, 113, 17); }
 
 void TRadioButton::FillCreateParams(TCreateParams& params) {
-  TWinControl::FillCreateParams(params);
+  TSystemControl::FillCreateParams(params);
   params.ClassName = L"BUTTON";
-  params.Style |= BS_RADIOBUTTON | (Enabled() ? 0 : WS_DISABLED);
+  params.Style |= BS_RADIOBUTTON;
 }
 
 void TRadioButton::CreateHandle() {
@@ -48,10 +48,6 @@ bool TRadioButton::GroupTabStop() const {
 // A message sent to the window directly reaches it even while it is disabled; the user's input does not.
 void TRadioButton::CommandNotified(WORD code) {
   if (code == BN_CLICKED && Enabled()) SetChecked(true);
-}
-
-void TRadioButton::EnabledChanged() {
-  if (HandleAllocated()) (void)EnableWindow(Handle(), Enabled());
 }
 
 void TRadioButton::DescribeAccessibly(TAccessibleDescription& d) {

@@ -3,9 +3,9 @@
 // by the user or from code, runs its click handler.
 #pragma once
 
-#include "WinControl.h"
+#include "SystemControl.h"
 
-class TRadioButton : public TWinControl {
+class TRadioButton : public TSystemControl {
  public:
   explicit TRadioButton(TComponent* owner);
 
@@ -22,7 +22,6 @@ class TRadioButton : public TWinControl {
   void FillCreateParams(TCreateParams& params) override;
   void CreateHandle() override;
   void CommandNotified(WORD code) override;
-  void EnabledChanged() override;
   void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
