@@ -38,7 +38,9 @@ inline std::vector<TTrayCall> g_trayCalls;
 class MainWindowFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    (void)AddFontResourceExW(Utf8ToWide(ProgramFolder() + "\\my.ttf").c_str(), 0, nullptr);
+    // For this process only: a font the test left registered for the session would stand in, in the
+    // tests that run after it in the same Wine session, for the face those expect to be missing.
+    (void)AddFontResourceExW(Utf8ToWide(ProgramFolder() + "\\my.ttf").c_str(), FR_PRIVATE, nullptr);
   }
 
   void SetUp() override {

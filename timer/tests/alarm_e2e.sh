@@ -46,7 +46,8 @@ case_countdown_rings_until_switched_off() {
 case_power_off_ends_the_session() {
   new_sound_file
   new_prefix
-  printf '[Misc]\r\nShutDown=1\r\n' >"$settings"
+  # Without the warning before it, as a settings file from before there was one: no sound at all.
+  printf '[Misc]\r\nShutDown=1\r\nWarningSeconds=0\r\n' >"$settings"
   start_and_show
   click "${switch[@]}"  # 00:00: the alarm is due at the first tick
   wait_exit || fail "the timer is still running after the power-off"
@@ -84,7 +85,8 @@ case_started_from_another_directory() {
 case_power_off_without_sound() {
   new_sound_file
   new_prefix none
-  printf '[Misc]\r\nAsTimer=1\r\n' >"$settings"
+  # A short warning comes first; then the power-off, forced for this run.
+  printf '[Misc]\r\nAsTimer=1\r\nWarningSeconds=2\r\n' >"$settings"
   cp "$settings" "$scratch/settings-before"
   start_and_show
   click "${switch[@]}"  # 00:00: the alarm is due at the first tick
