@@ -12,6 +12,7 @@
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
+#include "timer/settings/Language.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
@@ -30,6 +31,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before the first window, which would otherwise be made at the scale Windows stretches.
   DeclareDpiAwareness();
   TApplication application;
+  // Before the first text: a refused command line is told in the user's language too.
+  UseLanguage(ChosenLanguage(TIniFile(kSettingsFileName)));
   application.SetTitle(kApplicationTitle);
   const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
   if (!commandLine.Error.empty()) {

@@ -15,7 +15,7 @@ packages=(
   zlib1g-dev
   wine wine64 xvfb imagemagick python3
   fontforge python3-fontforge fp-utils libchm-bin zip unzip
-  fonts-wine fonts-liberation fonts-dejavu-core
+  fonts-wine fonts-liberation fonts-dejavu-core locales
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 with_32bit=0
@@ -24,14 +24,30 @@ if can_run_32bit; then
   packages+=(wine32:i386)
 fi
 
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# The display languages Wine gives the timer under test come from the host's locales: Russian (the
+# program's own words, every test's), English and German (the language test's).
+ensure_locales() {
+  local wanted=(ru_RU en_US de_DE) absent=() l
+  for l in "${wanted[@]}"; do locale -a 2>/dev/null | grep -qx "$l.utf8" || absent+=("$l"); done
+  [ ${#absent[@]} -eq 0 ] && return
+  for l in "${absent[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  ensure_locales
+  exit 0
+fi
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 if [ $with_32bit = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
@@ -39,3 +55,4 @@ echo "setup: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+ensure_locales

@@ -16,6 +16,7 @@
 #                              prefix with a wineserver, an Xvfb and a sound file of its own; and one
 #                              slot more at a lower priority, for the long runs
 # Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH,
+# LC_MESSAGES (the display language, Russian unless set),
 # and with slots WINE_SLOTS_DIR: the resource file that offers them to ctest is
 # $WINE_SLOTS_DIR/resources.json (resources "wine" and "wine_low"), and a test given slot I by ctest
 # runs through tools/wine-slot.sh, which takes $WINE_SLOTS_DIR/I.env.
@@ -51,6 +52,9 @@ chmod +x "$wine_bin/wine" "$wine_bin/wineboot"
 export PATH="$wine_bin:$PATH"
 
 export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine takes the user's display language from the host's messages locale: the timer speaks its own
+# Russian unless a test asks for another (tools/setup.sh generates the locales).
+export LC_MESSAGES="${LC_MESSAGES:-ru_RU.UTF-8}"
 # No Mono or Gecko prompts: the program needs neither.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINE_SOUND="${WINE_SOUND:-file}"

@@ -7,3 +7,5 @@
 // The settings window's pictures, packed in a zip archive: mostly one colour, they shrink to a few
 // per cent of their size as BMP files.
 #define IDR_PICTURES 101
+// The texts of every language but Russian (which is built in), packed in a zip archive.
+#define IDR_TEXTS 102

@@ -1,0 +1,15 @@
+// The language the timer speaks: the settings window's choice (Misc "Language"), else the first of the
+// user's Windows display languages that the timer has, English where none is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TIniFile;
+
+// The user's display languages as Windows names them, most preferred first ("de-DE", "en-US").
+std::vector<std::string> UserDisplayLanguages();
+// The code of the language to speak (one of kLanguages).
+std::string ChosenLanguage(const TIniFile& file);
+// From now on every text is looked up in the language's table, then English's, then Russian's.
+void UseLanguage(const std::string& code);
