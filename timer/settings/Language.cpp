@@ -22,6 +22,12 @@ std::vector<std::string> DefaultDisplayLanguage() {
   return {WideToUtf8(language) + (country[0] ? "-" + WideToUtf8(country) : "")};
 }
 
+// Russian until the program chooses: its tables are built in.
+std::string& LanguageInUse() {
+  static std::string code = "ru";
+  return code;
+}
+
 TTextMap PackedTable(const std::string& code) {
   const std::vector<uint8_t> bytes = ProgramResourceFile(IDR_TEXTS, code + ".txt");
   return ReadTextTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Texts;
@@ -52,6 +58,9 @@ std::string ChosenLanguage(const TIniFile& file) {
 }
 
 void UseLanguage(const std::string& code) {
+  LanguageInUse() = code;
   if (code == "ru") return SetLanguageTables({}, {});
   SetLanguageTables(PackedTable(code), code == "en" ? TTextMap{} : PackedTable("en"));
 }
+
+const std::string& CurrentLanguage() { return LanguageInUse(); }

@@ -13,3 +13,5 @@ std::vector<std::string> UserDisplayLanguages();
 std::string ChosenLanguage(const TIniFile& file);
 // From now on every text is looked up in the language's table, then English's, then Russian's.
 void UseLanguage(const std::string& code);
+// The code of the language in use: the last one given to UseLanguage, Russian before any.
+const std::string& CurrentLanguage();
