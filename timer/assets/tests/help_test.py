@@ -1,9 +1,10 @@
-# Checks the built help file: help_test.py ReadMe.chm HELP_SOURCE_DIR
+# Checks the built help files: help_test.py HELP_SOURCE_DIR BUILT_DIR
 #
-# The help viewer needs a CHM whose language is Russian (so that it reads the contents and the title in
-# windows-1251), which holds every page that the contents, the index and the project name, and whose pages
-# come out in windows-1251 and say so. Page bodies are compressed; extract_chmLib (package libchm-bin)
-# unpacks them.
+# Each help file must be a CHM of its own language, since the help viewer reads the contents, the index
+# and the title in that language's code page; hold every page that the contents, the index and the
+# project name; and have its pages come out in that code page and say so. Page bodies are compressed;
+# extract_chmLib (package libchm-bin) unpacks them. The English help is a whole one: its project lists
+# the same files as the Russian.
 import os
 import re
 import struct
@@ -11,7 +12,12 @@ import subprocess
 import sys
 import tempfile
 
-RUSSIAN = 0x419
+# Each help file, the folder of its pages under HELP_SOURCE_DIR, its language and that language's code
+# page.
+HELP_FILES = [
+    ("ReadMe.chm", "ru", 0x419, "windows-1251"),
+    ("ReadMe.en.chm", "en", 0x409, "windows-1252"),
+]
 failures = []
 
 
@@ -70,54 +76,76 @@ def system_records(chm, entries):
     return records
 
 
-def read_source(source_dir, name):
-    with open(os.path.join(source_dir, name), encoding="utf-8") as source:
+def read_source(path):
+    with open(path, encoding="utf-8") as source:
         return source.read()
 
 
-def main(chm_path, source_dir):
+def project_files(pages_dir):
+    project = read_source(os.path.join(pages_dir, "ReadMe.hhp"))
+    return project, re.search(r"\[FILES\]\n(.*?)(\n\[|\Z)", project, re.S).group(1).split()
+
+
+def check_help_file(chm_path, pages_dir, language, code_page):
+    label = os.path.basename(chm_path)
     with open(chm_path, "rb") as chm_file:
         chm = chm_file.read()
     if chm[:4] != b"ITSF":
         raise SystemExit(f"{chm_path} is not a CHM: it does not start with ITSF")
-    check(struct.unpack_from("<I", chm, 4)[0] == 3, "ITSF version is not 3")
-    check(struct.unpack_from("<I", chm, 0x14)[0] == RUSSIAN, "the header's language is not Russian")
+    check(struct.unpack_from("<I", chm, 4)[0] == 3, f"{label}: ITSF version is not 3")
+    check(struct.unpack_from("<I", chm, 0x14)[0] == language,
+          f"{label}: the header's language is not {language:#x}")
 
-    project = read_source(source_dir, "ReadMe.hhp")
-    listed = re.search(r"\[FILES\]\n(.*?)(\n\[|\Z)", project, re.S).group(1).split()
+    project, listed = project_files(pages_dir)
     sitemaps = [re.search(rf"^{key} file=(.+)$", project, re.M).group(1) for key in ("Contents", "Index")]
     linked = set()
     for sitemap in sitemaps:
-        linked.update(re.findall(r'name="Local" value="([^"]+)"', read_source(source_dir, sitemap)))
+        sitemap_text = read_source(os.path.join(pages_dir, sitemap))
+        linked.update(re.findall(r'name="Local" value="([^"]+)"', sitemap_text))
     pages = [name for name in listed if name.endswith(".htm")]
     for page in pages:
-        linked.update(href for href in re.findall(r'(?:href|src)="([^"#:]+)', read_source(source_dir, page)))
+        linked.update(re.findall(r'(?:href|src)="([^"#:]+)', read_source(os.path.join(pages_dir, page))))
 
     entries = read_directory(chm)
     for name in sorted(set(listed) | set(sitemaps) | linked):
         entry = entries.get("/" + name)
-        check(entry is not None and entry[2] > 0, f"{name} is missing from the CHM or empty")
+        check(entry is not None and entry[2] > 0, f"{label}: {name} is missing from the CHM or empty")
 
     records = system_records(chm, entries)
-    check(RUSSIAN == struct.unpack_from("<I", records.get(4, b"\0" * 4))[0], "#SYSTEM does not name Russian")
+    check(language == struct.unpack_from("<I", records.get(4, b"\0" * 4))[0],
+          f"{label}: #SYSTEM does not name {language:#x}")
     title = re.search(r"^Title=(.+)$", project, re.M).group(1)
-    check(records.get(3, b"").rstrip(b"\0") == title.encode("cp1251"), "#SYSTEM title is not windows-1251")
+    check(records.get(3, b"").rstrip(b"\0") == title.encode(code_page),
+          f"{label}: #SYSTEM title is not {code_page}")
 
     with tempfile.TemporaryDirectory() as out:
         subprocess.run(["extract_chmLib", chm_path, out], check=True, stdout=subprocess.DEVNULL)
         for page in pages:
             with open(os.path.join(out, page), "rb") as extracted:
-                text = extracted.read().decode("cp1251", errors="replace")
-            expected = read_source(source_dir, page).replace("charset=utf-8", "charset=windows-1251")
-            check(text == expected, f"{page} does not come out as its source in windows-1251")
+                text = extracted.read().decode(code_page, errors="replace")
+            source = read_source(os.path.join(pages_dir, page))
+            expected = source.replace("charset=utf-8", f"charset={code_page}")
+            check(text == expected, f"{label}: {page} does not come out as its source in {code_page}")
+    return len(pages)
+
+
+def main(source_dir, built_dir):
+    checked = 0
+    for file_name, folder, language, code_page in HELP_FILES:
+        checked += check_help_file(os.path.join(built_dir, file_name), os.path.join(source_dir, folder),
+                                   language, code_page)
+    russian = sorted(project_files(os.path.join(source_dir, HELP_FILES[0][1]))[1])
+    for file_name, folder, _, _ in HELP_FILES[1:]:
+        listed = sorted(project_files(os.path.join(source_dir, folder))[1])
+        check(listed == russian, f"{file_name} lists {listed}, the Russian help {russian}")
 
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{len(pages)} pages checked, {len(failures)} failures")
+    print(f"{checked} pages checked in {len(HELP_FILES)} help files, {len(failures)} failures")
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 3:
-        raise SystemExit("usage: help_test.py ReadMe.chm HELP_SOURCE_DIR")
+        raise SystemExit("usage: help_test.py HELP_SOURCE_DIR BUILT_DIR")
     sys.exit(main(sys.argv[1], sys.argv[2]))
