@@ -4,12 +4,16 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include "framework/base/Utf8Path.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
+#include "framework/win/ProgramPath.h"
 #include "timer/forms/MainWindowDescription.h"
 #include "timer/main/MainWindow.h"
 #include "timer/resources/ResourceIds.h"
+#include "timer/settings/Language.h"
 #include "timer/settings/SettingsWindow.h"
+#include "timer/texts/HelpFile.h"
 
 TShellNotifyIcon ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
   return Shell_NotifyIconW(message, &record) != FALSE;
@@ -86,10 +90,13 @@ void TMainWindow::PopupAtPointer() {
 
 void TMainWindow::MenuClick(TObject*) { PopupAtPointer(); }
 
-// From the program's folder, whatever the working directory; a failure is silent.
+// The help in the language in use, from the program's folder whatever the working directory; a
+// failure is silent.
 void TMainWindow::HelpClick(TObject*) {
-  (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(ProgramFolder() + "\\ReadMe.chm").c_str(), nullptr,
-                      nullptr, SW_SHOWNORMAL);
+  const std::string folder = ProgramFolder() + "\\";
+  const std::string file =
+      HelpFileFor(CurrentLanguage(), [&](const std::string& name) { return FileExists(folder + name); });
+  (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(folder + file).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TMainWindow::SettingsItemClick(TObject*) { SettingsWindow->Show(); }

@@ -19,6 +19,19 @@ start_and_show() {
 
 click() { wine "$probe" click "$kApplicationTitle" "$1" "$2"; }
 
+# Waits up to 10 s for the help viewer on FILE of the program folder, the one this case's prefix runs
+# (its environment tells it from the viewers of tests running side by side in other prefixes).
+help_viewer_opens() {
+  local pid
+  for _ in $(seq 50); do
+    for pid in $(ps -eo pid=,args= | grep -F 'hh.exe C:\Timer\'"$1" | grep -v grep | awk '{print $1}'); do
+      tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
 case_countdown_rings_until_switched_off() {
   new_sound_file
   new_prefix
@@ -69,16 +82,28 @@ case_started_from_another_directory() {
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
   sleep 1
   click "${help[@]}"
-  local viewer=""
-  for _ in $(seq 50); do
-    viewer=$(ps -eo args | grep -F 'hh.exe C:\Timer\ReadMe.chm' | grep -v grep) && break
-    sleep 0.2
-  done
-  [ -n "$viewer" ] || fail "the help viewer did not open the program's ReadMe.chm"
+  help_viewer_opens ReadMe.chm || fail "the help viewer did not open the program's ReadMe.chm"
   click "${switch[@]}"  # 00:00: rings at the first tick
   for _ in $(seq 50); do [ "$(sound_size)" -gt 0 ] && break; sleep 0.2; done
   [ "$(sound_size)" -gt 0 ] || fail "no sound"
   alive || fail "the timer ended"
+}
+
+# The help button opens the help in the language in use: Russian's own, English's for every other; the
+# other file where the program folder lacks that one. Each row: the language in the settings file, the
+# help file taken out of the program folder, the file the viewer opens.
+case_help_in_the_language_in_use() {
+  local row language removed expected
+  for row in en::ReadMe.en.chm de::ReadMe.en.chm en:ReadMe.en.chm:ReadMe.chm \
+    ru:ReadMe.chm:ReadMe.en.chm; do
+    IFS=: read -r language removed expected <<<"$row"
+    new_prefix
+    printf '[Misc]\r\nLanguage=%s\r\n' "$language" >"$settings"
+    [ -z "$removed" ] || rm "$program/$removed"
+    start_and_show
+    click "${help[@]}"
+    help_viewer_opens "$expected" || fail "$language${removed:+ without $removed}: no viewer of $expected"
+  done
 }
 
 # Without a sound device the alarm powers off in this run, and the settings file stays the user's.
@@ -96,4 +121,4 @@ case_power_off_without_sound() {
 
 shift 2
 run_cases power_off_ends_the_session countdown_rings_until_switched_off power_off_without_sound \
-  started_from_another_directory -- "$@"
+  started_from_another_directory help_in_the_language_in_use -- "$@"
