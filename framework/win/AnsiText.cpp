@@ -26,6 +26,12 @@ std::string FromWide(UINT codePage, const std::wstring& text) {
 }  // namespace
 
 std::string Utf8ToAnsi(const std::string& utf8) { return FromWide(CP_ACP, Utf8ToWide(utf8)); }
-std::string AnsiToUtf8(const std::string& ansi) { return WideToUtf8(ToWide(CP_ACP, ansi)); }
+std::string AnsiToUtf8(const std::string& ansi) { return CodePageToUtf8(CP_ACP, ansi); }
+
+std::string CodePageToUtf8(unsigned codePage, const std::string& text) {
+  return WideToUtf8(ToWide(codePage, text));
+}
+
+bool SystemHasCodePage(unsigned codePage) { return IsValidCodePage(codePage) != FALSE; }
 
 bool FitsAnsiCodePage(const std::string& utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8; }

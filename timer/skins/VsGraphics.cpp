@@ -141,8 +141,9 @@ void TVsGraphics::SaveToFile(const std::string& fileName) const {
 // Each picture is read completely before it replaces the old one, so the entry that fails
 // keeps its previous picture, like every entry after it. The folder's pictures are one skin's and
 // share its budget.
-void TVsGraphics::LoadFromFolder(const std::string& folder, std::string (*fileName)(const std::string&)) {
-  InsideBracket(*this, [this, &folder, fileName] {
+void TVsGraphics::LoadFromFolder(const std::string& folder,
+                                 const std::function<std::string(const std::string&)>& fileName) {
+  InsideBracket(*this, [this, &folder, &fileName] {
     TPictureBudget budget;
     for (const auto& graphic : items_) {
       TBitmap loaded;

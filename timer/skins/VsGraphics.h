@@ -1,6 +1,7 @@
 // The graphics store: named pictures of a skin, their stream format and the ways to fill them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,9 +73,10 @@ class TVsGraphics : public TVsPersistent {
   virtual void LoadFromFile(const std::string& fileName);
   virtual void SaveToFile(const std::string& fileName) const;
   // Reloads every entry's picture from folder + name; folder is a plain prefix (trailing separator included).
-  // Names are stored in the ANSI code page of the skin's author; fileName turns one into the file name to
-  // open (UTF-8), on Windows through the system's code page. Without it the name is used as it is.
-  void LoadFromFolder(const std::string& folder, std::string (*fileName)(const std::string&) = nullptr);
+  // Names are stored in the code page of the skin's author; fileName turns one into the file name to
+  // open (UTF-8), on Windows through that code page. Without it the name is used as it is.
+  void LoadFromFolder(const std::string& folder,
+                      const std::function<std::string(const std::string&)>& fileName = nullptr);
 
  private:
   int Append(std::unique_ptr<TVsGraphic> graphic);

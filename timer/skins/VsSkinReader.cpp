@@ -21,18 +21,24 @@ std::string DescribedGraphicsFile(const std::string& fileName) {
   return (hasExtension ? fileName.substr(0, dot) : fileName) + ".vsf";
 }
 
+std::string DescriptionText(const std::string& bytes, const TSystemCodePages& system) {
+  return system.ToUtf8(CodePageToRead(DeclaredCodePage(bytes), system), WithoutByteOrderMark(bytes));
+}
+
 TVsIni ReadSkinDescription(const std::string& fileName, const TVsDescriptionTarget& target,
-                           TAnsiToUtf8 ansiToUtf8) {
+                           const TSystemCodePages& system) {
   if (!FileExists(fileName)) throw Exception("No skin description file found.");
-  const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
-  const std::string text(bytes.begin(), bytes.end());
-  TVsIni ini(TIniText{ansiToUtf8(text)});
+  const std::vector<uint8_t> file = ReadFileBytes(fileName);
+  const std::string bytes(file.begin(), file.end());
+  const unsigned codePage = CodePageToRead(DeclaredCodePage(bytes), system);
+  const auto toUtf8 = [&system, codePage](const std::string& text) { return system.ToUtf8(codePage, text); };
+  TVsIni ini(TIniText{toUtf8(WithoutByteOrderMark(bytes))});
   if (ini.ReadString("Defaults", "Signature", "") != target.Signature)
     throw Exception("Invalid or unknown file signature.");
   if (target.ReadSections) target.ReadSections(ini);
   if (target.Store) {
     if (ini.ReadInteger("Defaults", "Mode", 1) == 0)
-      target.Store->LoadFromFolder(fileName.substr(0, NameStart(fileName)), ansiToUtf8);
+      target.Store->LoadFromFolder(fileName.substr(0, NameStart(fileName)), toUtf8);
     else
       target.Store->LoadFromFile(DescribedGraphicsFile(fileName));
   }

@@ -4,14 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "SkinCodePage.h"
 #include "VsGraphics.h"
 #include "VsIni.h"
 
 // The description's name inside a skin archive.
 inline const char kSkinDescriptionName[] = "Skin.ini";
-
-// Text of the skin author's system (ANSI code page) to UTF-8.
-using TAnsiToUtf8 = std::string (*)(const std::string&);
 
 // What a description configures.
 struct TVsDescriptionTarget {
@@ -26,9 +24,13 @@ struct TVsDescriptionTarget {
 // The graphics file a description calls for: its path with the extension replaced by ".vsf".
 std::string DescribedGraphicsFile(const std::string& fileName);
 
+// A description's bytes as UTF-8 text, read in the code page CodePageToRead chooses.
+std::string DescriptionText(const std::string& bytes, const TSystemCodePages& system);
+
 // Raises "No skin description file found." when the file is missing and "Invalid or unknown file
 // signature." before anything is applied; then the sections, then the pictures: Defaults/Mode 0 loads
 // every store entry from the description's folder, any other value the graphics file. Key and store
-// failures propagate with whatever was applied before them. Returns the description read.
+// failures propagate with whatever was applied before them. Returns the description read. Its texts,
+// and the store's entry names that Mode 0 opens as files, are read in the description's code page.
 TVsIni ReadSkinDescription(const std::string& fileName, const TVsDescriptionTarget& target,
-                           TAnsiToUtf8 ansiToUtf8);
+                           const TSystemCodePages& system);

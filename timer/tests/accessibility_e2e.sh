@@ -159,6 +159,25 @@ case_settings_window() {
   awk -F'\t' '$3 == "statictext" && $2 == "Выбор скина"' <<<"$t" | grep -q . || fail "no label 'Выбор скина'"
 }
 
+# The Winamp skin's hints are Russian in windows-1251, and its description declares that code page: a
+# screen reader hears them right on a Windows whose ANSI code page is the Western 1252. Wine takes the
+# ANSI code page from the character type locale, so the case sets it rather than trusting the host's.
+case_hints_read_right_under_the_western_code_page() {
+  local -x LC_ALL= LC_CTYPE=C.UTF-8
+  new_prefix
+  printf '[Form]\r\nSkin=Winamp v2.xx.zip\r\n' >"$settings"
+  start_and_show
+  local t row id hint
+  t=$(tree)
+  echo "$t"
+  for row in "$hours Часы" "$up Больше" "$down Меньше" "$switch Пуск и стоп" "$help Справка" \
+    "$power_off Выключить компьютер по окончании" "$timer_mode Таймер (нажата) или будильник" "$menu Меню таймера" \
+    "$minimize Скрыть окно"; do
+    id=${row%% *} hint=${row#* }
+    [ "$(field "$t" "$id" 7)" = "$hint" ] || fail "child $id is described as '$(field "$t" "$id" 7)', not '$hint'"
+  done
+}
+
 case_kept_object_after_the_window_is_gone() {
   new_prefix
   start_and_show
@@ -174,4 +193,4 @@ case_kept_object_after_the_window_is_gone() {
 shift 3
 run_cases children_in_reading_order click_and_keys_move_focus_and_values switch_action_starts_the_countdown \
   alert_once_when_it_rings locations_follow_a_skin_change settings_window kept_object_after_the_window_is_gone \
-  -- "$@"
+  hints_read_right_under_the_western_code_page -- "$@"

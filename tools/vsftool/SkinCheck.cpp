@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "CodePageReport.h"
 #include "VsfTool.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Stream.h"
@@ -15,6 +16,7 @@
 #include "framework/base/ZipFiles.h"
 #include "timer/forms/MainWindowSkin.h"
 #include "timer/settings/Settings.h"
+#include "timer/skins/SkinCodePage.h"
 #include "timer/skins/SkinLoadOutcome.h"
 #include "timer/skins/VsMask.h"
 #include "timer/skins/VsSections.h"
@@ -30,14 +32,23 @@ extern const unsigned long kDefaultStoreBytesSize;
 
 namespace {
 
-// Text and names not marked UTF-8 are in the skin author's ANSI code page; the timer reads them in the
-// system's. Off Windows there is no such code page, and they are taken as they are.
-std::string FromAnsi(const std::string& text) {
+// Text and names not marked UTF-8 are in the skin author's code page: the description's, or the
+// system's ANSI one; the timer reads them so. Off Windows there are no code pages to convert from, and
+// they are taken as they are.
 #ifdef _WIN32
-  return AnsiToUtf8(text);
+const TSystemCodePages kCodePages{.Has = SystemHasCodePage, .ToUtf8 = CodePageToUtf8};
+bool (*const kSystemHasCodePage)(unsigned) = SystemHasCodePage;
 #else
-  return text;
+const TSystemCodePages kCodePages{.Has = [](unsigned) { return false; },
+                                  .ToUtf8 = [](unsigned, const std::string& text) { return text; }};
+bool (*const kSystemHasCodePage)(unsigned) = nullptr;
 #endif
+
+std::string FromAnsi(const std::string& text) { return kCodePages.ToUtf8(kSystemAnsiCodePage, text); }
+
+std::string DescriptionBytes(const std::string& folder) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(folder + "/" + kSkinDescriptionName);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::string FoldAscii(std::string text) {
@@ -169,7 +180,7 @@ void RunSetting(TSettingCheck& check, bool readsDescription, const TUnpacked& un
                    .ReadSections =
                        [&check](const TVsIni& ini) { ReadMainWindowSections(ini, check.MaskColor); },
                    .Store = &check.Store},
-                  FromAnsi);
+                  kCodePages);
             },
         .LoadPictures = [&] { check.Store.LoadFromFolder(folder + "/", FromAnsi); },
     });
@@ -190,10 +201,7 @@ std::string Cause(const std::exception_ptr& cause, const std::string& folder) {
   try {
     std::rethrow_exception(cause);
   } catch (const EVsKeyError& error) {
-    const std::string path = folder + "/" + kSkinDescriptionName;
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    const std::string text(bytes.begin(), bytes.end());
-    const TVsIni ini(TIniText{FromAnsi(text)});
+    const TVsIni ini(TIniText{DescriptionText(DescriptionBytes(folder), kCodePages)});
     return std::string(kSkinDescriptionName) + " line " +
            std::to_string(ini.LineOf(error.Section, error.Key)) + ", [" + error.Section + "] " + error.Key +
            "=" + ini.ReadString(error.Section, error.Key, "") + ": " + error.what();
@@ -234,7 +242,7 @@ TNeeds NeedsWithDescription(const TSettingCheck& check, const std::vector<std::s
   TNeeds needs;
   needs.Need(kSkinDescriptionName, files);
   if (!needs.Missing.empty()) return needs;
-  const TVsIni ini(folder + "/" + kSkinDescriptionName);
+  const TVsIni ini(TIniText{DescriptionText(DescriptionBytes(folder), kCodePages)});
   if (ini.ReadInteger("Defaults", "Mode", 1) == 0) {
     const TNeeds pictures = NeedsWithoutDescription(files);
     needs.Used.insert(needs.Used.end(), pictures.Used.begin(), pictures.Used.end());
@@ -288,6 +296,8 @@ int CheckSkinArchive(const std::string& archivePath, std::ostream& out) {
   if (!unpacked.Refused.empty()) out << "entries refused: " << Joined(unpacked.Refused) << "\n";
   for (const std::string& name : unpacked.Repeated)
     out << "two entries are named " << name << ": the timer asks \"Replace existing file " << name << "?\"\n";
+  if (Contains(unpacked.Files, kSkinDescriptionName))
+    ReportCodePage(DescriptionBytes(folder), kSystemHasCodePage, out);
 
   bool loadsWithDescription = false;
   std::set<std::string> used;

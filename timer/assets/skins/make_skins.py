@@ -56,6 +56,17 @@ def read_description(path):
     return ini
 
 
+def declared_encoding(ini, path):
+    """The code page the description declares, which its text is packed in: a shipped skin declares
+    one, so that its hints read right whatever the system's code page."""
+    code_page = ini["Defaults"].get("CodePage", "") if ini.has_section("Defaults") else ""
+    if code_page.upper() == "UTF-8" or code_page == "65001":
+        return "utf-8"
+    if not code_page.isdigit():
+        sys.exit(f"{path}: [Defaults] CodePage must name the code page its texts are packed in")
+    return "cp" + code_page
+
+
 def rect(ini, section, key="Rect"):
     return [int(v) for v in ini[section][key].split(",")[:4]]
 
@@ -288,8 +299,7 @@ def main(argv):
         background, look = draw(ini)
         images = {key: bmp_file(picture, 24) for key, picture in pictures(ini, background, look).items()}
         with open(description, encoding="utf-8") as f:
-            # Skin descriptions are ANSI text; the skins' Russian hints are in windows-1251.
-            text = f.read().replace("\n", "\r\n").encode("cp1251")
+            text = f.read().replace("\n", "\r\n").encode(declared_encoding(ini, description))
         folder = name + "/" if name == "Mono" else ""
         write_atomically(os.path.join(out, name + ".zip"), archive(text, images, folder))
 

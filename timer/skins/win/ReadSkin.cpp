@@ -23,12 +23,13 @@ void TVsSkin::ReadSkin(const std::string& fileName) {
         if (auto* control = dynamic_cast<TVsSkinGraphicControl*>(child)) control->ReadFromIni(ini);
       MarkStep("description");
     };
-    // Skin authors write their descriptions and picture names in their Windows' ANSI code page.
+    // Skin authors write their descriptions and picture names in their Windows' ANSI code page, or
+    // in the one the description declares.
     TVsIni ini = ReadSkinDescription(fileName,
                                      {.Signature = Signature,
                                       .ReadSections = readSections,
                                       .Store = composer_ ? &composer_->Graphics() : nullptr},
-                                     AnsiToUtf8);
+                                     {.Has = SystemHasCodePage, .ToUtf8 = CodePageToUtf8});
     if (OnSkinRead) OnSkinRead(this, ini);
     MarkStep("pictures");
   } catch (...) {

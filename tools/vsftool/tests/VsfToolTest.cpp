@@ -292,6 +292,10 @@ TEST(VsfToolCheck, ShippedSkinsLoadEitherWay) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("files present but never used: " + skin.unused + "\n"), std::string::npos) << r.out;
+    // Their Russian hints read right on every Windows.
+    EXPECT_NE(r.out.find("Skin.ini: code page 1251, as [Defaults] CodePage=1251 (line "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  its text is all in code page 1251\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("missing"), std::string::npos) << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
   }
@@ -386,6 +390,116 @@ TEST(VsfToolCheck, ArchivesAsTheTimerWouldTakeThem) {
       EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
   }
+}
+
+// The description's code page: which one the timer reads it in, and whether its text fits it. Off
+// Windows the tool cannot ask which code pages the system has.
+TEST(VsfToolCheck, TheDescriptionsCodePage) {
+  const std::string ansi = "the timer reads it in the system's ANSI code page\n";
+#ifdef _WIN32
+  const std::string unknownCodePage =
+      "  this system has no code page 12345: the timer here reads it in the "
+      "system's ANSI code page\n";
+  const std::string uncheckedCodePage =
+      "Skin.ini: code page 932, as [Defaults] CodePage=932 (line 2) declares\n"
+      "  its text is not checked";
+#else
+  const std::string unknownCodePage =
+      "  a Windows without code page 12345 reads it in the system's ANSI code page\n"
+      "  its text is not checked";
+  const std::string uncheckedCodePage =
+      "  a Windows without code page 932 reads it in the system's ANSI code page\n"
+      "  its text is not checked: vsftool knows UTF-8 and the code pages 1250 "
+      "to 1258\n";
+#endif
+  const std::string hint = "\r\n[Up]\r\nHint=";
+  const struct {
+    const char* row;
+    std::string description;  // "" for none
+    std::vector<std::string> says, never;
+  } cases[] = {
+      {"windows-1251 declared",
+       "[Defaults]\r\nCodePage=1251" + hint + "\xC1\xEE\xEB\xFC\xF8\xE5\r\n",
+       {"Skin.ini: code page 1251, as [Defaults] CodePage=1251 (line 2) declares\n"
+        "  its text is all in code page 1251\n"},
+       {"but line"}},
+      {"windows-1251 declared, its one undefined byte",
+       "[Defaults]\r\nCodePage=1251" + hint + "\xC1\x98\r\n",
+       {"  but line 4 has byte 0x98, which is no character of code page 1251\n"},
+       {"all in"}},
+      {"windows-1252 declared, a byte it leaves undefined",
+       "[Defaults]\r\nCodePage=1252" + hint +
+           "Gr\xF6\xDF"
+           "e\r\n[Down]\r\nHint=\x81\r\n",
+       {"Skin.ini: code page 1252, as [Defaults] CodePage=1252 (line 2) declares\n"
+        "  but line 6 has byte 0x81, which is no character of code page 1252\n"},
+       {}},
+      {"UTF-8 declared, windows-1251 text",
+       "[Defaults]\r\nCodePage=UTF-8" + hint + "\xC1\xEE\r\n",
+       {"Skin.ini: UTF-8, as [Defaults] CodePage=UTF-8 (line 2) declares\n"
+        "  but line 4 is not UTF-8 (byte 0xC1): the timer shows a replacement character there\n"},
+       {}},
+      {"UTF-8 by its byte-order mark",
+       "\xEF\xBB\xBF[Defaults]" + hint + "Больше\r\n",
+       {"Skin.ini: UTF-8 (it starts with UTF-8's byte-order mark)\n  its text is all in UTF-8\n"},
+       {"not followed"}},
+      {"a byte-order mark and a key that says otherwise",
+       "\xEF\xBB\xBF[Defaults]\r\nCodePage=1251" + hint + "Больше\r\n",
+       {"Skin.ini: UTF-8 (it starts with UTF-8's byte-order mark)\n"
+        "  [Defaults] CodePage=1251 (line 2) is not followed: the byte-order mark says UTF-8\n"
+        "  its text is all in UTF-8\n"},
+       {}},
+      {"a word for a code page",
+       "[Defaults]\r\nCodePage=Cyrillic\r\n",
+       {"Skin.ini: [Defaults] CodePage=Cyrillic (line 2) names no code page: " + ansi},
+       {"all in"}},
+      {"a word in the author's letters, shown as bytes",
+       "[Defaults]\r\nCodePage=\xEA\xE8\xF0\r\n",
+       {"Skin.ini: [Defaults] CodePage=\\xEA\\xE8\\xF0 (line 2) names no code page: " + ansi},
+       {}},
+      {"none declared, Cyrillic in a hint",
+       "[Defaults]\r\nMode=1" + hint + "\xC1\xEE\r\n",
+       {"Skin.ini: no code page declared: " + ansi +
+        "  line 4 has letters beyond ASCII: they read right only "
+        "where the system's ANSI code page is the author's; declare yours with CodePage= in [Defaults]\n"},
+       {}},
+      {"none declared, ASCII alone",
+       "[Up]\r\nHint=Up\r\n",
+       {"Skin.ini: no code page declared: " + ansi},
+       {"beyond ASCII"}},
+      {"a code page outside the tool's tables", "[Defaults]\r\nCodePage=932\r\n", {uncheckedCodePage}, {}},
+      {"a code page no Windows has",
+       "[Defaults]\r\nCodePage=12345\r\n",
+       {"Skin.ini: code page 12345, as [Defaults] CodePage=12345 (line 2) declares\n" + unknownCodePage},
+       {}},
+      {"no description", "", {}, {"Skin.ini: "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::vector<TestEntry> entries = Pictures();
+    if (!c.description.empty()) entries.push_back({"Skin.ini", c.description});
+    const std::string path = JoinPath(ScratchDir("vsftool-codepage"), "case.zip");
+    const std::string archive = zipbuilder::ZipText(entries);
+    WriteFileBytes(path, std::vector<uint8_t>(archive.begin(), archive.end()));
+    const Result r = RunTool({"check", path});
+    for (const std::string& line : c.says)
+      EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
+    for (const std::string& text : c.never)
+      EXPECT_EQ(r.out.find(text), std::string::npos) << text << "\n---\n" << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+  }
+}
+
+// The check reads the description as the timer does: behind a byte-order mark, its first line is a
+// section like any other, so Mode=0 there takes the loose pictures, not a graphics file.
+TEST(VsfToolCheck, ADescriptionAfterAByteOrderMarkIsReadWhole) {
+  const std::string path = JoinPath(ScratchDir("vsftool-mark"), "case.zip");
+  const std::string archive = zipbuilder::ZipText(LooseSkin("\xEF\xBB\xBF[Defaults]\r\nMode=0\r\n"));
+  WriteFileBytes(path, std::vector<uint8_t>(archive.begin(), archive.end()));
+  const Result r = RunTool({"check", path});
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find(kOn + std::string("loads\n")), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("missing"), std::string::npos) << r.out;
 }
 
 // The check unpacks into a folder of its own and leaves nothing behind, also when the load fails.

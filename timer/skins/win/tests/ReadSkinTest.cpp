@@ -160,6 +160,60 @@ TEST_F(ReadSkinTest, ValuesAreReadInTheSystemCodePage) {
   }
 }
 
+// A description that declares its code page reads right on a Windows of another one: the tests run
+// under Wine, whose ANSI code page is the Western 1252, and these texts are Russian. One that declares
+// none, or none the system has, reads as it always did: in the system's code page.
+TEST_F(ReadSkinTest, ADeclaredCodePageIsReadWhateverTheSystemsOne) {
+  const std::string more1251 = "\xC1\xEE\xEB\xFC\xF8\xE5";  // "Больше" in windows-1251
+  const std::string face1251 = "\xD2\xE0\xE9\xEC\xE5\xF0";  // "Таймер"
+  struct Case {
+    const char* name;
+    std::string description;
+    std::string hint, font;
+  };
+  std::vector<Case> cases = {
+      {"windows-1251 declared",
+       "[Defaults]\r\nCodePage=1251\r\n[Up]\r\nHint=" + more1251 + "\r\n[Hours]\r\nFont=" + face1251 +
+           ",14\r\n",
+       "Больше", "Таймер"},
+      {"UTF-8 declared by name",
+       "[Defaults]\r\nCodePage=UTF-8\r\n[Up]\r\nHint=Больше\r\n[Hours]\r\nFont=Таймер,14\r\n", "Больше",
+       "Таймер"},
+      {"UTF-8 declared by number", "[Defaults]\r\nCodePage=65001\r\n[Up]\r\nHint=Больше\r\n", "Больше", ""},
+      {"UTF-8 by its byte-order mark, the first line a section", "\xEF\xBB\xBF[Up]\r\nHint=Больше\r\n",
+       "Больше", ""},
+  };
+  if (GetACP() == 1252) {
+    const std::string asBefore = "Áîëüøå";  // the windows-1251 bytes in windows-1252
+    cases.push_back({"none declared", "[Up]\r\nHint=" + more1251 + "\r\n", asBefore, ""});
+    cases.push_back({"a code page the system lacks",
+                     "[Defaults]\r\nCodePage=12345\r\n[Up]\r\nHint=" + more1251 + "\r\n", asBefore, ""});
+    cases.push_back({"no code page named",
+                     "[Defaults]\r\nCodePage=Cyrillic\r\n[Up]\r\nHint=" + more1251 + "\r\n", asBefore, ""});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    up->Hint = "";
+    hours->SetFont(TFontDesc{});
+    EXPECT_EQ(Read(c.description), "");
+    EXPECT_EQ(up->Hint, c.hint);
+    if (!c.font.empty()) EXPECT_EQ(hours->Font().Desc().Name, c.font);
+  }
+}
+
+// With Mode 0 the store's names lead to the picture files in the description's code page too.
+TEST_F(ReadSkinTest, ModeZeroFindsPicturesOfNamesInTheDeclaredCodePage) {
+  TVsGraphics& store = fixture.composer.Graphics();
+  store.Add(TVsGraphic("\xCA\xED\xEE\xEF\xEA\xE0.bmp", TBitmap::FromColors(1, 1, {clBlack})));  // "Кнопка"
+  TBitmap::FromColors(9, 4, std::vector<TColor>(36, clBlack)).SaveToFile(folder + "\\Skin.bmp");
+  StripPicture().SaveToFile(folder + "\\Up.bmp");
+  TBitmap::FromColors(3, 2, std::vector<TColor>(6, clRed)).SaveToFile(folder + "\\Кнопка.bmp");
+  EXPECT_EQ(Read("[Defaults]\r\nCodePage=1251\r\nMode=0\r\n", false), "");
+  const TVsGraphic& loaded = store.Items(store.Count() - 1);
+  EXPECT_EQ(loaded.Bitmap.Width(), 3);
+  EXPECT_EQ(loaded.Bitmap.Pixel(0, 0), clRed);
+}
+
 TEST_F(ReadSkinTest, WithoutModeThePicturesComeFromTheGraphicsFile) {
   TVsGraphics replacement;
   TVsGraphic skin;
