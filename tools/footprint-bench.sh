@@ -102,9 +102,9 @@ run() {
 cp "$bin/footprint_minimal.exe" "$program/footprint_minimal.exe"
 cp "$bin/footprint_timer_traced.exe" "$program/TimerTraced.exe"
 cp "$program/Timer.exe.manifest" "$program/TimerTraced.exe.manifest"
-timer=("$program/Timer.exe" TimerLumevaControl "$kApplicationTitle")
+timer=("$program/Timer.exe" TimerLumevaMain "$kApplicationTitle")
 minimal=("$program/footprint_minimal.exe" FootprintMinimal "Footprint minimal")
-traced=("$program/TimerTraced.exe" TimerLumevaControl "$kApplicationTitle")
+traced=("$program/TimerTraced.exe" TimerLumevaMain "$kApplicationTitle")
 # One untimed start of each first: the first start of a session pays for caches the others reuse.
 run "${timer[@]}"
 run "${minimal[@]}"

@@ -32,10 +32,14 @@ no_box() {
   [ -z "$seen" ] || fail "$2: $seen"
 }
 
-# Answers every message box that comes with OK, until none has come for two seconds; prints the text of
-# each.
+# Answers every message box that comes with OK while the process $1 runs (a click waits for the boxes
+# its handler shows, however slowly they come on a busy machine), then until none has come for two
+# seconds; prints the text of each.
 answer_boxes() {
   local seen
+  while kill -0 "$1" 2>/dev/null; do
+    if seen=$(box 1 OK); then sed -n 's/^text: //p' <<<"$seen"; fi
+  done
   while seen=$(box 2 OK); do sed -n 's/^text: //p' <<<"$seen"; done
 }
 
@@ -47,7 +51,7 @@ reports() {
   shift 3
   "$@" >/dev/null &
   acting=$!
-  texts=$(answer_boxes)
+  texts=$(answer_boxes "$acting")
   wait "$acting"
   local expected=""
   for _ in $(seq "$count"); do expected+="$text"$'\n'; done

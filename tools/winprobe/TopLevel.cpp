@@ -18,15 +18,18 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
-std::vector<HWND> TopLevels(const std::wstring& title) {
+std::vector<HWND> TopLevels(const std::wstring& name) {
   struct Search {
-    std::wstring title;
+    std::wstring name;
     std::vector<HWND> found;
-  } search{title, {}};
+  } search{name, {}};
   EnumWindows(
       [](HWND w, LPARAM p) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
-        if (TextOf(w) == s->title && ClassOf(w) == L"TimerLumevaControl") s->found.push_back(w);
+        const std::wstring windowClass = ClassOf(w);
+        const bool ours = windowClass.starts_with(L"TimerLumeva") && windowClass != L"TimerLumevaApplication";
+        if (s->name.starts_with(L"class:") ? windowClass == s->name.substr(6) : TextOf(w) == s->name && ours)
+          s->found.push_back(w);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
@@ -41,6 +44,5 @@ HWND FindTopLevel(const std::wstring& title) {
 HWND WindowNamed(const std::string& argument) {
   if (argument.rfind("0x", 0) == 0)
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16)));
-  if (argument.rfind("class:", 0) == 0) return FindWindowW(Utf8ToWide(argument.substr(6)).c_str(), nullptr);
   return FindTopLevel(Utf8ToWide(argument));
 }

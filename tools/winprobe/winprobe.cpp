@@ -14,8 +14,12 @@
 //                                         innermost visible child window there, in its coordinates
 //   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
+//   winprobe menu-items SECONDS           waits for an open popup menu, prints its items' texts one a
+//                                         line ("-" for a separator, "(disabled)" after a greyed one), and
+//                                         closes it
 //   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
 //                                         prints its caption, texts and buttons, and presses the button PRESS
+//                                         (by its text; OK, Cancel, Yes and No also by the standard id)
 //   winprobe pointer X Y                  moves the mouse pointer to a point of the screen
 //   winprobe press X Y                    a left click at a point of the screen through the system's input,
 //                                         so that the window there (by its shape) gets it
@@ -30,6 +34,8 @@
 //                                         "CLASS|TITLE" (X is any word)
 //   winprobe button TITLE CAPTION         a left click through the system's input at the middle of the
 //                                         window's child window with the caption (a button)
+//   winprobe combo TITLE INDEX            selects the item INDEX of the window's (first) drop-down list, as
+//                                         the user's choice reaches its owner (CBN_SELCHANGE)
 //   winprobe input X KEY...               presses and releases each key (as keys, or a letter or digit)
 //                                         through the system's input: the foreground window gets them
 // A TITLE of the form 0x... names a window handle instead (as info prints it), one of the form
@@ -172,6 +178,19 @@ HWND FindDialog() {
   return found;
 }
 
+// The system's boxes label their buttons in the display language ("ОК", "Abbrechen"): the standard ones
+// are pressed by their id as well as by their text.
+int StandardButtonId(std::string name) {
+  std::erase(name, '&');  // "&Yes": the accelerator's mark
+  static const struct {
+    const char* name;
+    int id;
+  } kStandard[] = {{"OK", IDOK}, {"Cancel", IDCANCEL}, {"Yes", IDYES}, {"No", IDNO}};
+  for (const auto& button : kStandard)
+    if (name == button.name) return button.id;
+  return -1;
+}
+
 int Dialog(int seconds, const char* press) {
   HWND dialog = nullptr;
   for (int i = 0; i < seconds * 10 && !(dialog = FindDialog()); ++i) Sleep(100);
@@ -189,7 +208,7 @@ int Dialog(int seconds, const char* press) {
   std::printf("\n");
   if (press)
     for (HWND b : buttons)
-      if (TextOf(b) == Utf8ToWide(press)) {
+      if (TextOf(b) == Utf8ToWide(press) || GetDlgCtrlID(b) == StandardButtonId(press)) {
         // Posted as the button's click reaches its box: what the answer starts (another box, a load going
         // on) runs in the program without holding the probe.
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED),
@@ -228,6 +247,24 @@ int wmain(int argc, wchar_t** wargv) {
   }
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
+  if (command == "menu-items") {
+    HWND menu = nullptr;
+    for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
+    if (!menu) return 1;
+    const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(items); ++i) {
+      wchar_t text[256] = L"";
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_FTYPE | MIIM_STATE;
+      (void)GetMenuItemInfoW(items, static_cast<UINT>(i), TRUE, &info);
+      (void)GetMenuStringW(items, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+      std::printf("%s%s\n", (info.fType & MFT_SEPARATOR) ? "-" : WideToUtf8(text).c_str(),
+                  (info.fState & MFS_DISABLED) ? " (disabled)" : "");
+    }
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    return 0;
+  }
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
     for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
@@ -277,6 +314,23 @@ int wmain(int argc, wchar_t** wargv) {
     RECT r;
     GetWindowRect(button, &r);
     return Press((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  if (command == "combo" && argc >= 4) {
+    HWND combo = nullptr;
+    EnumChildWindows(
+        w,
+        [](HWND child, LPARAM p) CALLBACK -> BOOL {
+          if (_wcsicmp(ClassOf(child).c_str(), L"ComboBox") != 0) return TRUE;
+          *reinterpret_cast<HWND*>(p) = child;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&combo));
+    if (!combo) return 1;
+    const int index = std::atoi(argv[3]);
+    if (SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) != index) return 1;
+    SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    return 0;
   }
   if (command == "keys") return Keys(w, std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "click" && argc >= 5) {
