@@ -342,8 +342,9 @@ bool TForm::DialogKey(const MSG& msg) {
     case VK_DOWN:
       return MoveFocusBeside(msg.wParam == VK_LEFT || msg.wParam == VK_UP);
     case VK_RETURN:
-      return PressButton();
+      return !FocusedControlWants(msg) && PressButton();
     case VK_ESCAPE:
+      if (FocusedControlWants(msg)) return false;
       Close();
       return true;
     default:
@@ -396,6 +397,14 @@ TWinControl* TForm::FocusedControl() {
   for (TWinControl* c : controls)
     if (c->HandleAllocated() && c->Handle() == focus) return c;
   return nullptr;
+}
+
+// As the system's dialogs ask: a dropped list wants Enter, which picks its row, and Escape, which folds it.
+bool TForm::FocusedControlWants(const MSG& msg) {
+  TWinControl* focused = FocusedControl();
+  return focused &&
+         (SendMessageW(focused->Handle(), WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) &
+          DLGC_WANTMESSAGE);
 }
 
 bool TForm::MoveFocusBeside(bool backwards) {

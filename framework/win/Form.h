@@ -92,8 +92,8 @@ class TForm : public TWinControl {
   // child order (of a group of radio buttons, the checked one), an arrow that the focused control does
   // not take itself moves it to the tab stop before or after it on the same parent (from a radio button,
   // to the radio button before or after it, checking that), Enter presses the focused button or else the
-  // default button, and Escape closes the window. The focus comes back to the control that had it when
-  // the window is activated again.
+  // default button, and Escape closes the window, unless the focused control takes them itself (a dropped
+  // list). The focus comes back to the control that had it when the window is activated again.
   bool DialogKeys = false;
   // A key press for this window or one of its controls, from the message loop before it is
   // dispatched; true when it was one of the dialog's keys and has been acted on.
@@ -120,6 +120,8 @@ class TForm : public TWinControl {
   // Enter: clicks the focused button, or the default one; false when there is neither.
   bool PressButton();
   bool MoveFocusBeside(bool backwards);
+  // The focused control takes this key itself.
+  bool FocusedControlWants(const MSG& msg);
   void AddRegisteredHints();
   void AdjustSize();
   void Loaded() override { AdjustSize(); }
