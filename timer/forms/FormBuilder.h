@@ -1,6 +1,10 @@
-// The one builder of the program's windows: makes a form's components from its description.
+// The one builder of the program's windows: makes a form's components from its description, and gives
+// them their texts again in another language.
 #pragma once
 
+#include <string>
+
+#include "framework/texts/Texts.h"
 #include "framework/win/Resources.h"
 #include "timer/forms/FormDescription.h"
 #include "timer/resources/ResourceIds.h"
@@ -27,6 +31,20 @@ TMouseWheelUpDownEvent Bind(Form* form, TWheelHandler<Form> handler) {
   return [form, handler](TObject* sender, TShiftState shift, TPoint at, bool& handled) {
     (form->*handler)(sender, shift, at, handled);
   };
+}
+
+// A hint breaks its lines as the system's tooltips always had them: "\r\n".
+inline std::string HintOf(const char* key) {
+  std::string hint;
+  for (const char c : Text(key)) hint += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return hint;
+}
+
+// A row without a key leaves the control's text to the window's code.
+template <typename Form>
+void PutTexts(TControl* control, const TControlPlace<Form>& place) {
+  if (place.Caption[0]) control->SetCaption(Text(place.Caption));
+  if (place.Hint[0]) control->Hint = HintOf(place.Hint);
 }
 
 // Makes the control of a row with what only its kind has, then what every control has.
@@ -102,14 +120,16 @@ struct ControlMaker {
   TControl* operator()(const TRadioButtonRow<Form>& row) const {
     return Place(form.*row.Field = new TRadioButton(&form), row.Place);
   }
+  TControl* operator()(const TComboBoxRow<Form>& row) const {
+    return Place(form.*row.Field = new TComboBox(&form), row.Place);
+  }
 
   TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
     control->Name = place.Name;
     control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
-    control->SetCaption(place.Caption);
+    PutTexts(control, place);
     control->SetFont(place.Font ? *place.Font : form.Font().Desc());
     control->SetVisible(place.Visible);
-    control->Hint = place.Hint;
     control->ShowHint = place.Hint[0] != '\0';
     if (place.OnClick) control->OnClick = Bind(&form, place.OnClick);
     control->SetParent(place.Parent ? static_cast<TWinControl*>(form.*place.Parent) : &form);
@@ -150,7 +170,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.DialogKeys = d.DialogKeys;
   form.ShowInTaskbar = d.ShowInTaskbar;
   if (d.WindowClassName) form.WindowClassName = d.WindowClassName;
-  form.SetCaption(d.Caption);
+  if (d.Caption) form.SetCaption(Text(d.Caption));
   form.SetBounds(d.Left, d.Top, 0, 0);
   form.SetClientSize(d.ClientWidth, d.ClientHeight);
   form.Centred = d.Centred;
@@ -194,7 +214,8 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
     TPopupMenu* menu = form.*d.PopupMenu = new TPopupMenu(&form);
     menu->Name = d.PopupMenuName;
     for (const TMenuItemRow<Form>& item : d.MenuItems) {
-      TMenuItem* added = menu->Add(item.Name, item.Caption, item.Enabled, Bind(&form, item.OnClick));
+      TMenuItem* added = menu->Add(item.Name, item.Caption ? Text(item.Caption) : "-", item.Enabled,
+                                   Bind(&form, item.OnClick));
       if (item.Field) form.*item.Field = added;
     }
   }
@@ -213,4 +234,20 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
     form.OnCloseQuery = [self, handler = d.OnCloseQuery](TObject* sender, bool& canClose) {
       (self->*handler)(sender, canClose);
     };
+}
+
+// Gives a built form every text of its description again, in the language now chosen: the title, the
+// captions and hints of its controls (their tooltips follow), the menu's items. What the window's code
+// put in itself it puts in again.
+template <typename Form>
+void ApplyTexts(Form& form, const TFormDescription<Form>& d) {
+  using namespace form_builder;
+  if (d.Caption) form.SetCaption(Text(d.Caption));
+  for (const TControlRow<Form>& row : d.Controls)
+    std::visit([&form](const auto& r) { PutTexts(form.*r.Field, r.Place); }, row);
+  form.RegisterHints();
+  if (!d.PopupMenu) return;
+  const std::vector<TMenuItem*>& items = (form.*d.PopupMenu)->Items;
+  for (size_t i = 0; i < d.MenuItems.size(); ++i)
+    if (d.MenuItems[i].Caption) items[i]->Caption = Text(d.MenuItems[i].Caption);
 }

@@ -1,6 +1,8 @@
 // A window described as data: its own properties, its controls, its skin surface with the skin
 // controls in child order, its timer, its popup menu, its message bindings and its events. Rows are plain
 // structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
+// Captions and hints are keys of the program's texts (timer/texts/tables), so the window speaks the
+// user's language and can speak another one later (ApplyTexts).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +14,7 @@
 #include "framework/base/FontDesc.h"
 #include "framework/win/Button.h"
 #include "framework/win/CheckBox.h"
+#include "framework/win/ComboBox.h"
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
@@ -47,7 +50,7 @@ struct TSkinControlRow {
   TVsLabel* Form::*Label = nullptr;
   TVsButton* Form::*Button = nullptr;
   TBounds Bounds;
-  // Labels.
+  // Labels: the display's first characters (digits), not a text of the tables.
   const char* Caption = "";
   const TFontDesc* Font = nullptr;
   bool AutoSize = false;
@@ -72,10 +75,11 @@ struct TControlPlace {
   const char* Name;
   TPanel* Form::*Parent = nullptr;
   TBounds Bounds;
+  // The key of the caption's text; none: the window's code gives the control its caption (or text).
   const char* Caption = "";
   const TFontDesc* Font = nullptr;  // none: the form's
   bool Visible = true;
-  // Shown as a tooltip when not empty.
+  // The key of the text shown as a tooltip; none: no tooltip.
   const char* Hint = "";
   TClickHandler<Form> OnClick = nullptr;
 };
@@ -167,17 +171,25 @@ struct TRadioButtonRow {
   TControlPlace<Form> Place;
 };
 
+// A drop-down list; the window's code gives it its rows. The place's height is the field's.
+template <typename Form>
+struct TComboBoxRow {
+  TComboBox* Form::*Field;
+  TControlPlace<Form> Place;
+};
+
 template <typename Form>
 using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
                                  TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>, TButtonRow<Form>,
-                                 TEditRow<Form>, TRadioButtonRow<Form>>;
+                                 TEditRow<Form>, TRadioButtonRow<Form>, TComboBoxRow<Form>>;
 
 template <typename Form>
 struct TMenuItemRow {
   const char* Name;
   // None for a separator, which the program never refers to.
   TMenuItem* Form::*Field = nullptr;
-  const char* Caption;
+  // The key of the item's text; none: a separator line.
+  const char* Caption = nullptr;
   bool Enabled = true;
   TClickHandler<Form> OnClick = nullptr;
 };
@@ -193,7 +205,8 @@ struct TMessageRow {
 template <typename Form>
 struct TFormDescription {
   const char* Name;
-  const char* Caption;
+  // The key of the title's text; none: the window's code gives it its title.
+  const char* Caption = nullptr;
   TFormBorderStyle BorderStyle = TFormBorderStyle::bsSingle;
   TFormStyle FormStyle = TFormStyle::fsNormal;
   int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;

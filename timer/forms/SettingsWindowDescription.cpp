@@ -26,13 +26,15 @@ const TFontDesc kAddress = Face("Small Fonts", 9, fsBold, clGray);
 const TFontDesc kOption = Face("Verdana", 11);
 const TFontDesc kSmallOption = Face("Small Fonts", 9);
 const TFontDesc kList = Face("Arial", 9);
+// The languages each in its own script: the face in whatever character set has their letters.
+constexpr int kAnyCharset = 1;
+const TFontDesc kLanguageList = Face("Arial", 9, 0, SystemColor(8), kAnyCharset);
 
-const char kAlphaHint[] =
-    "О п ц и и   а л ь ф а   с м е ш и в а н и я\r\n"
-    "Р а б о т а ю т   в   W i n d o w s  2 0 0 0   и   в ы ш е";
-const char kSkinHint[] = "В ы б о р   с к и н а";
-const char kPowerOffHint[] = "О п ц и и   в ы к л ю ч е н и я   к о м п ь ю т е р а";
-const char kOtherHint[] = "Д р у г и е   о п ц и и";
+// The tabs' hints, letter-spaced.
+const char kAlphaHint[] = "settings.alpha.hint";
+const char kSkinHint[] = "settings.skin.hint";
+const char kPowerOffHint[] = "settings.powerOff.hint";
+const char kOtherHint[] = "settings.other.hint";
 
 constexpr TColor kWhite = clWindow;
 constexpr int kOptionsBevel = 2;
@@ -47,6 +49,7 @@ using ListBox = TListBoxRow<TSettingsWindow>;
 using RadioButton = TRadioButtonRow<TSettingsWindow>;
 using Edit = TEditRow<TSettingsWindow>;
 using Button = TButtonRow<TSettingsWindow>;
+using ComboBox = TComboBoxRow<TSettingsWindow>;
 
 // The end action's choice: two columns of radio buttons, named by their actions (the window gives them
 // their captions).
@@ -56,6 +59,8 @@ constexpr TBounds Choice(int column, int row) {
 }
 // The program's row and the warning's row under the choice.
 constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop = 2;
+// The language's row, beside the timer mode's box.
+constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
 
 const TControlRow<TSettingsWindow> kControls[] = {
     // The about area.
@@ -66,7 +71,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     ShadowLabel{.Field = &TSettingsWindow::ProductLabel,
                 .Place = {.Name = "ProductLabel",
                           .Bounds = {7, 0, 400, 44},
-                          .Caption = "Таймер Lumeva",
+                          .Caption = "program.name",
                           .Font = &kProduct}},
     Panel{.Field = &TSettingsWindow::AboutRule,
           .Place = {.Name = "AboutRule", .Bounds = {17, 36, 391, 5}},
@@ -75,49 +80,55 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::MemoryLabel,
           .Place = {.Name = "MemoryLabel",
                     .Bounds = {27, 42, 239, 23},
-                    .Caption = "Доступная физическая память:",
+                    .Caption = "settings.about.memory",
                     .Font = &kMemory}},
     Label{.Field = &TSettingsWindow::MyMemoryLabel,
           .Place = {.Name = "MyMemoryLabel",
                     .Bounds = {29, 59, 422, 23},
-                    .Caption = "У Меня                                                         261 616 Кб",
+                    .Caption = "settings.about.myMemory",
                     .Font = &kMemory}},
     Label{.Field = &TSettingsWindow::YourMemoryLabel,
           .Place = {.Name = "YourMemoryLabel",
                     .Bounds = {29, 72, 414, 23},
-                    .Caption = "У Вас                                                              Не знаю",
+                    .Caption = "settings.about.yourMemory",
                     .Font = &kMemory}},
     ShadowLabel{.Field = &TSettingsWindow::AuthorLabel,
                 .Place = {.Name = "AuthorLabel",
                           .Bounds = {413, 2, 226, 31},
-                          .Caption = "Проект Lumeva",
+                          .Caption = "settings.about.author",
                           .Font = &kAuthor},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
-    ShadowLabel{
-        .Field = &TSettingsWindow::VersionPrefixLabel,
-        .Place = {.Name = "VersionPrefixLabel", .Bounds = {422, 33, 16, 29}, .Caption = "v", .Font = &kV},
-        .ShadowColor = clWhite,
-        .ShadowSize = 3},
+    ShadowLabel{.Field = &TSettingsWindow::VersionPrefixLabel,
+                .Place = {.Name = "VersionPrefixLabel",
+                          .Bounds = {422, 33, 16, 29},
+                          .Caption = "settings.about.versionPrefix",
+                          .Font = &kV},
+                .ShadowColor = clWhite,
+                .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::VersionLabel,
                 .Place = {.Name = "VersionLabel", .Bounds = {443, 28, 0, 0}, .Font = &kVersion},
                 .AutoSize = true,
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
-    ShadowLabel{
-        .Field = &TSettingsWindow::FirstDotLabel,
-        .Place = {.Name = "FirstDotLabel", .Bounds = {529, 28, 11, 37}, .Caption = ".", .Font = &kDot},
-        .ShadowColor = clWhite,
-        .ShadowSize = 3},
-    ShadowLabel{
-        .Field = &TSettingsWindow::SecondDotLabel,
-        .Place = {.Name = "SecondDotLabel", .Bounds = {585, 28, 11, 37}, .Caption = ".", .Font = &kDot},
-        .ShadowColor = clWhite,
-        .ShadowSize = 3},
+    ShadowLabel{.Field = &TSettingsWindow::FirstDotLabel,
+                .Place = {.Name = "FirstDotLabel",
+                          .Bounds = {529, 28, 11, 37},
+                          .Caption = "settings.about.dot",
+                          .Font = &kDot},
+                .ShadowColor = clWhite,
+                .ShadowSize = 3},
+    ShadowLabel{.Field = &TSettingsWindow::SecondDotLabel,
+                .Place = {.Name = "SecondDotLabel",
+                          .Bounds = {585, 28, 11, 37},
+                          .Caption = "settings.about.dot",
+                          .Font = &kDot},
+                .ShadowColor = clWhite,
+                .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::AddressLabel,
                 .Place = {.Name = "AddressLabel",
                           .Bounds = {62, 136, 82, 11},
-                          .Caption = "lumeva.example",
+                          .Caption = "settings.about.address",
                           .Font = &kAddress},
                 .ShadowSize = 0},
 
@@ -157,13 +168,13 @@ const TControlRow<TSettingsWindow> kControls[] = {
           .Place = {.Name = "OpacityLabel",
                     .Parent = &TSettingsWindow::AlphaOptions,
                     .Bounds = {88, 4, 133, 13},
-                    .Caption = "Степень прозрачности",
+                    .Caption = "settings.alpha.opacity",
                     .Font = &kOption}},
     CheckBox{.Field = &TSettingsWindow::AlphaBlendBox,
              .Place = {.Name = "AlphaBlendBox",
                        .Parent = &TSettingsWindow::AlphaOptions,
                        .Bounds = {7, 26, 265, 15},
-                       .Caption = "Альфа смешивание (прозрачность)",
+                       .Caption = "settings.alpha.box",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::AlphaBlendBoxClick}},
     Picture{.Field = &TSettingsWindow::AlphaOptionsArrow,
@@ -203,13 +214,13 @@ const TControlRow<TSettingsWindow> kControls[] = {
           .Place = {.Name = "SkinChoiceLabel",
                     .Parent = &TSettingsWindow::SkinOptions,
                     .Bounds = {7, 9, 76, 13},
-                    .Caption = "Выбор скина",
+                    .Caption = "settings.skin.name",
                     .Font = &kOption}},
     CheckBox{.Field = &TSettingsWindow::ReadSkinIniBox,
              .Place = {.Name = "ReadSkinIniBox",
                        .Parent = &TSettingsWindow::SkinOptions,
                        .Bounds = {88, 2, 77, 15},
-                       .Caption = "Читать Skin.ini",
+                       .Caption = "settings.skin.readDescription",
                        .Font = &kSmallOption,
                        .OnClick = &TSettingsWindow::ReadSkinIniBoxClick}},
     ListBox{.Field = &TSettingsWindow::SkinList,
@@ -257,14 +268,14 @@ const TControlRow<TSettingsWindow> kControls[] = {
              .Place = {.Name = "PowerOffBox",
                        .Parent = &TSettingsWindow::PowerOffOptions,
                        .Bounds = {7, 5, 266, 15},
-                       .Caption = "Выключение ПЭВМ по истечении времени",
+                       .Caption = "settings.powerOff.box",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::PowerOffBoxClick}},
     CheckBox{.Field = &TSettingsWindow::LightShutdownBox,
              .Place = {.Name = "LightShutdownBox",
                        .Parent = &TSettingsWindow::PowerOffOptions,
                        .Bounds = {7, 22, 367, 15},
-                       .Caption = "Не завершать работу Windows при несохранённых данных",
+                       .Caption = "settings.powerOff.lightShutdown",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::LightShutdownBoxClick}},
     RadioButton{.Field = &TSettingsWindow::PowerOffChoice,
@@ -313,7 +324,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
           .Place = {.Name = "ProgramLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
                     .Bounds = {7, kProgramTop + kLabelDrop, 66, 13},
-                    .Caption = "Программа",
+                    .Caption = "settings.powerOff.program",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ProgramEdit,
          .Place = {.Name = "ProgramEdit",
@@ -325,14 +336,14 @@ const TControlRow<TSettingsWindow> kControls[] = {
            .Place = {.Name = "ProgramBrowseButton",
                      .Parent = &TSettingsWindow::PowerOffOptions,
                      .Bounds = {220, kProgramTop, 22, kFieldHeight},
-                     .Caption = "…",
+                     .Caption = "settings.powerOff.browse",
                      .Font = &kOption,
                      .OnClick = &TSettingsWindow::ProgramBrowseButtonClick}},
     Label{.Field = &TSettingsWindow::ArgumentsLabel,
           .Place = {.Name = "ArgumentsLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
                     .Bounds = {250, kProgramTop + kLabelDrop, 66, 13},
-                    .Caption = "Параметры",
+                    .Caption = "settings.powerOff.arguments",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ArgumentsEdit,
          .Place = {.Name = "ArgumentsEdit",
@@ -344,7 +355,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
           .Place = {.Name = "WarningLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
                     .Bounds = {7, kWarningTop + kLabelDrop, 116, 13},
-                    .Caption = "Предупреждать за",
+                    .Caption = "settings.powerOff.warning",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::WarningEdit,
          .Place = {.Name = "WarningEdit",
@@ -358,7 +369,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
           .Place = {.Name = "WarningUnitLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
                     .Bounds = {162, kWarningTop + kLabelDrop, 170, 13},
-                    .Caption = "с (0 — не предупреждать)",
+                    .Caption = "settings.powerOff.warningUnit",
                     .Font = &kOption}},
     Picture{.Field = &TSettingsWindow::PowerOffOptionsArrow,
             .Place = {.Name = "PowerOffOptionsArrow",
@@ -387,9 +398,11 @@ const TControlRow<TSettingsWindow> kControls[] = {
             .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
+    // Grown to the left and upwards for the language, up to the alpha group's panel and the power-off
+    // group's: its bottom and right edges are the tab's.
     Panel{.Field = &TSettingsWindow::OtherOptions,
           .Place = {.Name = "OtherOptions",
-                    .Bounds = {352, 143, 288, 41},
+                    .Bounds = {297, 139, 343, 45},
                     .Visible = false,
                     .OnClick = &TSettingsWindow::FoldOutClick},
           .Color = kWhite,
@@ -398,20 +411,33 @@ const TControlRow<TSettingsWindow> kControls[] = {
              .Place = {.Name = "AutorunBox",
                        .Parent = &TSettingsWindow::OtherOptions,
                        .Bounds = {7, 5, 252, 15},
-                       .Caption = "Запускать программу вместе с Windows",
+                       .Caption = "settings.other.autorun",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::AutorunBoxClick}},
     CheckBox{.Field = &TSettingsWindow::TimerModeBox,
              .Place = {.Name = "TimerModeBox",
                        .Parent = &TSettingsWindow::OtherOptions,
                        .Bounds = {7, 22, 133, 15},
-                       .Caption = "Режим \"Таймер\"",
+                       .Caption = "settings.other.timerMode",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::TimerModeBoxClick}},
+    Label{.Field = &TSettingsWindow::LanguageLabel,
+          .Place = {.Name = "LanguageLabel",
+                    .Parent = &TSettingsWindow::OtherOptions,
+                    .Bounds = {146, kLanguageTop + kLanguageLabelDrop, 60, 13},
+                    .Caption = "settings.other.language",
+                    .Font = &kOption}},
+    // In the skin list's face: the languages' own names fit its field.
+    ComboBox{.Field = &TSettingsWindow::LanguageList,
+             .Place = {.Name = "LanguageList",
+                       .Parent = &TSettingsWindow::OtherOptions,
+                       .Bounds = {208, kLanguageTop, 106, 19},
+                       .Font = &kLanguageList,
+                       .OnClick = &TSettingsWindow::LanguageListClick}},
     Picture{.Field = &TSettingsWindow::OtherOptionsArrow,
             .Place = {.Name = "OtherOptionsArrow",
                       .Parent = &TSettingsWindow::OtherOptions,
-                      .Bounds = {263, 8, 0, 0},
+                      .Bounds = {318, 10, 0, 0},
                       .Hint = kOtherHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowRight.bmp",
@@ -423,7 +449,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
 
 const TFormDescription<TSettingsWindow> kSettingsWindowDescription{
     .Name = "Form2",
-    .Caption = "О   \" Т а й м е р е \"  v s  Н а с т р о й к и",
+    .Caption = "settings.caption",
     .BorderStyle = TFormBorderStyle::bsSizeToolWin,
     .ClientWidth = 640,
     .ClientHeight = 192,

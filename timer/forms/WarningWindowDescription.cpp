@@ -20,7 +20,7 @@ const TControlRow<TWarningWindow> kControls[] = {
     Button{.Field = &TWarningWindow::CancelButton,
            .Place = {.Name = "CancelButton",
                      .Bounds = {12, 44, 80, 25},
-                     .Caption = "Отмена",
+                     .Caption = "warning.cancel",
                      .OnClick = &TWarningWindow::AnswerClick},
            .Default = true},
     Button{.Field = &TWarningWindow::PostponeShortButton,
@@ -34,7 +34,7 @@ const TControlRow<TWarningWindow> kControls[] = {
     Button{.Field = &TWarningWindow::NowButton,
            .Place = {.Name = "NowButton",
                      .Bounds = {368, 44, 80, 25},
-                     .Caption = "Сейчас",
+                     .Caption = "warning.now",
                      .OnClick = &TWarningWindow::AnswerClick}},
 };
 
@@ -42,7 +42,7 @@ const TControlRow<TWarningWindow> kControls[] = {
 
 const TFormDescription<TWarningWindow> kWarningWindowDescription{
     .Name = "WarningWindow",
-    .Caption = "Таймер Lumeva",
+    .Caption = "program.name",
     .BorderStyle = TFormBorderStyle::bsToolWindow,
     .FormStyle = TFormStyle::fsStayOnTop,
     .ClientWidth = 460,

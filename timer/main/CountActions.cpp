@@ -1,5 +1,6 @@
 // What can be done to a running count besides stopping it: pause and resume it, snooze a ringing
 // alarm, add time. The tray menu, the keys, the command line and a screen reader all come here.
+#include "framework/texts/Texts.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndSettings.h"
@@ -28,9 +29,9 @@ void TMainWindow::AddFifteenMinutesItemClick(TObject*) { AddMinutes(15); }
 
 void TMainWindow::UpdateCountItems() {
   const bool pausable = Core.Running() && !Core.Ringing() && Core.Mode() == TTimerMode::Countdown;
-  PauseItem->Caption = Core.Paused() ? "Продолжить отсчёт" : "Пауза";
+  PauseItem->Caption = Text(Core.Paused() ? "menu.resume" : "count.pause");
   PauseItem->Enabled = pausable;
-  SnoozeItem->Caption = "Отложить звонок на " + std::to_string(ReadSnoozeMinutes(SettingsFile)) + " мин";
+  SnoozeItem->Caption = Text("menu.snoozeFor", {std::to_string(ReadSnoozeMinutes(SettingsFile))});
   SnoozeItem->Enabled = Core.Ringing();
   for (TMenuItem* item : {AddMinuteItem, AddFiveMinutesItem, AddFifteenMinutesItem})
     item->Enabled = Core.CanAddTime();

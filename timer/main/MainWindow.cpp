@@ -8,12 +8,15 @@
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/MainWindowDescription.h"
 #include "timer/resources/ResourceIds.h"
+#include "timer/warning/WarningWindow.h"
 
 TMainWindow* MainWindow = nullptr;
 
 TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   BeginLoading();
   BuildForm(*this, kMainWindowDescription);
+  // The contract's, in every language: other programs find the window by it.
+  SetCaption(kApplicationTitle);
   VsComposer.Name = "VsComposer";
   LoadDefaultStore();
   Skin->SetComposer(&VsComposer);
@@ -30,6 +33,13 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
 }
 
 TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
+
+// The screen reader's names are looked up as they are read, and the tray tip follows at the next tick.
+void TMainWindow::ShowTexts() {
+  ApplyTexts(*this, kMainWindowDescription);
+  UpdateCountItems();
+  if (Warning) Warning->ShowTexts();
+}
 
 // The built-in skin is the store stream embedded in the program's resources.
 void TMainWindow::LoadDefaultStore() {

@@ -83,6 +83,8 @@ class TMainWindow : public TForm {
   std::unique_ptr<TZipExtractor> SkinUnZip;
 
   void FormCreate(TObject* sender);
+  // Every text of the window and of the warning again, in the language now chosen.
+  void ShowTexts();
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& canClose);

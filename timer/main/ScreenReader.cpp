@@ -1,7 +1,9 @@
 // What a screen reader finds in the main window: the skin's controls in reading order, each with a
-// short name, its role, and the timer's state as its value and states.
+// short name, its role, and the timer's state as its value and states. Each text is looked up as it is
+// read, so it is in the language chosen last.
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/MainWindow.h"
 
@@ -11,17 +13,17 @@ namespace {
 // buttons, checked while down; a button's hint in the skin is its description).
 struct TNamedButton {
   TVsButton* TMainWindow::*Button;
-  const char* Name;
+  const char* Name;  // a key of the texts
 };
 constexpr TNamedButton kNamedButtons[] = {
-    {&TMainWindow::Up, "Больше"},
-    {&TMainWindow::Down, "Меньше"},
-    {&TMainWindow::Switch, "Пуск"},
-    {&TMainWindow::PowerOffSwitch, "Выключение компьютера"},
-    {&TMainWindow::TimerModeSwitch, "Режим таймера"},
-    {&TMainWindow::Help, "Справка"},
-    {&TMainWindow::Menu, "Меню"},
-    {&TMainWindow::Minimize, "Свернуть"},
+    {&TMainWindow::Up, "main.reader.more"},
+    {&TMainWindow::Down, "main.reader.less"},
+    {&TMainWindow::Switch, "main.reader.start"},
+    {&TMainWindow::PowerOffSwitch, "main.reader.powerOff"},
+    {&TMainWindow::TimerModeSwitch, "main.reader.timerMode"},
+    {&TMainWindow::Help, "main.reader.help"},
+    {&TMainWindow::Menu, "main.reader.menu"},
+    {&TMainWindow::Minimize, "main.reader.minimize"},
 };
 
 }  // namespace
@@ -37,40 +39,40 @@ std::vector<TControl*> TMainWindow::AccessibleChildren() const {
 void TMainWindow::DescribeForScreenReaders() {
   // The alert at the alarm makes a screen reader read the window: while it rings, the window says so.
   OnDescribe = [this](TControl*, TAccessibleDescription& d) {
-    if (Core.Ringing()) d.Description = "Время вышло";
+    if (Core.Ringing()) d.Description = Text("main.reader.timeUp");
   };
   for (const TNamedButton& named : kNamedButtons)
     (this->*named.Button)->OnDescribe = [name = named.Name](TControl*, TAccessibleDescription& d) {
-      d.Name = name;
+      d.Name = Text(name);
     };
   Menu->OnDescribe = [](TControl*, TAccessibleDescription& d) {
-    d.Name = "Меню";
+    d.Name = Text("main.reader.menu");
     d.State |= STATE_SYSTEM_HASPOPUP;
   };
   // The hot areas are the fields: their value is the set number, and the one the step buttons change
   // is selected, and focused while the window has the keyboard.
   auto field = [this](const char* name, TTimeField which) {
     return [this, name, which](TControl*, TAccessibleDescription& d) {
-      d.Name = name;
+      d.Name = Text(name);
       d.Role = ROLE_SYSTEM_SPINBUTTON;
       d.Value = TwoDigits(which == TTimeField::Hours ? Core.Hours() : Core.Minutes());
       d.State |= STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
       if (Core.Field() == which) d.State |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
-      d.DefaultAction = "Выбрать";
+      d.DefaultAction = Text("main.reader.select");
     };
   };
-  HoursButton->OnDescribe = field("Часы", TTimeField::Hours);
-  MinutesButton->OnDescribe = field("Минуты", TTimeField::Minutes);
+  HoursButton->OnDescribe = field("main.reader.hours", TTimeField::Hours);
+  MinutesButton->OnDescribe = field("main.reader.minutes", TTimeField::Minutes);
   // A running countdown pauses and goes on from its display: the default action says which.
   HMS->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
     d.Value = d.Name;
-    d.Name = "Время";
+    d.Name = Text("main.reader.time");
     d.State |= STATE_SYSTEM_READONLY;
     if (Core.Paused()) {
-      d.Description = "Пауза";
-      d.DefaultAction = "Продолжить";
+      d.Description = Text("main.reader.paused");
+      d.DefaultAction = Text("main.reader.resume");
     } else if (Core.Running() && !Core.Ringing() && Core.Mode() == TTimerMode::Countdown) {
-      d.DefaultAction = "Пауза";
+      d.DefaultAction = Text("count.pause");
     }
   };
   HMS->OnAccessibleAction = [this](TObject*) { PauseOrResume(); };

@@ -7,6 +7,7 @@
 #include "framework/base/StepMarks.h"
 #include "framework/base/Utf16.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/IniFile.h"
@@ -49,7 +50,7 @@ void TMainWindow::FormCreate(TObject*) {
   Core.SetPowerOffForced(!soundReady_);
   MarkStep("sound device and MCI");
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
-    MessageDlg("   Файл шрифта my.ttf не найден", TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
+    MessageDlg(Text("startup.fontMissing", {"my.ttf"}), TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
     RemoveProgramFont();
     DeleteTrayIcon(1);
     Application->Terminate();  // only posts the quit request: the steps below still run

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/base/Convert.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/OpenFileDialog.h"
@@ -33,12 +34,13 @@ constexpr TEndActionChoice kEndActionChoices[] = {
 };
 static_assert(std::size(kEndActionChoices) == std::size(kEndActions));
 
-constexpr char kUnavailable[] = " (недоступно)";
-
-constexpr TFileKind kProgramKinds[] = {
-    {"Программы", "*.exe;*.com;*.bat;*.cmd"},
-    {"Все файлы", "*.*"},
-};
+// The system's open-file dialog, offering programs first.
+std::optional<std::string> ChooseProgram(HWND owner, const std::string& current) {
+  const std::string programs = Text("settings.powerOff.programFiles"),
+                    all = Text("settings.powerOff.allFiles");
+  const TFileKind kinds[] = {{programs.c_str(), "*.exe;*.com;*.bat;*.cmd"}, {all.c_str(), "*.*"}};
+  return ChooseFileToOpen(owner, current, kinds);
+}
 
 // Shown without its handler running: what the file holds is not a choice of the user's.
 void CheckQuietly(TRadioButton* choice) {
@@ -74,17 +76,15 @@ int WarningSecondsFromText(const std::string& text) {
 }
 
 std::string UnstorableProgramText(const std::string& text) {
-  return "Строку \"" + text +
-         "\" нельзя сохранить: в ней есть знаки, которых нет в кодовой странице Windows, а в этой кодовой "
-         "странице записывается файл настроек " +
-         kSettingsFileName + ". Оставлено прежнее значение.";
+  return Text("settings.powerOff.unstorableText", {text, kSettingsFileName});
 }
 
 // Sleep and hibernation only where the system offers them now; the file may still name one.
 void TSettingsWindow::ShowEndActionChoices() {
   for (const TEndActionChoice& c : kEndActionChoices) {
     const bool available = EndActionAvailable(c.Action);
-    (this->*c.Choice)->SetCaption(EndActionName(c.Action) + (available ? "" : kUnavailable));
+    const std::string name = EndActionName(c.Action);
+    (this->*c.Choice)->SetCaption(available ? name : Text("settings.powerOff.unavailableAction", {name}));
     (this->*c.Choice)->SetEnabled(available);
   }
 }
@@ -114,7 +114,7 @@ void TSettingsWindow::ArgumentsEditExit(TObject*) {
 }
 
 void TSettingsWindow::ProgramBrowseButtonClick(TObject*) {
-  const std::optional<std::string> chosen = ChooseFileToOpen(Handle(), ProgramEdit->Text(), kProgramKinds);
+  const std::optional<std::string> chosen = ChooseProgram(Handle(), ProgramEdit->Text());
   if (!chosen) return;
   ProgramEdit->SetText(*chosen);
   StoreProgramText(Setting::EndProgram, ProgramEdit);

@@ -9,18 +9,19 @@ struct TFoldOutGroup {
   TImage* TSettingsWindow::*TabArrow;
   TPanel* TSettingsWindow::*Options;
   TImage* TSettingsWindow::*OptionsArrow;
-  // The tabs' hints are letter-spaced for the eye; a screen reader gets the words.
+  // The tabs' hints are letter-spaced for the eye; a screen reader gets the words (keys of the texts;
+  // none: no description).
   const char* Name;
   const char* Description;
 };
 
 inline constexpr TFoldOutGroup kFoldOutGroups[] = {
     {&TSettingsWindow::AlphaTab, &TSettingsWindow::AlphaTabArrow, &TSettingsWindow::AlphaOptions,
-     &TSettingsWindow::AlphaOptionsArrow, "Опции альфа смешивания", "Работают в Windows 2000 и выше"},
+     &TSettingsWindow::AlphaOptionsArrow, "settings.alpha.name", "settings.alpha.description"},
     {&TSettingsWindow::SkinTab, &TSettingsWindow::SkinTabArrow, &TSettingsWindow::SkinOptions,
-     &TSettingsWindow::SkinOptionsArrow, "Выбор скина", ""},
+     &TSettingsWindow::SkinOptionsArrow, "settings.skin.name", ""},
     {&TSettingsWindow::PowerOffTab, &TSettingsWindow::PowerOffTabArrow, &TSettingsWindow::PowerOffOptions,
-     &TSettingsWindow::PowerOffOptionsArrow, "Опции выключения компьютера", ""},
+     &TSettingsWindow::PowerOffOptionsArrow, "settings.powerOff.name", ""},
     {&TSettingsWindow::OtherTab, &TSettingsWindow::OtherTabArrow, &TSettingsWindow::OtherOptions,
-     &TSettingsWindow::OtherOptionsArrow, "Другие опции", ""},
+     &TSettingsWindow::OtherOptionsArrow, "settings.other.name", ""},
 };

@@ -63,4 +63,8 @@ void UseLanguage(const std::string& code) {
   SetLanguageTables(PackedTable(code), code == "en" ? TTextMap{} : PackedTable("en"));
 }
 
+TTextMap LanguageTable(const std::string& code) {
+  return code == "ru" ? ReadTextTable(kBuiltInTexts).Texts : PackedTable(code);
+}
+
 const std::string& CurrentLanguage() { return LanguageInUse(); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/TextTable.h"
+
 class TIniFile;
 
 // The user's display languages as Windows names them, most preferred first ("de-DE", "en-US").
@@ -15,3 +17,6 @@ std::string ChosenLanguage(const TIniFile& file);
 void UseLanguage(const std::string& code);
 // The code of the language in use: the last one given to UseLanguage, Russian before any.
 const std::string& CurrentLanguage();
+// The language's table as the program carries it (Russian's built in, the others packed); empty for a
+// language it has none of.
+TTextMap LanguageTable(const std::string& code);

@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include "timer/main/MainWindow.h"
+#include "timer/settings/Language.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
 
@@ -19,4 +20,11 @@ void SetTimerModeOption(bool timerMode) {
   MainWindow->Core.SetMode(timerMode ? TTimerMode::Countdown : TTimerMode::AlarmClock);
   MainWindow->TimerModeSwitch->SetDown(timerMode);
   SettingsWindow->TimerModeBox->SetChecked(timerMode);
+}
+
+void SetLanguageOption(const std::string& code) {
+  WriteSetting(MainWindow->SettingsFile, Setting::Language, code);
+  UseLanguage(ChosenLanguage(MainWindow->SettingsFile));
+  MainWindow->ShowTexts();
+  SettingsWindow->ShowTexts();
 }

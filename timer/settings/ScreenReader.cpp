@@ -1,21 +1,23 @@
 // What a screen reader finds in the settings window beyond what the system's check boxes, radio buttons
-// and list box say themselves: the fold-out groups, their arrows, the opacity slider and the end action's
-// fields, named by their labels, and the button that looks for the program, whose caption is "…".
+// and list box say themselves: the fold-out groups, their arrows, the opacity slider, the end action's
+// fields and the language list, named by their labels, and the button that looks for the program, whose
+// caption is "…". Each text is looked up as it is read, so it is in the language chosen last.
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
 #include "timer/settings/FoldOutGroups.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
 
-constexpr char kUnfold[] = "Развернуть";
-constexpr char kFold[] = "Свернуть";
+constexpr char kUnfold[] = "settings.reader.unfold";
+constexpr char kFold[] = "settings.reader.fold";
 
 TDescribeEvent Arrow(const char* action) {
   return [action](TControl*, TAccessibleDescription& d) {
-    d.Name = action;
+    d.Name = Text(action);
     d.Description.clear();
-    d.DefaultAction = action;
+    d.DefaultAction = Text(action);
   };
 }
 
@@ -24,29 +26,33 @@ TDescribeEvent Arrow(const char* action) {
 void TSettingsWindow::DescribeForScreenReaders() {
   for (const TFoldOutGroup& group : kFoldOutGroups) {
     (this->*group.Tab)->OnDescribe = [group](TControl*, TAccessibleDescription& d) {
-      d.Name = group.Name;
-      d.Description = group.Description;
+      d.Name = Text(group.Name);
+      d.Description = group.Description[0] ? Text(group.Description) : "";
       d.State |= STATE_SYSTEM_COLLAPSED;
-      d.DefaultAction = kUnfold;
+      d.DefaultAction = Text(kUnfold);
     };
     (this->*group.Options)->OnDescribe = [group](TControl*, TAccessibleDescription& d) {
-      d.Name = group.Name;
+      d.Name = Text(group.Name);
       d.Role = ROLE_SYSTEM_GROUPING;
       d.State |= STATE_SYSTEM_EXPANDED;
-      d.DefaultAction = kFold;
+      d.DefaultAction = Text(kFold);
     };
     (this->*group.TabArrow)->OnDescribe = Arrow(kUnfold);
     (this->*group.OptionsArrow)->OnDescribe = Arrow(kFold);
   }
-  // The slider's label names it, as the fields' labels name them; the warning's field says its unit.
-  auto namedBy = [](TLabel* label, const char* unit = "") {
-    return [label, unit](TControl*, TAccessibleDescription& d) { d.Name = label->Caption() + unit; };
+  // The slider's label names it, as the fields' labels name them and the language list's its own.
+  auto namedBy = [](TLabel* label) {
+    return [label](TControl*, TAccessibleDescription& d) { d.Name = label->Caption(); };
   };
   OpacitySlider->OnDescribe = namedBy(OpacityLabel);
   ProgramEdit->OnDescribe = namedBy(ProgramLabel);
   ArgumentsEdit->OnDescribe = namedBy(ArgumentsLabel);
-  WarningEdit->OnDescribe = namedBy(WarningLabel, ", секунд");
+  LanguageList->OnDescribe = namedBy(LanguageLabel);
+  // The warning's field says its unit.
+  WarningEdit->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.powerOff.warningName", {WarningLabel->Caption()});
+  };
   ProgramBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
-    d.Name = "Выбрать программу";
+    d.Name = Text("settings.powerOff.browseName");
   };
 }

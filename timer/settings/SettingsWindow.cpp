@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/base/Exceptions.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "timer/forms/FormBuilder.h"
@@ -16,6 +17,16 @@
 #include "timer/settings/SkinChoice.h"
 
 TSettingsWindow* SettingsWindow = nullptr;
+
+namespace {
+
+// Windows 95 to NT 4.0 cannot blend a window's alpha.
+bool AlphaBlendingAvailable() {
+  const int version = GetWindowsVersion();
+  return version < 1 || version > 5;
+}
+
+}  // namespace
 
 TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
   BeginLoading();
@@ -34,13 +45,10 @@ void TSettingsWindow::FormCreate(TObject*) {
     PowerOffBox->SetChecked(MainWindow->Core.PowerOffForced());
     PowerOffBox->OnClick = store;
   }
-  VersionLabel->SetCaption("2004 08 20");
-  ShowEndActionChoices();
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
-  if (const int version = GetWindowsVersion(); version >= 1 && version <= 5) {
-    AlphaBlendBox->SetEnabled(false);
-    AlphaBlendBox->SetCaption("Функция альфа смешивания недоступна");
-  }
+  if (!AlphaBlendingAvailable()) AlphaBlendBox->SetEnabled(false);
+  FillLanguageList();
+  ShowOwnTexts();
   // Every skin archive of the program folder, in the order the system lists them.
   WIN32_FIND_DATAW found;
   const std::wstring pattern = Utf8ToWide(ProgramFolder() + "\\*.zip");
@@ -49,6 +57,22 @@ void TSettingsWindow::FormCreate(TObject*) {
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) SkinList->AddItem(WideToUtf8(found.cFileName));
   } while (FindNextFileW(search.get(), &found));
+}
+
+void TSettingsWindow::ShowTexts() {
+  ApplyTexts(*this, kSettingsWindowDescription);
+  ShowOwnTexts();
+}
+
+// The version, given once the window has its size: the date runs past the background's edge, which
+// clips it. What the system lacks, the end actions' names, the language list's rows.
+void TSettingsWindow::ShowOwnTexts() {
+  VersionLabel->SetCaption(Text("settings.about.version"));
+  if (!AlphaBlendingAvailable()) AlphaBlendBox->SetCaption(Text("settings.alpha.unavailable"));
+  ShowEndActionChoices();
+  std::vector<std::string> languages = {Text("settings.other.languageAsWindows")};
+  for (const TListedLanguage& language : listedLanguages_) languages.push_back(language.Name);
+  LanguageList->SetItems(std::move(languages));
 }
 
 // Only ever checks boxes: each box whose setting is on runs its handler the first time.
@@ -62,6 +86,7 @@ void TSettingsWindow::FormActivate(TObject*) {
   if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
   OpacitySlider->SetValue(MainWindow->FadeTarget());
   ReadEndActionOptions();
+  ReadLanguageOption();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the

@@ -2,8 +2,12 @@
 // from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/win/Button.h"
 #include "framework/win/CheckBox.h"
+#include "framework/win/ComboBox.h"
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
 #include "framework/win/Image.h"
@@ -78,10 +82,15 @@ class TSettingsWindow : public TForm {
   TLabel* WarningLabel = nullptr;
   TEdit* WarningEdit = nullptr;
   TLabel* WarningUnitLabel = nullptr;
+  // The language the program speaks: as Windows does, or one of those it has a table of.
+  TLabel* LanguageLabel = nullptr;
+  TComboBox* LanguageList = nullptr;
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
   void FormCreate(TObject* sender);
+  // Every text of the window again, in the language now chosen.
+  void ShowTexts();
   // Names, roles and states for a screen reader (see ScreenReader.cpp).
   void DescribeForScreenReaders();
   void FormActivate(TObject* sender);
@@ -96,6 +105,11 @@ class TSettingsWindow : public TForm {
   void OpacitySliderMouseWheelDown(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void SkinListClick(TObject* sender);
+  // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
+  // user's choice applied at once.
+  void FillLanguageList();
+  void ReadLanguageOption();
+  void LanguageListClick(TObject* sender);
   // The end action's controls (EndActionOptions.cpp): their captions, what the file holds, and the
   // user's changes written back.
   void ShowEndActionChoices();
@@ -109,6 +123,17 @@ class TSettingsWindow : public TForm {
   // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
   // arrow folds it again.
   void FoldOutClick(TObject* sender);
+
+ private:
+  // The texts the window's code puts in itself.
+  void ShowOwnTexts();
+
+  // The language list's rows after the first (as Windows does): the languages the program has a table
+  // of, each by its own name.
+  struct TListedLanguage {
+    std::string Code, Name;
+  };
+  std::vector<TListedLanguage> listedLanguages_;
 };
 
 extern TSettingsWindow* SettingsWindow;

@@ -1,6 +1,7 @@
 // The skin list's choice, refused where the settings file could not hold the name.
 #include "SkinChoice.h"
 
+#include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
 #include "timer/main/MainWindow.h"
@@ -16,8 +17,5 @@ void ChooseSkin(const std::string& archiveName) {
 }
 
 std::string UnstorableSkinNameText(const std::string& archiveName) {
-  return "Скин " + archiveName +
-         " нельзя выбрать: в имени его файла есть знаки, которые не поддерживает кодовая страница "
-         "Windows, а в ней записывается файл настроек ORV.ini. Переименуйте файл так, чтобы в имени остались "
-         "только латинские буквы, буквы языка Windows, цифры и обычные знаки, и запустите таймер снова.";
+  return Text("settings.skin.unstorableName", {archiveName, kSettingsFileName});
 }

@@ -185,8 +185,9 @@ class SettingsKeyboardTest : public KeyboardTest {
 };
 
 // The tabs are reached with Tab and unfold with Space or Enter, handing the focus to their group;
-// the arrows move between the controls of a group, and the slider keeps them for itself. (A row picked
-// in the skin list would load that skin, so the list's own arrows are not pressed here.)
+// the arrows move between the controls of a group, and the slider and the language list keep them for
+// themselves. (A row picked in the skin list would load that skin, and one in the language list would
+// change the language, so the lists' own arrows are not pressed here.)
 TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
   EXPECT_EQ(GetFocus(), SettingsWindow->Handle());
   struct Step {
@@ -203,8 +204,11 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Shift+Tab round", VK_TAB, true, "OtherTab"},
       {"Space unfolds", VK_SPACE, false, "AutorunBox"},
       {"Down", VK_DOWN, false, "TimerModeBox"},
-      {"Down round", VK_DOWN, false, "AutorunBox"},
-      {"Up round", VK_UP, false, "TimerModeBox"},
+      {"Down", VK_DOWN, false, "LanguageList"},
+      {"Shift+Tab", VK_TAB, true, "TimerModeBox"},
+      {"Up", VK_UP, false, "AutorunBox"},
+      {"Up round", VK_UP, false, "LanguageList"},
+      {"Shift+Tab", VK_TAB, true, "TimerModeBox"},
       {"Shift+Tab", VK_TAB, true, "AutorunBox"},
       {"Shift+Tab", VK_TAB, true, "PowerOffTab"},
       {"Enter unfolds", VK_RETURN, false, "PowerOffBox"},
@@ -234,6 +238,7 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Space unfolds", VK_SPACE, false, "OpacitySlider"},
       {"Right on the slider", VK_RIGHT, false, "OpacitySlider"},
       {"Tab", VK_TAB, false, "AlphaBlendBox"},
+      {"Down round", VK_DOWN, false, "OpacitySlider"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.key) + " to " + s.focused);
@@ -277,6 +282,37 @@ TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
   Press(VK_ESCAPE);  // closed as by its close box: hidden, the slider's value written
   EXPECT_FALSE(IsWindowVisible(SettingsWindow->Handle()));
   EXPECT_EQ(form->SettingsFile.ReadInteger("Form", "AlphaBlendValue", 0), 99);
+}
+
+// The language list is a drop-down list: its arrows choose (the language changing at once), folded or
+// dropped (F4), and Escape and Enter fold it again without closing the window.
+TEST_F(SettingsKeyboardTest, TheLanguageListChoosesWithItsArrowsAndFoldsWithEscape) {
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_TAB, VK_TAB});
+  ASSERT_EQ(Focused(), "LanguageList");
+  const std::string russianCaption = SettingsWindow->Caption();
+  Presses({VK_DOWN, VK_DOWN});
+  EXPECT_EQ(SettingsWindow->LanguageList->Items()[SettingsWindow->LanguageList->ItemIndex()], "English");
+  EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "en");
+  EXPECT_NE(SettingsWindow->Caption(), russianCaption);
+  Press(VK_F4);
+  HWND list = SettingsWindow->LanguageList->Handle();
+  ASSERT_TRUE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
+  EXPECT_EQ(Focused(), "LanguageList");
+  // A row chosen in the dropped list is spoken at once; Enter folds the list and leaves the window open.
+  Presses({VK_F4, VK_UP});
+  EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "ru");
+  EXPECT_EQ(SettingsWindow->Caption(), russianCaption);
+  Press(VK_RETURN);
+  EXPECT_FALSE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(SettingsWindow->LanguageList->ItemIndex(), 1);
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
+  Press(VK_UP);
+  EXPECT_EQ(SettingsWindow->LanguageList->ItemIndex(), 0);
+  EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "");
+  EXPECT_EQ(SettingsWindow->Caption(), russianCaption);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "framework/win/IniFile.h"
@@ -64,6 +65,7 @@ class MainWindowFixture : public ::testing::Test {
 
   void TearDown() override {
     Destroy();
+    SetLanguageTables({}, {});  // the program's own words again, whatever language a test chose
     CurrentTimeOfDay = SystemTimeOfDay;
     MonotonicMilliseconds = SystemMonotonicMilliseconds;
     EndActionCalls = systemEndCalls_;

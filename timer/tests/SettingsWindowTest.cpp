@@ -237,9 +237,9 @@ const Group kGroups[] = {
      &TSettingsWindow::OtherTabArrow,
      {2, 8},
      &TSettingsWindow::OtherOptions,
-     {352, 143, 640, 184},
+     {297, 139, 640, 184},
      &TSettingsWindow::OtherOptionsArrow,
-     {263, 8},
+     {318, 10},
      "Д р у г и е   о п ц и и",
      true},
 };
@@ -321,6 +321,8 @@ TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
        "Verdana",
        11},
       {"TimerModeBox", &TSettingsWindow::OtherOptions, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
+      {"LanguageLabel", &TSettingsWindow::OtherOptions, {146, 24, 206, 37}, "Язык:", "Verdana", 11},
+      {"LanguageList", &TSettingsWindow::OtherOptions, {208, 21, 314, 40}, "", "Arial", 9},
       {"ProgramLabel", &TSettingsWindow::PowerOffOptions, {7, 101, 73, 114}, "Программа", "Verdana", 11},
       {"ProgramEdit", &TSettingsWindow::PowerOffOptions, {75, 99, 218, 116}, "", "Verdana", 11},
       {"ProgramBrowseButton", &TSettingsWindow::PowerOffOptions, {220, 99, 242, 116}, "…", "Verdana", 11},
@@ -404,6 +406,19 @@ TEST_F(SettingsWindowTest, AllGroupsOpenAtOnceWithoutOverlapping) {
     for (size_t j = i + 1; j < open.size(); ++j) {
       RECT both;
       EXPECT_FALSE(IntersectRect(&both, &open[i], &open[j])) << i << " " << j;
+    }
+}
+
+// The groups grown for their options keep clear of the other groups' tabs, which stay shown beside them.
+TEST_F(SettingsWindowTest, AnOpenGroupCoversNoOtherGroupsTab) {
+  for (const Group& open : kGroups)
+    for (const Group& other : kGroups) {
+      if (&other == &open) continue;
+      const RECT options = (settings->*open.options)->BoundsRect(),
+                 tab = (settings->*other.tab)->BoundsRect();
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &options, &tab))
+          << (settings->*open.options)->Name << " " << (settings->*other.tab)->Name;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/WarningWindowDescription.h"
 
@@ -20,7 +21,7 @@ constexpr TAnswerButton kAnswerButtons[] = {
     {&TWarningWindow::NowButton, TWarningAnswer::Now},
 };
 
-std::string PostponeCaption(int minutes) { return "Отложить на " + std::to_string(minutes) + " мин"; }
+std::string PostponeCaption(int minutes) { return Text("warning.postpone", {std::to_string(minutes)}); }
 
 }  // namespace
 
@@ -28,8 +29,7 @@ TWarningWindow::TWarningWindow(TComponent* owner) : TForm(owner) {
   BeginLoading();
   BuildForm(*this, kWarningWindowDescription);
   EndLoading();
-  PostponeShortButton->SetCaption(PostponeCaption(kShortPostponeMinutes));
-  PostponeLongButton->SetCaption(PostponeCaption(kLongPostponeMinutes));
+  ShowPostponeCaptions();
   // A click on the window, not on a button, leaves Enter with the default answer.
   ActiveControl = CancelButton;
   // The window is the alert a screen reader announces; its name is the sentence.
@@ -37,6 +37,16 @@ TWarningWindow::TWarningWindow(TComponent* owner) : TForm(owner) {
     d.Name = SentenceLabel->Caption();
     d.Role = ROLE_SYSTEM_ALERT;
   };
+}
+
+void TWarningWindow::ShowTexts() {
+  ApplyTexts(*this, kWarningWindowDescription);
+  ShowPostponeCaptions();
+}
+
+void TWarningWindow::ShowPostponeCaptions() {
+  PostponeShortButton->SetCaption(PostponeCaption(kShortPostponeMinutes));
+  PostponeLongButton->SetCaption(PostponeCaption(kLongPostponeMinutes));
 }
 
 void TWarningWindow::ShowWarning(const std::string& sentence) {

@@ -24,6 +24,8 @@ class TWarningWindow : public TForm {
   void ShowWarning(const std::string& sentence);
   void HideWarning();
   bool Showing() const { return Visible(); }
+  // Every text but the sentence again, in the language now chosen; the sentence follows at the next count.
+  void ShowTexts();
 
   // Run when the user picks a button, Escape and the close box meaning Cancel (the window does not
   // hide itself).
@@ -40,4 +42,5 @@ class TWarningWindow : public TForm {
 
  private:
   void Answer(TWarningAnswer answer);
+  void ShowPostponeCaptions();
 };
