@@ -5,10 +5,18 @@
 
 // The settings file, named bare: the system's profile functions place it in the Windows directory.
 inline constexpr char kSettingsFileName[] = "ORV.ini";
+// The timer's language in the settings file (section and key): a code such as "en", or nothing for the
+// user's Windows display language. The installer speaks it too.
+inline constexpr char kLanguageSection[] = "Misc";
+inline constexpr char kLanguageKey[] = "Language";
 // The installer's own file, which the install copies beside the timer's files.
 inline constexpr char kInstallerFile[] = "Versadil.exe";
-// The title of the timer's main window and application, by which the test scripts find the window.
+// The title of the timer's main window and application in its own words (Russian).
 inline constexpr char kApplicationTitle[] = "Таймер Lumeva";
+// The window classes of the timer's main window and of its settings window, by which a later start and
+// the test scripts find them in every language.
+inline constexpr char kMainWindowClass[] = "TimerLumevaMain";
+inline constexpr char kSettingsWindowClass[] = "TimerLumevaSettings";
 // The tray icon's callback message; it has the number of WM_RBUTTONDOWN.
 inline constexpr unsigned kTrayMessage = 516;
 

@@ -43,7 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!claim.Holds()) {
     // Without arguments a later start shows the running timer: at logon, after an install, or a click.
     switch (HandOverToRunningTimer(claim, commandLine.Request.value_or(TRequest{TRequest::TKind::Show}),
-                                   Utf8ToWide(kApplicationTitle), kRunningTimerWait)) {
+                                   Utf8ToWide(kMainWindowClass), kRunningTimerWait)) {
       case THandOverResult::Accepted:
         return 0;
       case THandOverResult::Refused:

@@ -28,8 +28,12 @@ std::string ShellValue(const std::string& name) {
 TEST(ContractTest, ScriptsReadEveryConstantAsTheProgramsHaveIt) {
   const std::pair<const char*, std::string> constants[] = {
       {"kSettingsFileName", kSettingsFileName},
+      {"kLanguageSection", kLanguageSection},
+      {"kLanguageKey", kLanguageKey},
       {"kInstallerFile", kInstallerFile},
       {"kApplicationTitle", kApplicationTitle},
+      {"kMainWindowClass", kMainWindowClass},
+      {"kSettingsWindowClass", kSettingsWindowClass},
       {"kTrayMessage", std::to_string(kTrayMessage)},
       {"kRunKey", kRunKey},
       {"kAutorunValue", kAutorunValue},

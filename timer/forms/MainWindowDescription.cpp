@@ -1,6 +1,7 @@
 // The main window as stored: placement, and the nineteen skin controls in painting order.
 #include "MainWindowDescription.h"
 
+#include "timer/forms/WindowClasses.h"
 #include "timer/main/MainWindow.h"
 
 namespace {
@@ -175,7 +176,8 @@ const TFormDescription<TMainWindow> kMainWindowDescription{
     .ClientWidth = 396,
     .ClientHeight = 199,
     .ShowInTaskbar = false,  // a tray program
-    .AlphaBlendValue = 0,    // once alpha blending is on, invisible until faded in
+    .WindowClassName = kMainWindowClassName,
+    .AlphaBlendValue = 0,  // once alpha blending is on, invisible until faded in
     .Skin = &TMainWindow::Skin,
     .SkinGraphicName = kMainSurfacePicture,
     .SkinEntries = kMainSkinControls,

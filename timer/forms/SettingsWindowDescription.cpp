@@ -3,6 +3,7 @@
 // with their pictures and controls, in child order.
 #include "SettingsWindowDescription.h"
 
+#include "timer/forms/WindowClasses.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
@@ -456,6 +457,7 @@ const TFormDescription<TSettingsWindow> kSettingsWindowDescription{
     .Centred = true,
     .AutoSize = true,
     .DialogKeys = true,
+    .WindowClassName = kSettingsWindowClassName,
     .Font = &kWindow,
     .Controls = kControls,
     .OnActivate = &TSettingsWindow::FormActivate,

@@ -16,8 +16,8 @@ using K = TRequest::TKind;
 // A stand-in for the running timer's main window: takes hand-overs that carry its key.
 class Receiver {
  public:
-  Receiver(const std::string& title, const std::string& key) {
-    form.SetCaption(title);
+  Receiver(const wchar_t* windowClass, const std::string& key) {
+    form.WindowClassName = windowClass;
     form.BindMessage(WM_COPYDATA, [this, key](TMessage& message) {
       received = ReceivedRequest(message.LParam, key);
       message.Result = received.has_value();
@@ -50,12 +50,12 @@ TEST(SessionClaim, AStartThatTakesOverGetsAFreshKeyEveryStartThenReads) {
 TEST(SessionClaim, AHandOverReachesTheWindowThatKnowsTheKey) {
   TApplication app;
   TSessionClaim running;
-  Receiver window("Таймер под тестом", running.Key());
+  Receiver window(L"TimerUnderTest", running.Key());
   TSessionClaim second;
   for (const TRequest& request :
        {TRequest{K::Countdown, 1, 30}, TRequest{K::Alarm, 7, 5}, TRequest{K::Stop}}) {
     window.received.reset();
-    EXPECT_EQ(HandOverToRunningTimer(second, request, L"Таймер под тестом", 1000), THandOverResult::Accepted);
+    EXPECT_EQ(HandOverToRunningTimer(second, request, L"TimerUnderTest", 1000), THandOverResult::Accepted);
     EXPECT_EQ(window.received, request);
   }
 }
@@ -63,11 +63,11 @@ TEST(SessionClaim, AHandOverReachesTheWindowThatKnowsTheKey) {
 TEST(SessionClaim, AWindowWithAnotherKeyRefusesAndNoWindowIsNoTimer) {
   TApplication app;
   TSessionClaim running;
-  Receiver stranger("Таймер под тестом", "ffeeddccbbaa99887766554433221100");
+  Receiver stranger(L"TimerUnderTest", "ffeeddccbbaa99887766554433221100");
   TSessionClaim second;
-  EXPECT_EQ(HandOverToRunningTimer(second, {K::Show}, L"Таймер под тестом", 1000), THandOverResult::Refused);
+  EXPECT_EQ(HandOverToRunningTimer(second, {K::Show}, L"TimerUnderTest", 1000), THandOverResult::Refused);
   EXPECT_FALSE(stranger.received.has_value());
-  EXPECT_EQ(HandOverToRunningTimer(second, {K::Show}, L"Нет такого окна", 300), THandOverResult::NoTimer);
+  EXPECT_EQ(HandOverToRunningTimer(second, {K::Show}, L"NoSuchTimer", 300), THandOverResult::NoTimer);
 }
 
 }  // namespace

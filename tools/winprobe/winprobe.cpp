@@ -248,10 +248,17 @@ int wmain(int argc, wchar_t** wargv) {
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "menu-items") {
+    // The system may keep a hidden menu window of its own: the open menu is the visible one that has
+    // items.
     HWND menu = nullptr;
-    for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
-    if (!menu) return 1;
-    const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+    HMENU items = nullptr;
+    for (int i = 0; i < std::atoi(argv[2]) * 10 && !items; ++i, Sleep(100)) {
+      for (menu = FindWindowW(L"#32768", nullptr); menu;
+           menu = FindWindowExW(nullptr, menu, L"#32768", nullptr))
+        if (IsWindowVisible(menu) && (items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))))
+          break;
+    }
+    if (!items) return 1;
     for (int i = 0; i < GetMenuItemCount(items); ++i) {
       wchar_t text[256] = L"";
       MENUITEMINFOW info{};

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "framework/win/WinControl.h"
 #include "timer/request/HandOver.h"
 
 namespace {
@@ -40,18 +39,18 @@ bool SameUserAndSession(HWND window) {
   return process && !sid.empty() && sid == ProcessUserSid(GetCurrentProcess());
 }
 
-HWND FindTimerWindow(const std::wstring& title) {
+// By its window class, which no language changes.
+HWND FindTimerWindow(const std::wstring& windowClass) {
   struct Search {
-    const std::wstring& title;
+    const std::wstring& windowClass;
     HWND found = nullptr;
-  } search{title};
+  } search{windowClass};
   EnumWindows(
       [](HWND w, LPARAM p) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
-        wchar_t text[64] = {}, name[64] = {};
-        (void)GetWindowTextW(w, text, 64);
+        wchar_t name[64] = {};
         (void)GetClassNameW(w, name, 64);
-        if (s->title == text && std::wstring(kControlClassName) == name && SameUserAndSession(w)) {
+        if (s->windowClass == name && SameUserAndSession(w)) {
           s->found = w;
           return FALSE;
         }
@@ -109,11 +108,11 @@ bool TSessionClaim::TakeOver() {
 }
 
 THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TRequest& request,
-                                       const std::wstring& windowTitle, DWORD waitMilliseconds) {
+                                       const std::wstring& windowClass, DWORD waitMilliseconds) {
   const ULONGLONG deadline = GetTickCount64() + waitMilliseconds;
   for (;;) {
     const std::string key = claim.Key();
-    if (HWND window = key.empty() ? nullptr : FindTimerWindow(windowTitle)) {
+    if (HWND window = key.empty() ? nullptr : FindTimerWindow(windowClass)) {
       DWORD pid = 0;
       (void)GetWindowThreadProcessId(window, &pid);
       // A start from the user's own click may bring the running timer's window to the front.

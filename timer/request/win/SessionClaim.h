@@ -44,12 +44,12 @@ enum class THandOverResult {
   NoTimer,
 };
 
-// Hands the request to the running timer: finds its main window (class and title, checked to belong
+// Hands the request to the running timer: finds its main window (by its window class, checked to belong
 // to a process of this user in this session), lets it come to the foreground, and sends the request
 // with the claim's key. Waits up to waitMilliseconds for the window and the key, since the running
 // timer may still be starting.
 THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TRequest& request,
-                                       const std::wstring& windowTitle, DWORD waitMilliseconds);
+                                       const std::wstring& windowClass, DWORD waitMilliseconds);
 
 // The request a WM_COPYDATA's lParam carries, when it is a hand-over with this key that the command
 // line would take.
