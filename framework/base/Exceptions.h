@@ -69,10 +69,10 @@ class EListError : public Exception {
   explicit EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
-// A settings file the system refused to write.
+// A settings file the system refused to write; the text names the file.
 class EIniFileException : public Exception {
  public:
-  explicit EIniFileException(const std::string& fileName) : Exception("Unable to write to " + fileName) {}
+  using Exception::Exception;
 };
 
 // A zip archive that cannot be read safely or at all.

@@ -1,10 +1,18 @@
 # The tables of texts (one UTF-8 file per language, "key = text" lines, as ReadTextTable reads them):
-#   texts.py check DIR          every table of DIR against DIR/ru.txt: the same keys, the same
-#                               placeholders ({1}, {2}, ...) in the same order, no empty text, no line
-#                               that is not "key = text"; prints each fault, exit 1 when there is one
-#   texts.py pack DIR OUT.zip   checks, then packs every table but Russian (built into the program),
-#                               deflated, under its file name; the archive's time is fixed, so the same
-#                               tables always give the same bytes
+#   texts.py check DIR [SHARED...]
+#       every table of DIR against DIR/ru.txt: the same keys, the same placeholders ({1}, {2}, ...) in
+#       the same order, no empty text, no line that is not "key = text"; each SHARED folder (tables the
+#       program carries with its own, such as the framework's) the same way, and besides: no key in two
+#       folders, and every language of DIR in each SHARED folder too; prints each fault, exit 1 when
+#       there is one
+#   texts.py pack DIR [SHARED...] OUT.zip
+#       checks, then packs every language of DIR but Russian (built into the program), deflated, under
+#       its table's file name: DIR's table followed by each SHARED folder's; the archive's time is fixed,
+#       so the same tables always give the same bytes
+#   texts.py bare DIR OUT_DIR
+#       checks, then writes every language of DIR but Russian into OUT_DIR under its table's file name
+#       with its "key = text" lines only: the tables a program carries uncompressed, without the
+#       translators' comments
 import os
 import re
 import sys
@@ -33,12 +41,16 @@ def read_table(path):
     return texts, faults
 
 
-def check(folder):
+def languages(folder):
+    return sorted(name for name in os.listdir(folder) if name.endswith(".txt"))
+
+
+def check_folder(folder):
     reference, faults = read_table(os.path.join(folder, "ru.txt"))
     faults = [f"ru.txt:{fault}" for fault in faults]
     faults += [f"ru.txt: {key} is empty" for key, text in reference.items() if not text]
-    for name in sorted(os.listdir(folder)):
-        if not name.endswith(".txt") or name == "ru.txt":
+    for name in languages(folder):
+        if name == "ru.txt":
             continue
         texts, table_faults = read_table(os.path.join(folder, name))
         faults += [f"{name}:{fault}" for fault in table_faults]
@@ -54,26 +66,68 @@ def check(folder):
     return faults
 
 
-def pack(folder, out):
+def check(folders):
+    faults = []
+    for folder in folders:
+        shown = os.path.relpath(folder)
+        faults += [f"{shown}/{fault}" for fault in check_folder(folder)]
+    owner = {}
+    for folder in folders:
+        for key in read_table(os.path.join(folder, "ru.txt"))[0]:
+            if key in owner:
+                faults.append(f"{os.path.relpath(folder)}/ru.txt: {key} is in {os.path.relpath(owner[key])} too")
+            owner.setdefault(key, folder)
+    for shared in folders[1:]:
+        faults += [f"{os.path.relpath(shared)}: {name} is missing ({os.path.relpath(folders[0])} has it)"
+                   for name in languages(folders[0]) if name not in languages(shared)]
+    return faults
+
+
+def joined(folders, name):
+    tables = []
+    for folder in folders:
+        with open(os.path.join(folder, name), "rb") as table:
+            tables.append(table.read().removeprefix(b"\xef\xbb\xbf").rstrip(b"\r\n") + b"\n")
+    return b"".join(tables)
+
+
+def pack(folders, out):
     with zipfile.ZipFile(out + ".part", "w") as archive:
-        for name in sorted(os.listdir(folder)):
-            if not name.endswith(".txt") or name == "ru.txt":
+        for name in languages(folders[0]):
+            if name == "ru.txt":
                 continue
             info = zipfile.ZipInfo(name, ARCHIVE_TIME)
             info.compress_type = zipfile.ZIP_DEFLATED
-            with open(os.path.join(folder, name), "rb") as table:
-                archive.writestr(info, table.read(), compresslevel=9)
+            archive.writestr(info, joined(folders, name), compresslevel=9)
     os.replace(out + ".part", out)
 
 
+def bare(folder, out):
+    os.makedirs(out, exist_ok=True)
+    for name in languages(folder):
+        if name == "ru.txt":
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8-sig") as table:
+            lines = [line.strip() + "\n" for line in table if line.strip() and not line.strip().startswith("#")]
+        with open(os.path.join(out, name), "w", encoding="utf-8", newline="") as written:
+            written.writelines(lines)
+
+
 def main(args):
-    faults = check(args[1])
+    command, folders = args[0], args[1:]
+    if command == "pack":
+        folders, out = args[1:-1], args[-1]
+    elif command == "bare":
+        folders, out = args[1:2], args[2]
+    faults = check(folders)
     for fault in faults:
         print(fault)
     if faults:
         return 1
-    if args[0] == "pack":
-        pack(args[1], args[2])
+    if command == "pack":
+        pack(folders, out)
+    elif command == "bare":
+        bare(folders[0], out)
     return 0
 
 

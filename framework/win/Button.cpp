@@ -3,6 +3,8 @@
 
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
+
 TButton::TButton(TComponent* owner) : TSystemControl(owner) { SetBounds(0, 0, 75, 25); }
 
 void TButton::FillCreateParams(TCreateParams& params) {
@@ -20,5 +22,5 @@ void TButton::DescribeAccessibly(TAccessibleDescription& d) {
   TWinControl::DescribeAccessibly(d);
   d.Role = ROLE_SYSTEM_PUSHBUTTON;
   d.State |= STATE_SYSTEM_FOCUSABLE | (Default ? STATE_SYSTEM_DEFAULT : 0);
-  d.DefaultAction = "Нажать";
+  d.DefaultAction = Text("accessible.action.press");
 }

@@ -1,4 +1,4 @@
-// Modal message dialogs with Russian captions and any set of buttons.
+// Modal message dialogs with captions and buttons in the program's language, and any set of buttons.
 #include "Dialogs.h"
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include "AnsiText.h"
 #include "Handles.h"
 #include "Window.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
@@ -25,31 +26,33 @@ static_assert(static_cast<int>(TModalResult::mrOk) == IDOK &&
 struct ButtonKind {
   TMsgDlgBtn button;
   TModalResult result;
-  const wchar_t* label;
+  const char* labelKey;
 };
 
 const ButtonKind kButtonKinds[] = {
-    {TMsgDlgBtn::mbYes, TModalResult::mrYes, L"Да"},
-    {TMsgDlgBtn::mbNo, TModalResult::mrNo, L"Нет"},
-    {TMsgDlgBtn::mbOK, TModalResult::mrOk, L"OK"},
-    {TMsgDlgBtn::mbCancel, TModalResult::mrCancel, L"Отмена"},
-    {TMsgDlgBtn::mbAbort, TModalResult::mrAbort, L"Прервать"},
-    {TMsgDlgBtn::mbRetry, TModalResult::mrRetry, L"Повторить"},
-    {TMsgDlgBtn::mbIgnore, TModalResult::mrIgnore, L"Пропустить"},
+    {TMsgDlgBtn::mbYes, TModalResult::mrYes, "dialog.button.yes"},
+    {TMsgDlgBtn::mbNo, TModalResult::mrNo, "dialog.button.no"},
+    {TMsgDlgBtn::mbOK, TModalResult::mrOk, "dialog.button.ok"},
+    {TMsgDlgBtn::mbCancel, TModalResult::mrCancel, "dialog.button.cancel"},
+    {TMsgDlgBtn::mbAbort, TModalResult::mrAbort, "dialog.button.abort"},
+    {TMsgDlgBtn::mbRetry, TModalResult::mrRetry, "dialog.button.retry"},
+    {TMsgDlgBtn::mbIgnore, TModalResult::mrIgnore, "dialog.button.ignore"},
 };
 
-const wchar_t* CaptionOf(TMsgDlgType type) {
+std::wstring Label(const ButtonKind& kind) { return Utf8ToWide(Text(kind.labelKey)); }
+
+const char* CaptionKey(TMsgDlgType type) {
   switch (type) {
     case TMsgDlgType::mtWarning:
-      return L"Предупреждение";
+      return "dialog.caption.warning";
     case TMsgDlgType::mtError:
-      return L"Ошибка";
+      return "dialog.caption.error";
     case TMsgDlgType::mtInformation:
-      return L"Информация";
+      return "dialog.caption.information";
     case TMsgDlgType::mtConfirmation:
-      return L"Подтверждение";
+      return "dialog.caption.confirmation";
   }
-  return L"";
+  return "";
 }
 
 // A shared system icon: never destroyed.
@@ -142,7 +145,7 @@ MessageDialog::MessageDialog(const std::string& text, TMsgDlgType type, const TM
   const TWindowClass windowClass{.Name = kClassName,
                                  .Cursor = LoadCursorW(nullptr, IDC_ARROW),
                                  .Background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
-  window_.reset(CreateTargetWindow(*this, windowClass, CaptionOf(type),
+  window_.reset(CreateTargetWindow(*this, windowClass, Utf8ToWide(Text(CaptionKey(type))),
                                    {.ExStyle = WS_EX_DLGMODALFRAME,
                                     .Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                                     .Parent = GetActiveWindow()}));
@@ -179,7 +182,7 @@ void MessageDialog::Layout(const std::wstring& text, HICON icon) {
   const SIZE textSize = TextSize(dc.get(), text, GetSystemMetrics(SM_CXSCREEN) / 2);
   int buttonWidth = dluX(50);
   for (const ButtonKind& kind : buttons_) {
-    buttonWidth = std::max<int>(buttonWidth, TextSize(dc.get(), kind.label, MAXSHORT).cx + 2 * margin);
+    buttonWidth = std::max<int>(buttonWidth, TextSize(dc.get(), Label(kind), MAXSHORT).cx + 2 * margin);
   }
   const int buttonHeight = dluY(14);
   const int buttonGap = dluX(4);
@@ -201,7 +204,8 @@ void MessageDialog::Layout(const std::wstring& text, HICON icon) {
   int left = (clientWidth - buttonsWidth) / 2;
   for (const ButtonKind& kind : buttons_) {
     const DWORD style = WS_TABSTOP | (&kind == &buttons_.front() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-    AddChild(L"BUTTON", kind.label, style, {left, buttonsTop, left + buttonWidth, buttonsTop + buttonHeight},
+    AddChild(L"BUTTON", Label(kind).c_str(), style,
+             {left, buttonsTop, left + buttonWidth, buttonsTop + buttonHeight},
              static_cast<int>(kind.result));
     left += buttonWidth + buttonGap;
   }

@@ -1,4 +1,4 @@
-// Modal message dialogs with Russian captions and any set of buttons.
+// Modal message dialogs with captions and buttons in the program's language, and any set of buttons.
 #pragma once
 
 #include <set>

@@ -6,6 +6,7 @@
 #include "AnsiText.h"
 #include "framework/base/Convert.h"
 #include "framework/base/Exceptions.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   if (!WritePrivateProfileStringA(Utf8ToAnsi(section).c_str(), Utf8ToAnsi(key).c_str(),
                                   Utf8ToAnsi(value).c_str(), ansiFileName_.c_str())) {
-    throw EIniFileException(fileName_);
+    throw EIniFileException(Text("error.settingsFile.write", {fileName_}));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <mmsystem.h>
 
 #include "AnsiText.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ MCIERROR TMediaPlayer::Status(DWORD item, DWORD_PTR& value) const {
 // has stopped at its end starts again from the beginning. A sound that has reached its end but whose
 // player has not yet stopped is left alone: a rewind then would wait on the player for ever under Wine.
 void TMediaPlayer::Play() {
-  if (device_ == 0) throw EMCIDeviceError("No MCI device open");
+  if (device_ == 0) throw EMCIDeviceError(Text("error.sound.noDevice"));
   DWORD_PTR mode = 0;
   if (Status(MCI_STATUS_MODE, mode) == 0 && mode == MCI_MODE_PLAY) return;
   DWORD_PTR position = 0;

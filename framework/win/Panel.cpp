@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include "Form.h"
+#include "framework/texts/Texts.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 185, 41); }
 
@@ -83,6 +84,6 @@ void TPanel::DescribeAccessibly(TAccessibleDescription& d) {
   d.Role = TabStop ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_PANE;
   if (TabStop) {
     d.State |= STATE_SYSTEM_FOCUSABLE;
-    d.DefaultAction = "Нажать";
+    d.DefaultAction = Text("accessible.action.press");
   }
 }

@@ -3,6 +3,8 @@
 
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
+
 namespace {
 
 bool CanTakeFocus(const TRadioButton& radio) { return radio.Visible() && radio.Enabled(); }
@@ -54,5 +56,5 @@ void TRadioButton::DescribeAccessibly(TAccessibleDescription& d) {
   TWinControl::DescribeAccessibly(d);
   d.Role = ROLE_SYSTEM_RADIOBUTTON;
   d.State |= STATE_SYSTEM_FOCUSABLE | (checked_ ? STATE_SYSTEM_CHECKED : 0);
-  d.DefaultAction = "Выбрать";
+  d.DefaultAction = Text("accessible.action.select");
 }

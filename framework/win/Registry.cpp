@@ -3,6 +3,7 @@
 
 #include "AnsiText.h"
 #include "framework/base/Exceptions.h"
+#include "framework/texts/Texts.h"
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   CloseKey();
@@ -26,7 +27,7 @@ void TRegistry::WriteString(const std::string& name, const std::string& value) {
   const DWORD bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
   if (!current_ || RegSetValueExW(current_.get(), Utf8ToWide(name).c_str(), 0, REG_SZ,
                                   reinterpret_cast<const BYTE*>(data.c_str()), bytes) != ERROR_SUCCESS)
-    throw Exception("Failed to set data for '" + name + "'");
+    throw Exception(Text("error.registry.write", {name}));
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {

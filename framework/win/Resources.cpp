@@ -1,17 +1,9 @@
-// RCDATA resources of the running program, read in place or unpacked.
+// Files of the zip archives among the running program's RCDATA resources, unpacked.
 #include "Resources.h"
 
 #include <memory>
 
 #include "framework/base/ZipArchive.h"
-
-std::span<const uint8_t> ProgramResource(int id) {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
-  if (!resource) return {};
-  const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(module, resource)));
-  return {data, SizeofResource(module, resource)};
-}
 
 std::vector<uint8_t> ProgramResourceFile(int archiveId, const std::string& name) {
   const std::span<const uint8_t> archive = ProgramResource(archiveId);

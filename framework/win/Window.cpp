@@ -4,6 +4,7 @@
 #include <set>
 
 #include "AnsiText.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void RaiseLastOSError() {
   std::wstring message(text ? text : L"", length);
   if (text) (void)LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) message.pop_back();
-  throw EOSError("System Error.  Code: " + std::to_string(code) + ".\n" + WideToUtf8(message));
+  throw EOSError(Text("error.system", {std::to_string(code), WideToUtf8(message)}));
 }
 
 void RegisterWindowClass(const TWindowClass& windowClass) {

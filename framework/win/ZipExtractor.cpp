@@ -12,6 +12,7 @@
 #include "framework/base/ZipArchive.h"
 #include "framework/base/ZipErrors.h"
 #include "framework/base/ZipFiles.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ void CreateFolderWithParents(const std::string& folder) {
        at = path.find_first_of(L"\\/", at + 1))
     (void)CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
   (void)CreateDirectoryW(path.c_str(), nullptr);
-  if (!DirectoryExists(path)) throw Exception("Cannot create folder " + folder);
+  if (!DirectoryExists(path)) throw Exception(Text("zip.error.createFolder", {folder}));
 }
 
 bool UserAgreesToReplace(const std::string& name) {
-  const std::wstring text = Utf8ToWide("Replace existing file " + name + "?");
-  return MessageBoxW(GetActiveWindow(), text.c_str(), L"File Exists Alert", MB_YESNO | MB_ICONQUESTION) ==
-         IDYES;
+  const std::wstring text = Utf8ToWide(Text("zip.replace.question", {name}));
+  const std::wstring caption = Utf8ToWide(Text("zip.replace.caption"));
+  return MessageBoxW(GetActiveWindow(), text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 FILETIME FileTimeOf(const TZipEntry& entry) {
@@ -85,12 +86,12 @@ void WriteEntry(const TZipEntry& entry, const std::vector<uint8_t>& bytes, const
   const DWORD atCreation = attributes & ~FILE_ATTRIBUTE_READONLY;
   UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               atCreation != 0 ? atCreation : FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) throw Exception("Cannot create file " + path);
+  if (!file) throw Exception(Text("zip.error.createFile", {path}));
   for (size_t done = 0; done < bytes.size();) {
     const DWORD block = static_cast<DWORD>(std::min(kBlockSize, bytes.size() - done));
     DWORD written = 0;
     if (!WriteFile(file.get(), bytes.data() + done, block, &written, nullptr) || written != block)
-      throw Exception("Cannot write file " + path);
+      throw Exception(Text("zip.error.writeFile", {path}));
     done += block;
     LetMessagesThrough();
   }

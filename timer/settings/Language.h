@@ -9,8 +9,6 @@
 
 class TIniFile;
 
-// The user's display languages as Windows names them, most preferred first ("de-DE", "en-US").
-std::vector<std::string> UserDisplayLanguages();
 // The code of the language to speak (one of kLanguages).
 std::string ChosenLanguage(const TIniFile& file);
 // From now on every text is looked up in the language's table, then English's, then Russian's.
