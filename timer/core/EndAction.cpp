@@ -2,25 +2,26 @@
 #include "EndAction.h"
 
 #include "framework/base/Convert.h"
+#include "framework/texts/Texts.h"
 
 namespace {
 
 struct TActionTexts {
   TEndAction Action;
   const char* Word;
-  const char* Name;
-  // The warning's sentence up to the time left.
-  const char* Coming;
+  // The keys of the action's name and of its warning's sentence, with the time left in it.
+  const char* NameKey;
+  const char* WarningKey;
 };
 
 const TActionTexts kTexts[] = {
-    {TEndAction::PowerOff, "off", "Выключить компьютер", "Компьютер будет выключен через"},
-    {TEndAction::Restart, "restart", "Перезагрузить", "Компьютер будет перезагружен через"},
-    {TEndAction::Sleep, "sleep", "Спящий режим", "Компьютер перейдёт в спящий режим через"},
-    {TEndAction::Hibernate, "hibernate", "Гибернация", "Компьютер перейдёт в гибернацию через"},
-    {TEndAction::Lock, "lock", "Заблокировать", "Компьютер будет заблокирован через"},
-    {TEndAction::SignOut, "signout", "Выйти из системы", "Сеанс будет завершён через"},
-    {TEndAction::StartProgram, "program", "Запустить программу", "Программа будет запущена через"},
+    {TEndAction::PowerOff, "off", "endAction.powerOff.name", "endAction.powerOff.warning"},
+    {TEndAction::Restart, "restart", "endAction.restart.name", "endAction.restart.warning"},
+    {TEndAction::Sleep, "sleep", "endAction.sleep.name", "endAction.sleep.warning"},
+    {TEndAction::Hibernate, "hibernate", "endAction.hibernate.name", "endAction.hibernate.warning"},
+    {TEndAction::Lock, "lock", "endAction.lock.name", "endAction.lock.warning"},
+    {TEndAction::SignOut, "signout", "endAction.signOut.name", "endAction.signOut.warning"},
+    {TEndAction::StartProgram, "program", "endAction.program.name", "endAction.program.warning"},
 };
 
 const TActionTexts& TextsOf(TEndAction action) {
@@ -40,12 +41,13 @@ std::optional<TEndAction> EndActionFromWord(const std::string& word) {
   return std::nullopt;
 }
 
-std::string EndActionName(TEndAction action) { return TextsOf(action).Name; }
+std::string EndActionName(TEndAction action) { return Text(TextsOf(action).NameKey); }
 
 std::string EndActionWarning(TEndAction action, int secondsLeft) {
   const int seconds = secondsLeft < 0 ? 0 : secondsLeft;
-  return std::string(TextsOf(action).Coming) + " " + std::to_string(seconds / 60) + ":" +
-         (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60) + ".";
+  const std::string timeLeft =
+      std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+  return Text(TextsOf(action).WarningKey, {timeLeft});
 }
 
 bool EndActionClosesPrograms(TEndAction action) {

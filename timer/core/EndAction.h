@@ -18,9 +18,9 @@ std::string EndActionWord(TEndAction action);
 // The action a word names, in any letter case; none for any other word.
 std::optional<TEndAction> EndActionFromWord(const std::string& word);
 
-// The action as a choice reads: "Выключить компьютер", "Перезагрузить", ...
+// The action as a choice reads, in the program's language ("Power off the computer", "Restart", ...).
 std::string EndActionName(TEndAction action);
-// The warning's sentence, counting: "Компьютер будет выключен через 0:45." (minutes:seconds).
+// The warning's sentence, counting: "The computer will power off in 0:45." (minutes:seconds).
 std::string EndActionWarning(TEndAction action, int secondsLeft);
 // Whether the action ends the user's programs, so that "LightShutdown" lets them refuse it.
 bool EndActionClosesPrograms(TEndAction action);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/texts/Texts.h"
 #include "timer/core/TimeFormat.h"
 
 namespace {
@@ -27,6 +28,8 @@ int SecondsLeft(int64_t end, int64_t now) {
 }
 
 }  // namespace
+
+std::string TrayTitle() { return Text("program.name"); }
 
 void TTimerCore::SetMode(TTimerMode mode) {
   if (mode == mode_) return;
@@ -209,7 +212,7 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
   std::string tipTime;
   if (running_ && mode_ == TTimerMode::Countdown && paused_) {
     result.Display = CountText(SecondsLeft(pausedLeft_, 0));
-    tipTime = result.Display + " (пауза)";
+    tipTime = Text("tray.tip.paused", {result.Display});
   } else if (running_ && mode_ == TTimerMode::Countdown) {
     // A count taken over from the alarm clock starts now.
     if (!end_) end_ = now.Monotonic + int64_t{count_} * 1000;
@@ -247,7 +250,7 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
   previousTick_ = now;
   warningShown_ = result.Warning.has_value();
   result.AlarmStarted = result.Alarm != TAlarmAction::None && !wasRinging;
-  trayTip_ = tipTime.empty() ? kTrayTitle : kTrayTitle + (" " + tipTime);
+  trayTip_ = tipTime.empty() ? TrayTitle() : Text("tray.tip.time", {tipTime});
   return result;
 }
 

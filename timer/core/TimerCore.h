@@ -13,8 +13,8 @@
 #include "timer/core/EndAction.h"
 #include "timer/core/TimeOfDay.h"
 
-// The tray icon's tip while nothing runs.
-inline constexpr char kTrayTitle[] = "Таймер Lumeva";
+// The tray icon's tip while nothing runs: the program's name, in its language.
+std::string TrayTitle();
 
 enum class TTimerMode { Countdown, AlarmClock };
 enum class TTimeField { Hours, Minutes };
@@ -108,7 +108,7 @@ class TTimerCore {
   // each tick within the warning the plan last gave.
   TTickResult Tick(const TTimeOfDay& timeOfDay, int64_t monotonic, const std::function<TEndPlan()>& endPlan);
 
-  // The title, followed by the time left or the alarm time while one runs.
+  // The title, with the time left or the alarm time while one runs, in the language of the last tick.
   const std::string& TrayTip() const { return trayTip_; }
 
  private:
@@ -149,5 +149,5 @@ class TTimerCore {
   std::optional<TEndPlan> plan_;
   // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
   std::optional<TReading> previousTick_;
-  std::string trayTip_ = kTrayTitle;
+  std::string trayTip_ = TrayTitle();
 };

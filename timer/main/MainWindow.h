@@ -186,7 +186,7 @@ class TMainWindow : public TForm {
   int fadeTarget_ = 0;
   int fadeSpeed_ = 0;
   bool soundReady_ = true;
-  std::string trayTip_ = kTrayTitle;
+  std::string trayTip_ = TrayTitle();
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;

@@ -3,35 +3,29 @@
 
 #include <optional>
 
+#include "framework/texts/Texts.h"
+
 namespace {
-
-const char kSleepUnavailable[] = "Спящий режим недоступен на этом компьютере.";
-const char kHibernateUnavailable[] = "Гибернация недоступна на этом компьютере.";
-const char kNoProgram[] = "Не выбрана программа для запуска.";
-
-std::string Quoted(const std::string& path) { return "«" + path + "»"; }
-
-std::string NotFound(const std::string& path) { return "Файл " + Quoted(path) + " не найден."; }
 
 // What could not be done, as the failure's sentence begins.
 std::string FailedTo(TEndAction action, const std::string& path) {
   switch (action) {
     case TEndAction::PowerOff:
-      return "Не удалось выключить компьютер";
+      return Text("endAction.powerOff.failed");
     case TEndAction::Restart:
-      return "Не удалось перезагрузить компьютер";
+      return Text("endAction.restart.failed");
     case TEndAction::Sleep:
-      return "Не удалось перевести компьютер в спящий режим";
+      return Text("endAction.sleep.failed");
     case TEndAction::Hibernate:
-      return "Не удалось перевести компьютер в гибернацию";
+      return Text("endAction.hibernate.failed");
     case TEndAction::Lock:
-      return "Не удалось заблокировать компьютер";
+      return Text("endAction.lock.failed");
     case TEndAction::SignOut:
-      return "Не удалось выйти из системы";
+      return Text("endAction.signOut.failed");
     case TEndAction::StartProgram:
       break;
   }
-  return "Не удалось запустить " + Quoted(path);
+  return Text("endAction.program.failed", {path});
 }
 
 // The system's reasons are sentences of their own, mostly with their full stop.
@@ -78,10 +72,11 @@ std::optional<std::string> Call(TEndActionCalls& calls, TEndAction action, bool 
 // Why the action cannot be asked for at all; empty when it can.
 std::string Refusal(TEndActionCalls& calls, TEndAction action, const TEndProgram& program) {
   if (!EndActionAvailable(calls, action))
-    return action == TEndAction::Sleep ? kSleepUnavailable : kHibernateUnavailable;
+    return Text(action == TEndAction::Sleep ? "endAction.sleep.unavailable"
+                                            : "endAction.hibernate.unavailable");
   if (action == TEndAction::StartProgram) {
-    if (program.Path.empty()) return kNoProgram;
-    if (!calls.FileExists(program.Path)) return NotFound(program.Path);
+    if (program.Path.empty()) return Text("endAction.program.none");
+    if (!calls.FileExists(program.Path)) return Text("endAction.program.notFound", {program.Path});
   }
   return "";
 }

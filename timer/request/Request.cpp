@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "framework/base/Convert.h"
+#include "framework/texts/Texts.h"
 
 TRequest::TRequest(TKind kind, int hours, int minutes, std::optional<TEnding> ending)
     : Kind(kind), Hours(hours), Minutes(minutes), Ending(ending) {}
@@ -13,8 +14,6 @@ TRequest::TRequest(TKind kind, int hours, int minutes, std::optional<TEnding> en
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
 std::vector<std::string> Words(const std::vector<std::string>& arguments) {
   std::vector<std::string> words;
@@ -64,8 +63,9 @@ TUnit UnitAt(const std::string& text, size_t& at) {
   static const struct {
     const char* spelling;
     TUnit unit;
-  } kUnits[] = {{"h", TUnit::Hours},   {"H", TUnit::Hours},   {"ч", TUnit::Hours},   {"Ч", TUnit::Hours},
-                {"m", TUnit::Minutes}, {"M", TUnit::Minutes}, {"м", TUnit::Minutes}, {"М", TUnit::Minutes}};
+  } kUnits[] = {{"h", TUnit::Hours},   {"H", TUnit::Hours},  {"m", TUnit::Minutes}, {"M", TUnit::Minutes},
+                {"ч", TUnit::Hours},   {"Ч", TUnit::Hours},     // not a text: the command line's own letters
+                {"м", TUnit::Minutes}, {"М", TUnit::Minutes}};  // not a text
   for (const auto& u : kUnits) {
     const std::string spelling = u.spelling;
     if (text.compare(at, spelling.size(), spelling) == 0) {
@@ -93,24 +93,20 @@ TCommandLine Countdown(const std::string& joined, const std::string& shown) {
   int hours = 0, minutes = 0;
   bool hoursSeen = false, minutesSeen = false;
   for (size_t at = 0; at < joined.size();) {
-    if (!IsDigit(joined[at])) return Refused("Непонятное слово " + Quoted(shown) + ".");
+    if (!IsDigit(joined[at])) return Refused(Text("commandLine.error.unknownWord", {shown}));
     const int number = NumberAt(joined, at);
-    if (at == joined.size())
-      return Refused(Quoted(shown) + ": не указана единица — пишите " + joined + "m (минуты) или " + joined +
-                     "h (часы).");
+    if (at == joined.size()) return Refused(Text("commandLine.error.noUnit", {shown, joined}));
     const TUnit unit = UnitAt(joined, at);
-    if (unit == TUnit::None) return Refused("Непонятное слово " + Quoted(shown) + ".");
+    if (unit == TUnit::None) return Refused(Text("commandLine.error.unknownWord", {shown}));
     if (minutesSeen || (unit == TUnit::Hours && hoursSeen))
-      return Refused(Quoted(shown) +
-                     ": сначала часы, потом минуты, и каждые по одному разу — например 1h30m.");
+      return Refused(Text("commandLine.error.unitOrder", {shown}));
     (unit == TUnit::Hours ? hoursSeen : minutesSeen) = true;
     (unit == TUnit::Hours ? hours : minutes) = number;
   }
-  if (hoursSeen && minutes > 59) return Refused(Quoted(shown) + ": после часов минут бывает от 0 до 59.");
+  if (hoursSeen && minutes > 59) return Refused(Text("commandLine.error.minutesAfterHours", {shown}));
   const long total = long{hours} * 60 + minutes;
-  if (total == 0) return Refused(Quoted(shown) + ": отсчёт нулевой длины — таймеру нечего отсчитывать.");
-  if (total > kLongestCountdownMinutes)
-    return Refused(Quoted(shown) + ": это дольше 99h59m — больше, чем может показать окно таймера.");
+  if (total == 0) return Refused(Text("commandLine.error.zeroLength", {shown}));
+  if (total > kLongestCountdownMinutes) return Refused(Text("commandLine.error.tooLong", {shown}));
   return {TRequest{TRequest::TKind::Countdown, static_cast<int>(total / 60), static_cast<int>(total % 60)},
           ""};
 }
@@ -123,9 +119,9 @@ TCommandLine Alarm(const std::string& word) {
   size_t minuteAt = colon + 1;
   const int minute = colon == std::string::npos ? 0 : NumberAt(word, minuteAt);
   if (at != colon || colon == 0 || colon > 2 || minuteAt != word.size() || minuteAt - colon != 3)
-    return Refused(Quoted(word) + " — не время суток: пишите часы и минуты, например 7:30 или 07:30.");
-  if (hour > 23) return Refused(Quoted(word) + ": часы будильника — от 0 до 23.");
-  if (minute > 59) return Refused(Quoted(word) + ": минуты — от 00 до 59.");
+    return Refused(Text("commandLine.error.notTimeOfDay", {word}));
+  if (hour > 23) return Refused(Text("commandLine.error.alarmHour", {word}));
+  if (minute > 59) return Refused(Text("commandLine.error.alarmMinute", {word}));
   return {TRequest{TRequest::TKind::Alarm, hour, minute}, ""};
 }
 
@@ -143,7 +139,7 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   if (const auto kind = Keyword(words[0])) {
     read.Request = TRequest{*kind};
   } else if (Ending(words[0])) {
-    return Refused(Quoted(words[0]) + ": сначала время, потом действие — например 45m " + words[0] + ".");
+    return Refused(Text("commandLine.error.actionFirst", {words[0]}));
   } else if (words[0][0] == '+' && words[0].size() > 1) {
     std::string joined = words[0].substr(1), shown = words[0];
     for (; next < words.size() && LooksLikeDuration(words[next]); ++next) {
@@ -162,7 +158,7 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     }
     read = Countdown(joined, shown);
   } else {
-    return Refused("Непонятное слово " + Quoted(words[0]) + ".");
+    return Refused(Text("commandLine.error.unknownWord", {words[0]}));
   }
   const bool timed = read.Request && (read.Request->Kind == TRequest::TKind::Countdown ||
                                       read.Request->Kind == TRequest::TKind::Alarm);
@@ -171,12 +167,10 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       read.Request->Ending = ending;
       ++next;
     } else if (IsLetters(words[next])) {
-      return Refused("Непонятное действие " + Quoted(words[next]) + ": после времени можно написать " +
-                     kEndingWords + ".");
+      return Refused(Text("commandLine.error.unknownAction", {words[next], kEndingWords}));
     }
   }
-  if (read.Request && next < words.size())
-    return Refused("Лишнее слово " + Quoted(words[next]) + ": за один запуск — одна команда.");
+  if (read.Request && next < words.size()) return Refused(Text("commandLine.error.extraWord", {words[next]}));
   return read;
 }
 

@@ -3,8 +3,6 @@
 
 #include <string>
 
-// The usage: every request with an example, the limits, and what forgiving is done.
-extern const char kCommandLineUsage[];
-
-// The message box's text: what was wrong, then the usage.
+// The message box's text: what was wrong, then the usage (every request with an example, the limits,
+// and what forgiving is done).
 std::string CommandLineRefusal(const std::string& error);

@@ -3,6 +3,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/PictureBudget.h"
+#include "framework/texts/Texts.h"
 
 TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps) {
   try {
@@ -27,14 +28,9 @@ TSkinLoadOutcome RunSkinLoad(const TSkinLoadSteps& steps) {
 std::string SkinWarningText(TSkinWarning warning, const std::string& archiveName) {
   switch (warning) {
     case TSkinWarning::M1:
-      return "Использование скина " + archiveName +
-             " невозможно, поскольку он имеет неправильную структкру. Возможно, файл Skin.ini неверно "
-             "составлен или просто отсутствует. Попробуйте отказаться от чтения файла Skin.ini сняв "
-             "соответствующий флажок в окне настроек программы.";
+      return Text("skin.warning.badDescription", {archiveName});
     case TSkinWarning::M2:
-      return "Использование скина " + archiveName +
-             " невозможно, поскольку файл не найден, либо скин имеет неправильную структуру. Будет "
-             "использован скин по умолчанию.";
+      return Text("skin.warning.notLoaded", {archiveName});
     case TSkinWarning::None:
       break;
   }

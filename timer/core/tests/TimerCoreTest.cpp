@@ -80,7 +80,7 @@ TEST_F(TimerCoreTest, IdleShowsTheTimeOfDayAndTheBareTitle) {
   EXPECT_EQ(tick.Display, "07:05:09");
   EXPECT_EQ(tick.Alarm, TAlarmAction::None);
   EXPECT_FALSE(tick.BlinkSetTime);
-  EXPECT_EQ(core.TrayTip(), kTrayTitle);
+  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva");
 }
 
 TEST_F(TimerCoreTest, CountdownRunsAgainstTheMonotonicClock) {
@@ -264,13 +264,13 @@ TEST_F(TimerCoreTest, ModeChangesTakeEffectAtTheNextTick) {
   TTickResult tick = TickAt(119'000, {10, 0, 0});
   EXPECT_EQ(tick.Display, "10:00:00");
   EXPECT_EQ(tick.Alarm, TAlarmAction::None);
-  EXPECT_EQ(core.TrayTip(), std::string(kTrayTitle) + " 00:02:00");
+  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:02:00");
   core.SetMode(TTimerMode::Countdown);
   EXPECT_EQ(TickAt(500'000).Display, "00:00:01");
 }
 
 TEST_F(TimerCoreTest, TrayTipFollowsTheCountAndTheArmedAlarm) {
-  const std::string title = kTrayTitle;
+  const std::string title = "Таймер Lumeva";
   SetTime(0, 1);
   core.Switch(true, 0);
   TickAt(0);

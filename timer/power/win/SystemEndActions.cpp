@@ -8,6 +8,7 @@
 
 #include "framework/base/Utf16.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/Handles.h"
 
 static_assert(kEndSessionSignOut == EWX_LOGOFF && kEndSessionPowerOff == EWX_SHUTDOWN &&
@@ -32,7 +33,7 @@ std::string LastErrorReason(const std::wstring& subject = L"") {
     reason.replace(at, 2, subject);
   const wchar_t kBlanks[] = L" \t\r\n";
   const size_t first = reason.find_first_not_of(kBlanks);
-  if (first == std::wstring::npos) return "системная ошибка " + std::to_string(code);
+  if (first == std::wstring::npos) return Text("endAction.systemError", {std::to_string(code)});
   return WideToUtf8(reason.substr(first, reason.find_last_not_of(kBlanks) - first + 1));
 }
 

@@ -4,6 +4,8 @@
 
 #include <oleacc.h>
 
+#include "framework/texts/Texts.h"
+
 void TVsClipRect::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left, top_ = top, width_ = width, height_ = height;
@@ -131,10 +133,10 @@ void TVsButton::DescribeAccessibly(TAccessibleDescription& d) {
   if (Style == TVsButtonStyle::bsSwitch) {
     d.Role = ROLE_SYSTEM_CHECKBUTTON;
     if (down_) d.State |= STATE_SYSTEM_CHECKED;
-    d.DefaultAction = down_ ? "Выключить" : "Включить";
+    d.DefaultAction = Text(down_ ? "skin.switch.turnOff" : "skin.switch.turnOn");
   } else {
     d.Role = ROLE_SYSTEM_PUSHBUTTON;
     if (pressed_) d.State |= STATE_SYSTEM_PRESSED;
-    d.DefaultAction = "Нажать";
+    d.DefaultAction = Text("accessible.action.press");
   }
 }
