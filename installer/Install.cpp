@@ -4,6 +4,7 @@
 #include "Sequences.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/ProgramPath.h"
 
 namespace {
@@ -44,5 +45,5 @@ void Install(const ProcessValues& values) {
   }
 
   StartProgram(folder + "\\Timer.exe", folder);
-  ShowMessage("Обратите внимание на папку " + folder + " и на значок в System Tray  ");
+  ShowMessage(Text("installer.installed", {folder}) + "  ");
 }

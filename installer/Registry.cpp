@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/base/Utf16.h"
+#include "framework/texts/Texts.h"
 
 void RegistryKey::WriteString(const std::string& name, const std::string& value) const {
   const std::wstring data = Utf8ToWide(value);
@@ -11,7 +12,7 @@ void RegistryKey::WriteString(const std::string& name, const std::string& value)
   const DWORD bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
   const LONG result = RegSetValueExW(handle_.get(), Utf8ToWide(name).c_str(), 0, REG_SZ,
                                      reinterpret_cast<const BYTE*>(data.c_str()), bytes);
-  if (result != ERROR_SUCCESS) throw ERegistryException("Failed to set data for '" + name + "'");
+  if (result != ERROR_SUCCESS) throw ERegistryException(Text("installer.error.registryWrite", {name}));
 }
 
 std::string RegistryKey::ReadString(const std::string& name) const {

@@ -13,7 +13,9 @@ void RemoveEmptyFolder(const std::string& path);
 // Opens the program with the shell, shown normally, without waiting for it.
 void StartProgram(const std::string& path, const std::string& workingFolder);
 
-// Message boxes with no owner window and this caption (by which the end-to-end tests find them).
+// Message boxes with no owner window and this caption (by which the end-to-end tests find them). The
+// texts the sequences show end in a few blanks, which widen a box a little as they always have: layout,
+// added where a box is shown, not words of the tables.
 inline constexpr char kMessageBoxCaption[] = "Timer Lumeva";
 void ShowMessage(const std::string& text);
 // True when the user answers Yes.

@@ -4,6 +4,7 @@
 #include "Sequences.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/ProgramPath.h"
 
 namespace {
@@ -32,12 +33,10 @@ void FirstStage(ProcessValues& values) {
   }
 
   const std::string settingsFile = values.WindowsFolder + "\\" + kSettingsFileName;
-  if (AskYesNo("Удалить файл настройки программы " + settingsFile + " ?     ")) {
+  if (AskYesNo(Text("installer.uninstall.deleteSettings", {settingsFile}) + "     ")) {
     DeleteFromFolder(values.WindowsFolder, kSettingsFileName);
   }
-  ShowMessage(
-      "Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows "
-      "NT   ");
+  ShowMessage(Text("installer.uninstall.pending") + "   ");
 }
 
 void SecondStage(ProcessValues& values) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Language.h"
 #include "ProcessValues.h"
 #include "Sequences.h"
 #include "SystemCalls.h"
@@ -12,6 +13,7 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {
+    UseInstallerLanguage(ChosenInstallerLanguage());
     ProcessValues values = ComputeProcessValues();
     const std::vector<std::string> arguments = CommandLineArguments();
     // Both switches are honoured, install first.

@@ -23,6 +23,9 @@ install_win='C:\Program Files\Timer'
 install_box=$'text: Обратите внимание на папку C:\\Program Files\\Timer и на значок в System Tray  \nbuttons: OK'
 settings_box="text: Удалить файл настройки программы C:\\windows\\$kSettingsFileName ?     "$'\nbuttons: Yes No'
 pending_box=$'text: Полностью программа будет удалена после перезагрузки компьютера... или при следующем Log On в Windows NT   \nbuttons: OK'
+# The install box in English, as the English table words it.
+english_installed=$(awk -F' = ' '$1 == "installer.installed" { print $2 }' "$(dirname "$0")/../texts/tables/en.txt")
+english_install_box="text: ${english_installed//\{1\}/$install_win}  "$'\nbuttons: OK'
 
 in_set() {
   local name
@@ -331,7 +334,21 @@ case_install_with_the_install_folder_as_working_directory() {
   expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
 }
 
+# The installer speaks the language the timer was set to, whatever the Windows display language.
+case_install_in_the_timers_language() {
+  printf '[%s]\r\n%s=en\r\n' "$kLanguageSection" "$kLanguageKey" >"$C/windows/$kSettingsFileName"
+  versadil "$dist_copy" "$kInstallerFile" -Install -- ok
+  expect_boxes "$english_install_box"
+}
+
+# With no language set for the timer, the installer speaks Windows' display language.
+case_install_under_an_english_windows() {
+  LC_MESSAGES=en_US.UTF-8 versadil "$dist_copy" "$kInstallerFile" -Install -- ok
+  expect_boxes "$english_install_box"
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
+}
+
 run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
   second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
   switches_not_recognised install_from_the_install_folder install_with_the_install_folder_as_working_directory \
-  -- "$@"
+  install_in_the_timers_language install_under_an_english_windows -- "$@"

@@ -35,7 +35,7 @@ inline constexpr TSetting<int32_t> WarningSeconds{"Misc", "WarningSeconds", 60};
 inline constexpr TSetting<const char*> EndProgram{"Misc", "EndProgram", ""};
 inline constexpr TSetting<const char*> EndProgramArguments{"Misc", "EndProgramArguments", ""};
 // The language the timer speaks, a code of kLanguages; empty (or any other): the user's Windows language.
-inline constexpr TSetting<const char*> Language{"Misc", "Language", ""};
+inline constexpr TSetting<const char*> Language{kLanguageSection, kLanguageKey, ""};
 // Minutes a snooze lets pass before ringing again: 1 to 60.
 inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
 }  // namespace Setting
