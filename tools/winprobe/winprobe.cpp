@@ -14,9 +14,6 @@
 //                                         innermost visible child window there, in its coordinates
 //   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
-//   winprobe menu-items SECONDS           waits for an open popup menu, prints its items' texts one a
-//                                         line ("-" for a separator, "(disabled)" after a greyed one), and
-//                                         closes it
 //   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
 //                                         prints its caption, texts and buttons, and presses the button PRESS
 //                                         (by its text; OK, Cancel, Yes and No also by the standard id)
@@ -247,31 +244,6 @@ int wmain(int argc, wchar_t** wargv) {
   }
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
-  if (command == "menu-items") {
-    // The system may keep a hidden menu window of its own: the open menu is the visible one that has
-    // items.
-    HWND menu = nullptr;
-    HMENU items = nullptr;
-    for (int i = 0; i < std::atoi(argv[2]) * 10 && !items; ++i, Sleep(100)) {
-      for (menu = FindWindowW(L"#32768", nullptr); menu;
-           menu = FindWindowExW(nullptr, menu, L"#32768", nullptr))
-        if (IsWindowVisible(menu) && (items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))))
-          break;
-    }
-    if (!items) return 1;
-    for (int i = 0; i < GetMenuItemCount(items); ++i) {
-      wchar_t text[256] = L"";
-      MENUITEMINFOW info{};
-      info.cbSize = sizeof(info);
-      info.fMask = MIIM_FTYPE | MIIM_STATE;
-      (void)GetMenuItemInfoW(items, static_cast<UINT>(i), TRUE, &info);
-      (void)GetMenuStringW(items, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-      std::printf("%s%s\n", (info.fType & MFT_SEPARATOR) ? "-" : WideToUtf8(text).c_str(),
-                  (info.fState & MFS_DISABLED) ? " (disabled)" : "");
-    }
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    return 0;
-  }
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
     for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);

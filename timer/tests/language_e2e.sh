@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# End-to-end languages under Wine: the timer started under an English or a German display language
+# speaks it in its main window and its settings window (read from outside by the screen-reader probe;
+# the tray menu's captions are checked in process, Wine gives no reading of an open popup menu), found by its window classes whatever its titles say; the settings window's
+# choice changes the language at once. Each case in a throw-away prefix whose Wine takes its display
+# language from LC_MESSAGES.
+# Usage (through tools/wine-harness.sh): language_e2e.sh DIST_DIR winprobe.exe a11yprobe.exe [CASE...]
+set -uo pipefail
+source "$(dirname "$0")/e2e_common.sh"
+a11y=$3
+tables="$(dirname "$0")/../texts/tables"
+main_window="class:$kMainWindowClass"
+settings_class="class:$kSettingsWindowClass"
+
+# text LANGUAGE KEY: the key's text in the language's table, as the program shows it.
+text() { awk -F' = ' -v key="$2" '$1 == key { sub(/^\\ /, " ", $2); print $2 }' "$tables/$1.txt"; }
+
+start_in() {
+  export LC_MESSAGES=$1
+  new_prefix
+  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
+  timer_pid=$!
+  wine "$probe" wait "$main_window" 30 || fail "no main window under $1"
+}
+
+# speaks LANGUAGE WINDOW KEY...: a screen reader finds the language's texts for the keys in the window.
+speaks() {
+  local language=$1 window=$2 tree key
+  shift 2
+  tree=$(wine "$a11y" tree "$window" | tr -d '\r')
+  for key in "$@"; do
+    [[ $tree == *"$(text "$language" "$key")"* ]] || fail "[$language] $window lacks $key '$(text "$language" "$key")': $tree"
+  done
+}
+
+open_settings_window() {
+  wine "$probe" post "$main_window" "$kTrayMessage" 1 516
+  wine "$probe" menu-first 10 || fail "no menu"
+  wine "$probe" wait "$settings_class" 10 || fail "no settings window"
+}
+
+case_english_display_language() {
+  start_in en_US.UTF-8
+  speaks en "$main_window" main.reader.more main.reader.start main.reader.minimize
+  open_settings_window
+  speaks en "$settings_class" settings.other.autorun
+}
+
+case_german_display_language() {
+  start_in de_DE.UTF-8
+  speaks de "$main_window" main.reader.more main.reader.start main.reader.minimize
+  open_settings_window
+  speaks de "$settings_class" settings.other.autorun
+}
+
+# The settings window's choice: the first entry follows Windows, then the languages in the timer's
+# order (ru, en, ...).
+case_the_settings_choice_changes_the_language_at_once() {
+  start_in ru_RU.UTF-8
+  speaks ru "$main_window" main.reader.more
+  open_settings_window
+  wine "$probe" combo "$settings_class" 2 || fail "no language list"
+  sleep 1
+  grep -q 'Language=en' "$settings" || fail "the choice was not written: $(cat "$settings")"
+  speaks en "$main_window" main.reader.more main.reader.start
+  speaks en "$settings_class" settings.other.autorun
+  wine "$probe" combo "$settings_class" 0 || fail "no language list"
+  sleep 1
+  tr -d '\r' <"$settings" | grep -qx 'Language=' || fail "Windows' language not written as empty: $(cat "$settings")"
+  speaks ru "$main_window" main.reader.more
+  speaks ru "$settings_class" settings.other.autorun
+}
+
+shift 3
+run_cases english_display_language german_display_language the_settings_choice_changes_the_language_at_once -- "$@"
