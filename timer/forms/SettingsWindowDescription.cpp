@@ -8,10 +8,10 @@
 
 namespace {
 
-// Character heights in pixels; every face in the Russian character set, as the window's own font.
-constexpr int kRussian = 204;
+// Character heights in pixels; every face in the character set of the language the window speaks (the
+// Russian one in Russian), as the window's own font.
 TFontDesc Face(const char* name, int height, TFontStyles styles = 0, TColor color = SystemColor(8),
-               int charset = kRussian) {
+               int charset = kLanguageCharset) {
   return TFontDesc{.Name = name, .Height = -height, .Styles = styles, .Charset = charset, .Color = color};
 }
 
@@ -56,7 +56,7 @@ using ComboBox = TComboBoxRow<TSettingsWindow>;
 // their captions).
 constexpr int kChoiceTop = 38, kChoiceStep = 15, kChoiceHeight = 15;
 constexpr TBounds Choice(int column, int row) {
-  return {column == 0 ? 7 : 200, kChoiceTop + row * kChoiceStep, column == 0 ? 185 : 175, kChoiceHeight};
+  return {column == 0 ? 7 : 200, kChoiceTop + row * kChoiceStep, column == 0 ? 190 : 175, kChoiceHeight};
 }
 // The program's row and the warning's row under the choice.
 constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop = 2;
@@ -95,33 +95,35 @@ const TControlRow<TSettingsWindow> kControls[] = {
                     .Font = &kMemory}},
     ShadowLabel{.Field = &TSettingsWindow::AuthorLabel,
                 .Place = {.Name = "AuthorLabel",
-                          .Bounds = {413, 2, 226, 31},
+                          .Bounds = {413, 2, 227, 35},
                           .Caption = "settings.about.author",
                           .Font = &kAuthor},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
+    // The version, "v" and the date with the dots in its gaps: four pixels left of where it stood, where
+    // the date in the program's own face ran past the window's right edge.
     ShadowLabel{.Field = &TSettingsWindow::VersionPrefixLabel,
                 .Place = {.Name = "VersionPrefixLabel",
-                          .Bounds = {422, 33, 16, 29},
+                          .Bounds = {418, 33, 17, 29},
                           .Caption = "settings.about.versionPrefix",
                           .Font = &kV},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::VersionLabel,
-                .Place = {.Name = "VersionLabel", .Bounds = {443, 28, 0, 0}, .Font = &kVersion},
+                .Place = {.Name = "VersionLabel", .Bounds = {439, 28, 0, 0}, .Font = &kVersion},
                 .AutoSize = true,
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::FirstDotLabel,
                 .Place = {.Name = "FirstDotLabel",
-                          .Bounds = {529, 28, 11, 37},
+                          .Bounds = {525, 28, 11, 37},
                           .Caption = "settings.about.dot",
                           .Font = &kDot},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::SecondDotLabel,
                 .Place = {.Name = "SecondDotLabel",
-                          .Bounds = {585, 28, 11, 37},
+                          .Bounds = {581, 28, 11, 37},
                           .Caption = "settings.about.dot",
                           .Font = &kDot},
                 .ShadowColor = clWhite,
@@ -220,7 +222,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     CheckBox{.Field = &TSettingsWindow::ReadSkinIniBox,
              .Place = {.Name = "ReadSkinIniBox",
                        .Parent = &TSettingsWindow::SkinOptions,
-                       .Bounds = {88, 2, 77, 15},
+                       .Bounds = {88, 2, 79, 15},
                        .Caption = "settings.skin.readDescription",
                        .Font = &kSmallOption,
                        .OnClick = &TSettingsWindow::ReadSkinIniBoxClick}},
@@ -324,7 +326,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::ProgramLabel,
           .Place = {.Name = "ProgramLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
-                    .Bounds = {7, kProgramTop + kLabelDrop, 66, 13},
+                    .Bounds = {7, kProgramTop + kLabelDrop, 67, 13},
                     .Caption = "settings.powerOff.program",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ProgramEdit,
@@ -343,7 +345,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::ArgumentsLabel,
           .Place = {.Name = "ArgumentsLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
-                    .Bounds = {250, kProgramTop + kLabelDrop, 66, 13},
+                    .Bounds = {250, kProgramTop + kLabelDrop, 68, 13},
                     .Caption = "settings.powerOff.arguments",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ArgumentsEdit,
