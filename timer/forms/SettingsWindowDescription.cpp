@@ -27,9 +27,6 @@ const TFontDesc kAddress = Face("Small Fonts", 9, fsBold, clGray);
 const TFontDesc kOption = Face("Verdana", 11);
 const TFontDesc kSmallOption = Face("Small Fonts", 9);
 const TFontDesc kList = Face("Arial", 9);
-// The languages each in its own script: the face in whatever character set has their letters.
-constexpr int kAnyCharset = 1;
-const TFontDesc kLanguageList = Face("Arial", 9, 0, SystemColor(8), kAnyCharset);
 
 // The tabs' hints, letter-spaced.
 const char kAlphaHint[] = "settings.alpha.hint";
@@ -430,12 +427,15 @@ const TControlRow<TSettingsWindow> kControls[] = {
                     .Bounds = {146, kLanguageTop + kLanguageLabelDrop, 60, 13},
                     .Caption = "settings.other.language",
                     .Font = &kOption}},
-    // In the skin list's face: the languages' own names fit its field.
+    // In the skin list's face: the languages' own names fit its field. Its character set is the language
+    // in use's, so the chosen row reads right; for the other scripts' rows the system links in a face
+    // that has them (Windows does; Wine, without such links, shows boxes for the Chinese and Japanese
+    // names under the other languages).
     ComboBox{.Field = &TSettingsWindow::LanguageList,
              .Place = {.Name = "LanguageList",
                        .Parent = &TSettingsWindow::OtherOptions,
                        .Bounds = {208, kLanguageTop, 106, 19},
-                       .Font = &kLanguageList,
+                       .Font = &kList,
                        .OnClick = &TSettingsWindow::LanguageListClick}},
     Picture{.Field = &TSettingsWindow::OtherOptionsArrow,
             .Place = {.Name = "OtherOptionsArrow",
