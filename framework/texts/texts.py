@@ -7,8 +7,9 @@
 #       there is one
 #   texts.py pack DIR [SHARED...] OUT.zip
 #       checks, then packs every language of DIR but Russian (built into the program), deflated, under
-#       its table's file name: DIR's table followed by each SHARED folder's; the archive's time is fixed,
-#       so the same tables always give the same bytes
+#       its table's file name: DIR's table followed by each SHARED folder's, their "key = text" lines
+#       only, without the translators' comments (a quarter of the packed bytes); the archive's time is
+#       fixed, so the same tables always give the same bytes
 #   texts.py bare DIR OUT_DIR
 #       checks, then writes every language of DIR but Russian into OUT_DIR under its table's file name
 #       with its "key = text" lines only: the tables a program carries uncompressed, without the
@@ -83,12 +84,14 @@ def check(folders):
     return faults
 
 
+def text_lines(path):
+    """The table's "key = text" lines as they stand, without comments and blank lines."""
+    with open(path, encoding="utf-8-sig") as table:
+        return [line.strip() + "\n" for line in table if line.strip() and not line.strip().startswith("#")]
+
+
 def joined(folders, name):
-    tables = []
-    for folder in folders:
-        with open(os.path.join(folder, name), "rb") as table:
-            tables.append(table.read().removeprefix(b"\xef\xbb\xbf").rstrip(b"\r\n") + b"\n")
-    return b"".join(tables)
+    return "".join(line for folder in folders for line in text_lines(os.path.join(folder, name))).encode()
 
 
 def pack(folders, out):
@@ -107,10 +110,8 @@ def bare(folder, out):
     for name in languages(folder):
         if name == "ru.txt":
             continue
-        with open(os.path.join(folder, name), encoding="utf-8-sig") as table:
-            lines = [line.strip() + "\n" for line in table if line.strip() and not line.strip().startswith("#")]
         with open(os.path.join(out, name), "w", encoding="utf-8", newline="") as written:
-            written.writelines(lines)
+            written.writelines(text_lines(os.path.join(folder, name)))
 
 
 def main(args):

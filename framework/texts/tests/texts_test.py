@@ -36,9 +36,10 @@ class SharedTables(unittest.TestCase):
                 os.chdir(root)
                 self.assertEqual(texts.check([folder(root, "program", program), folder(root, "shared", shared)]), faults)
 
-    def test_a_packed_language_holds_both_folders(self):
+    def test_a_packed_language_holds_both_folders_without_the_comments(self):
         with tempfile.TemporaryDirectory() as root:
-            program = folder(root, "program", {"ru": "menu.exit = Выход\n", "en": "\ufeffmenu.exit = Exit"})
+            program = folder(root, "program", {"ru": "menu.exit = Выход\n",
+                                               "en": "\ufeff# The tray menu.\n\nmenu.exit = Exit"})
             shared = folder(root, "shared", {"ru": "dialog.yes = Да\n", "en": "dialog.yes = Yes\n", "de": "dialog.yes = Ja\n"})
             out = os.path.join(root, "Texts.zip")
             self.assertEqual(texts.main(["pack", program, shared, out]), 0)
