@@ -53,7 +53,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         break;
     }
   }
-  if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
+  // Nothing runs to stop or to end.
+  if (commandLine.Request && (commandLine.Request->Kind == TRequest::TKind::Stop ||
+                              commandLine.Request->Kind == TRequest::TKind::Exit))
+    return 0;
   MarkStep("application window, command line and claim");
   // The program starts in the tray: the message loop does not show the main window.
   application.ShowMainForm = false;
