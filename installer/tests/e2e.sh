@@ -467,10 +467,39 @@ case_install_over_a_running_timer() {
   wine "$winprobe" tray "class:$kMainWindowClass" || fail "the new timer has no tray icon"
   grep -q 'Skin=Mono.zip' "$C/windows/$kSettingsFileName" || fail "the chosen skin was not kept"
   expect_same "$dist/Timer.exe" "$install_dir/Timer.exe"
+  # The uninstall ends the running timer too, before it deletes its files.
+  quietly "$C" "$install_win\\$kInstallerFile" -Uninstall -Quiet
+  expect_quiet
+  for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
+  expect_no_file "$install_dir"
+  [ -z "$(main_window)" ] || fail "the timer still runs after the uninstall"
+}
+
+# A timer that does not end when asked stops the install before any file is touched.
+case_install_over_a_timer_that_does_not_end() {
+  install_plain
+  wine "$marker_timer" hold >/dev/null 2>&1 &
+  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  [ "$versadil_rc" = 2 ] || fail "the install ended with exit code $versadil_rc, expected 2"
+  [ ${#appeared[@]} -eq 0 ] || fail "windows appeared during the quiet run: ${appeared[*]}"
+  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
+  [ "$(cat "$install_dir/Sound.wav")" = "new Sound.wav" ] || fail "an installed file was replaced"
+}
+
+# A file missing from the distribution is not installed; the run goes on and says so in its exit code.
+case_quiet_install_of_an_incomplete_distribution() {
+  rm "$dist_copy/Mono.zip"
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  [ "$versadil_rc" = 3 ] || fail "the install ended with exit code $versadil_rc, expected 3"
+  expect_file "$install_dir/Timer.exe"
+  expect_no_file "$install_dir/Mono.zip"
 }
 
 run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
   second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
   switches_not_recognised install_from_the_install_folder install_with_the_install_folder_as_working_directory \
   install_in_the_timers_language install_under_an_english_windows shortcut_starts_the_timer \
-  quiet_install_and_uninstall install_over_a_running_timer -- "$@"
+  quiet_install_and_uninstall install_over_a_running_timer install_over_a_timer_that_does_not_end \
+  quiet_install_of_an_incomplete_distribution -- "$@"
