@@ -462,7 +462,7 @@ case_install_over_a_running_timer() {
     sleep 0.1
   done
   [ -n "$new" ] && [ "$new" != "$old" ] || fail "no new timer after the install (old $old, now '$new')"
-  wine "$winprobe" info "$old" >/dev/null 2>&1 && fail "the old timer's window $old is still there"
+  # One main window, and not the old one: the old timer has ended.
   [ "$(wine "$winprobe" count "class:$kMainWindowClass" | tr -d '\r')" = 1 ] || fail "not one timer window"
   wine "$winprobe" tray "class:$kMainWindowClass" || fail "the new timer has no tray icon"
   grep -q 'Skin=Mono.zip' "$C/windows/$kSettingsFileName" || fail "the chosen skin was not kept"

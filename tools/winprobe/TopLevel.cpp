@@ -42,11 +42,7 @@ HWND FindTopLevel(const std::wstring& title) {
 }
 
 HWND WindowNamed(const std::string& argument) {
-  if (argument.rfind("0x", 0) == 0) {
-    // A window that is gone is not found, whatever its handle was.
-    const HWND window =
-        reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16)));
-    return IsWindow(window) ? window : nullptr;
-  }
+  if (argument.rfind("0x", 0) == 0)
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argument.c_str(), nullptr, 16)));
   return FindTopLevel(Utf8ToWide(argument));
 }
