@@ -28,8 +28,8 @@ void MakeShortcuts(const std::string& folder, const TRunOptions& options) {
   CreateFolder(ShortcutFolder(TShortcutPlace::StartMenu));
   for (const TShortcut& shortcut : kShortcuts) {
     if (!Wanted(shortcut, options)) continue;
-    (void)MakeShortcut(ShortcutFile(shortcut), folder + "\\" + ShortcutTargetFile(shortcut.Target, options.Language),
-                       folder);
+    (void)MakeShortcut(ShortcutFile(shortcut),
+                       folder + "\\" + ShortcutTargetFile(shortcut.Target, options.Language), folder);
   }
 }
 

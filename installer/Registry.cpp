@@ -44,8 +44,8 @@ void RegistryKey::DeleteValue(const std::string& name) const {
 
 std::optional<RegistryKey> Registry::OpenKey(const std::string& path) const {
   HKEY handle = nullptr;
-  if (RegCreateKeyExW(root_, Utf8ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS | view_,
-                      nullptr, &handle, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(root_, Utf8ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS | view_, nullptr, &handle, nullptr) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   return std::optional<RegistryKey>(std::in_place, handle);

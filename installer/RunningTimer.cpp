@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
+#include "SystemCalls.h"
 #include "contract/Contract.h"
 #include "framework/base/Utf16.h"
-#include "SystemCalls.h"
 #include "framework/win/Handles.h"
 
 namespace {

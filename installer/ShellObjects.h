@@ -64,6 +64,7 @@ UniqueCom<Interface> CreateComObject(const TComLibrary& library, REFCLSID type, 
 template <typename Interface, typename From>
 UniqueCom<Interface> QueryComInterface(From* object) {
   Interface* result = nullptr;
-  if (!object || FAILED(object->QueryInterface(__uuidof(Interface), reinterpret_cast<void**>(&result)))) return {};
+  if (!object || FAILED(object->QueryInterface(__uuidof(Interface), reinterpret_cast<void**>(&result))))
+    return {};
   return UniqueCom<Interface>(result);
 }

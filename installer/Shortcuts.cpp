@@ -26,7 +26,8 @@ bool MakeShortcut(const std::string& linkFile, const std::string& target, const 
   const TComLibrary* com = ComLibrary();
   if (!com) return false;
   const TComApartment apartment(*com);
-  const UniqueCom<IShellLinkW> link = CreateComObject<IShellLinkW>(*com, CLSID_ShellLink, CLSCTX_INPROC_SERVER);
+  const UniqueCom<IShellLinkW> link =
+      CreateComObject<IShellLinkW>(*com, CLSID_ShellLink, CLSCTX_INPROC_SERVER);
   if (!link) return false;
   const std::wstring wideTarget = Utf8ToWide(target);
   if (FAILED(link.get()->SetPath(wideTarget.c_str())) ||

@@ -2,6 +2,7 @@
 #include "SystemCalls.h"
 
 #include <windows.h>
+
 #include <vector>
 
 #include "framework/base/Utf16.h"

@@ -63,7 +63,8 @@ TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
     software->WriteString(kInstallerFile, folder);
   }
-  const TExitCode outcome = AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
+  const TExitCode outcome =
+      AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
 
   if (options.Quiet) {
     // No logon to wait for: the copy removes the rest as soon as this process has ended.

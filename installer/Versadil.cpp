@@ -13,7 +13,8 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::vector<std::string> arguments = CommandLineArguments();
-  TRunOptions options{.Quiet = HasSwitch(arguments, "Quiet"), .DesktopShortcut = HasSwitch(arguments, "Desktop")};
+  TRunOptions options{.Quiet = HasSwitch(arguments, "Quiet"),
+                      .DesktopShortcut = HasSwitch(arguments, "Desktop")};
   try {
     options.Language = ChosenInstallerLanguage();
     UseInstallerLanguage(options.Language);

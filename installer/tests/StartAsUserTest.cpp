@@ -42,12 +42,21 @@ TEST(StartAsUserTest, TheDesktopShellsWayFirstThePlainStartOnlyWhereItIsMissing)
     TStartWay way;
     std::vector<std::string> calls;
   } kCases[] = {
-      {"the shell starts it", true, true, TStartWay::DesktopShell,
+      {"the shell starts it",
+       true,
+       true,
+       TStartWay::DesktopShell,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
-      {"no shell: the plain start", false, true, TStartWay::Plain,
+      {"no shell: the plain start",
+       false,
+       true,
+       TStartWay::Plain,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer",
         "plain C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
-      {"neither", false, false, TStartWay::NotStarted,
+      {"neither",
+       false,
+       false,
+       TStartWay::NotStarted,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer",
         "plain C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
   };
@@ -94,10 +103,9 @@ TEST(StartAsUserTest, TheSystemsCallsStartTheProgramInItsFolder) {
   for (const bool shellMissing : {false, true}) {
     SCOPED_TRACE(shellMissing ? "the shell's way missing" : "the system's ways");
     (void)DeleteFileA(kMarkerFile);
-    const TStartCalls calls = {
-        shellMissing ? [](const std::string&, const std::string&) { return false; }
-                     : kSystemStartCalls.ThroughDesktopShell,
-        kSystemStartCalls.Plain};
+    const TStartCalls calls = {shellMissing ? [](const std::string&, const std::string&) { return false; }
+                                            : kSystemStartCalls.ThroughDesktopShell,
+                               kSystemStartCalls.Plain};
     const TStartWay way = StartAsUser(program, folder, calls);
     std::printf("started %s\n", way == TStartWay::DesktopShell ? "through the desktop's shell"
                                 : way == TStartWay::Plain      ? "plainly"

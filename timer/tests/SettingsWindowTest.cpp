@@ -15,11 +15,11 @@
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
 #include "framework/win/tests/RectEquality.h"
+#include "product/Product.h"
 #include "timer/power/win/EndActions.h"
 #include "timer/settings/Autorun.h"
 #include "timer/settings/EndActionOptions.h"
 #include "timer/settings/SkinChoice.h"
-#include "product/Product.h"
 
 namespace {
 

@@ -35,8 +35,10 @@ TEST(InstalledItemsTest, TheVersionIsDottedNumbers) {
   ASSERT_FALSE(version.empty());
   int dots = 0;
   for (char c : version) {
-    if (c == '.') ++dots;
-    else EXPECT_TRUE(c >= '0' && c <= '9') << version;
+    if (c == '.')
+      ++dots;
+    else
+      EXPECT_TRUE(c >= '0' && c <= '9') << version;
   }
   EXPECT_EQ(dots, 2) << version;
 }
