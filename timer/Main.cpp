@@ -64,9 +64,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   MarkStep("font");
   MainWindow = new TMainWindow(nullptr);
   MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
-  // A timer running elevated (started by the installer) still hears the user's later starts; the key
-  // keeps out everyone else.
-  (void)ChangeWindowMessageFilterEx(MainWindow->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+  OpenToUnelevatedStarts(MainWindow->Handle());
   MainWindow->HideMainForm();
   MarkStep("main window");
   SettingsWindow = new TSettingsWindow(nullptr);
