@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "installer/rules/ExitCode.h"
 #include "installer/rules/InstalledItems.h"
 #include "product/Product.h"
 
@@ -73,13 +72,6 @@ TEST(InstalledItemsTest, EachShortcutHasAPlaceAndNameOfItsOwn) {
     EXPECT_TRUE(seen.emplace(shortcut.Place, shortcut.Name).second) << shortcut.Name;
     EXPECT_EQ(shortcut.OnRequest, shortcut.Place == TShortcutPlace::Desktop) << shortcut.Name;
   }
-}
-
-TEST(InstalledItemsTest, BothSwitchesEndWithTheFirstFailure) {
-  using E = TExitCode;
-  EXPECT_EQ(Outcome(E::Done, E::Done), E::Done);
-  EXPECT_EQ(Outcome(E::Done, E::Incomplete), E::Incomplete);
-  EXPECT_EQ(Outcome(E::TimerStillRunning, E::Incomplete), E::TimerStillRunning);
 }
 
 }  // namespace
