@@ -131,6 +131,9 @@ const TControlRow<TSettingsWindow> kControls[] = {
                           .Caption = "settings.about.address",
                           .Font = &kAddress},
                 .ShadowSize = 0},
+    // The product's version number, below the date (the window gives it its text).
+    Label{.Field = &TSettingsWindow::ProductVersionLabel,
+          .Place = {.Name = "ProductVersionLabel", .Bounds = {446, 70, 160, 23}, .Font = &kMemory}},
 
     // Alpha blending.
     Panel{.Field = &TSettingsWindow::AlphaTab,

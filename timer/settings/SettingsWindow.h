@@ -36,6 +36,7 @@ class TSettingsWindow : public TForm {
   TLabel* MemoryLabel = nullptr;
   TLabel* MyMemoryLabel = nullptr;
   TLabel* YourMemoryLabel = nullptr;
+  TLabel* ProductVersionLabel = nullptr;  // the product's version number
   TPanel* AboutRule = nullptr;
   // The four option groups: a tab panel and an options panel each.
   TPanel* AlphaTab = nullptr;  // alpha blending

@@ -15,6 +15,7 @@
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
 #include "framework/win/tests/RectEquality.h"
+#include "product/Product.h"
 #include "timer/power/win/EndActions.h"
 #include "timer/settings/Autorun.h"
 #include "timer/settings/EndActionOptions.h"
@@ -151,6 +152,9 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
       {"YourMemoryLabel", 29, 72, 414, 23, "У Вас" + std::string(62, ' ') + "Не знаю", "Comic Sans MS", 16,
        false, -1},
       {"AddressLabel", 62, 136, 82, 11, "lumeva.example", "Small Fonts", 9, true, 0},
+      // The product's one version number, below the date.
+      {"ProductVersionLabel", 446, 70, 160, 23, std::string("Версия ") + kProductVersion, "Comic Sans MS", 16,
+       false, -1},
   };
   for (const Row& r : rows) {
     auto* label = dynamic_cast<TLabel*>(Component(r.name));
