@@ -64,8 +64,11 @@ UniqueKernelHandle StartProcess(const std::string& program, const std::string& a
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
+  // In the program's own folder: a process keeps its current folder from being removed, and the
+  // uninstall's second stage removes the folder it was started from.
+  const std::wstring folder = Utf8ToWide(program.substr(0, program.find_last_of('\\')));
   if (!CreateProcessW(Utf8ToWide(program).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &started))
+                      folder.c_str(), &startup, &started))
     return {};
   const UniqueKernelHandle thread(started.hThread);
   return UniqueKernelHandle(started.hProcess);

@@ -428,7 +428,8 @@ case_quiet_install_and_uninstall() {
   expect_entry
   expect_shortcuts desktop
   add_autorun_values
-  quietly "$C" "$install_win\\$kInstallerFile" -Uninstall -Quiet
+  # From the install folder, as one types it there: the second stage must not hold it as its own.
+  quietly "$install_dir" "$install_win\\$kInstallerFile" -Uninstall -Quiet
   expect_quiet
   for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
   expect_no_file "$install_dir"
