@@ -1,5 +1,5 @@
 // The settings window as stored: a tool window centred on the screen, sized to its background picture;
-// the about area over that picture, then the four option groups, each a tab panel and an options panel
+// the about area over that picture, then the option groups, each a tab panel and an options panel
 // with their pictures and controls, in child order.
 #include "SettingsWindowDescription.h"
 
@@ -36,6 +36,7 @@ const char kAlphaHint[] = "settings.alpha.hint";
 const char kSkinHint[] = "settings.skin.hint";
 const char kPowerOffHint[] = "settings.powerOff.hint";
 const char kOtherHint[] = "settings.other.hint";
+const char kPresetsHint[] = "settings.presets.hint";
 
 constexpr TColor kWhite = clWindow;
 constexpr int kOptionsBevel = 2;
@@ -60,6 +61,10 @@ constexpr TBounds Choice(int column, int row) {
 }
 // The program's row and the warning's row under the choice.
 constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop = 2;
+// The presets' group: the list with its order buttons under it, the fields beside it, the buttons that
+// change the list under both.
+constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 94, kPresetButtonHeight = 17;
+constexpr int kPresetOrderTop = 55, kPresetButtonsTop = 73;
 // The language's row, beside the timer mode's box.
 constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
 
@@ -442,6 +447,104 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Hint = kOtherHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowRight.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+
+    // The user's presets: a tab on the left edge above the skin's, its options over the about area up
+    // to the skin group and the power-off group's panel.
+    Panel{.Field = &TSettingsWindow::PresetsTab,
+          .Place = {.Name = "PresetsTab",
+                    .Bounds = {0, 46, 26, 45},
+                    .Hint = kPresetsHint,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .TabStop = true},
+    Picture{.Field = &TSettingsWindow::PresetsTabArrow,
+            .Place = {.Name = "PresetsTabArrow",
+                      .Parent = &TSettingsWindow::PresetsTab,
+                      .Bounds = {2, 10, 0, 0},
+                      .Hint = kPresetsHint,
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowRight.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+    Panel{.Field = &TSettingsWindow::PresetsOptions,
+          .Place = {.Name = "PresetsOptions",
+                    .Bounds = {0, 0, 235, 92},
+                    .Visible = false,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .BevelWidth = kOptionsBevel},
+    ListBox{.Field = &TSettingsWindow::PresetList,
+            .Place = {.Name = "PresetList",
+                      .Parent = &TSettingsWindow::PresetsOptions,
+                      .Bounds = {5, 4, 100, 50},
+                      .Font = &kList,
+                      .OnClick = &TSettingsWindow::PresetListClick},
+            .ItemHeight = 12},
+    Button{.Field = &TSettingsWindow::PresetUpButton,
+           .Place = {.Name = "PresetUpButton",
+                     .Parent = &TSettingsWindow::PresetsOptions,
+                     .Bounds = {5, kPresetOrderTop, 49, kPresetButtonHeight},
+                     .Caption = "settings.presets.up",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::PresetUpButtonClick}},
+    Button{.Field = &TSettingsWindow::PresetDownButton,
+           .Place = {.Name = "PresetDownButton",
+                     .Parent = &TSettingsWindow::PresetsOptions,
+                     .Bounds = {56, kPresetOrderTop, 49, kPresetButtonHeight},
+                     .Caption = "settings.presets.down",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::PresetDownButtonClick}},
+    Label{.Field = &TSettingsWindow::PresetNameLabel,
+          .Place = {.Name = "PresetNameLabel",
+                    .Parent = &TSettingsWindow::PresetsOptions,
+                    .Bounds = {kPresetFieldsLeft, 4, kPresetFieldsWidth, 13},
+                    .Caption = "settings.presets.nameLabel",
+                    .Font = &kOption}},
+    Edit{.Field = &TSettingsWindow::PresetNameEdit,
+         .Place = {.Name = "PresetNameEdit",
+                   .Parent = &TSettingsWindow::PresetsOptions,
+                   .Bounds = {kPresetFieldsLeft, 17, kPresetFieldsWidth, kFieldHeight},
+                   .Font = &kOption}},
+    Label{.Field = &TSettingsWindow::PresetWordsLabel,
+          .Place = {.Name = "PresetWordsLabel",
+                    .Parent = &TSettingsWindow::PresetsOptions,
+                    .Bounds = {kPresetFieldsLeft, 36, kPresetFieldsWidth, 13},
+                    .Caption = "settings.presets.wordsLabel",
+                    .Font = &kOption}},
+    Edit{.Field = &TSettingsWindow::PresetWordsEdit,
+         .Place = {.Name = "PresetWordsEdit",
+                   .Parent = &TSettingsWindow::PresetsOptions,
+                   .Bounds = {kPresetFieldsLeft, 49, kPresetFieldsWidth, kFieldHeight},
+                   .Font = &kOption}},
+    Button{.Field = &TSettingsWindow::PresetAddButton,
+           .Place = {.Name = "PresetAddButton",
+                     .Parent = &TSettingsWindow::PresetsOptions,
+                     .Bounds = {5, kPresetButtonsTop, 66, kPresetButtonHeight},
+                     .Caption = "settings.presets.add",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::PresetAddButtonClick}},
+    Button{.Field = &TSettingsWindow::PresetChangeButton,
+           .Place = {.Name = "PresetChangeButton",
+                     .Parent = &TSettingsWindow::PresetsOptions,
+                     .Bounds = {73, kPresetButtonsTop, 66, kPresetButtonHeight},
+                     .Caption = "settings.presets.change",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::PresetChangeButtonClick}},
+    Button{.Field = &TSettingsWindow::PresetRemoveButton,
+           .Place = {.Name = "PresetRemoveButton",
+                     .Parent = &TSettingsWindow::PresetsOptions,
+                     .Bounds = {141, kPresetButtonsTop, 63, kPresetButtonHeight},
+                     .Caption = "settings.presets.remove",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::PresetRemoveButtonClick}},
+    Picture{.Field = &TSettingsWindow::PresetsOptionsArrow,
+            .Place = {.Name = "PresetsOptionsArrow",
+                      .Parent = &TSettingsWindow::PresetsOptions,
+                      .Bounds = {208, 33, 0, 0},
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
 };

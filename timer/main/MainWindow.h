@@ -65,6 +65,8 @@ class TMainWindow : public TForm {
   TMenuItem* SettingsItem = nullptr;
   TMenuItem* RestoreItem = nullptr;
   TMenuItem* HideItem = nullptr;
+  // Opens a submenu of the user's presets and the recent times.
+  TMenuItem* StartItem = nullptr;
   TMenuItem* PauseItem = nullptr;
   TMenuItem* SnoozeItem = nullptr;
   TMenuItem* AddMinuteItem = nullptr;
@@ -114,6 +116,10 @@ class TMainWindow : public TForm {
   void AddFifteenMinutesItemClick(TObject* sender);
   // The count's menu items as the timer's state allows them, before the menu opens.
   void UpdateCountItems();
+  // The start submenu's items from the settings file, before the menu opens.
+  void UpdateStartItems();
+  // The set time, just started, goes first in the recent list.
+  void RememberStartedTime();
   void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);

@@ -14,6 +14,13 @@ TRequest TimeOnly(TRequest request) {
   return request;
 }
 
+// The window starts times the command line has no words for (a count of 00:00, an alarm at 24:00):
+// only what the line can be read back as is kept.
+bool Writable(const TRequest& time) {
+  const TCommandLine read = ReadCommandLine({RequestWords(time)});
+  return read.Request && *read.Request == time;
+}
+
 }  // namespace
 
 std::vector<TRequest> RecentTimesFromText(const std::string& text) {
@@ -42,8 +49,8 @@ std::string RecentTimesText(const std::vector<TRequest>& times) {
 }
 
 std::vector<TRequest> WithTimeStarted(std::vector<TRequest> times, TRequest started) {
-  if (!IsTime(started)) return times;
   started = TimeOnly(started);
+  if (!IsTime(started) || !Writable(started)) return times;
   std::erase_if(times, [&](const TRequest& time) { return TimeOnly(time) == started; });
   times.insert(times.begin(), started);
   if (times.size() > kMostRecentTimes) times.resize(kMostRecentTimes);

@@ -73,6 +73,7 @@ void TSettingsWindow::ShowOwnTexts() {
   std::vector<std::string> languages = {Text("settings.other.languageAsWindows")};
   for (const TListedLanguage& language : listedLanguages_) languages.push_back(language.Name);
   LanguageList->SetItems(std::move(languages));
+  ShowPresets(PresetList->ItemIndex());
 }
 
 // Only ever checks boxes: each box whose setting is on runs its handler the first time.
@@ -87,6 +88,7 @@ void TSettingsWindow::FormActivate(TObject*) {
   OpacitySlider->SetValue(MainWindow->FadeTarget());
   ReadEndActionOptions();
   ReadLanguageOption();
+  ReadPresetOptions();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the

@@ -2,6 +2,7 @@
 // from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "framework/win/Registry.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
+#include "timer/presets/Presets.h"
 
 class TSettingsWindow : public TForm {
  public:
@@ -37,7 +39,7 @@ class TSettingsWindow : public TForm {
   TLabel* MyMemoryLabel = nullptr;
   TLabel* YourMemoryLabel = nullptr;
   TPanel* AboutRule = nullptr;
-  // The four option groups: a tab panel and an options panel each.
+  // The option groups: a tab panel and an options panel each.
   TPanel* AlphaTab = nullptr;  // alpha blending
   TPanel* AlphaOptions = nullptr;
   TPanel* SkinTab = nullptr;  // skin choice
@@ -46,6 +48,10 @@ class TSettingsWindow : public TForm {
   TPanel* PowerOffOptions = nullptr;
   TPanel* OtherTab = nullptr;  // other options
   TPanel* OtherOptions = nullptr;
+  TPanel* PresetsTab = nullptr;  // the user's presets
+  TPanel* PresetsOptions = nullptr;
+  TImage* PresetsTabArrow = nullptr;
+  TImage* PresetsOptionsArrow = nullptr;
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -85,6 +91,17 @@ class TSettingsWindow : public TForm {
   // The language the program speaks: as Windows does, or one of those it has a table of.
   TLabel* LanguageLabel = nullptr;
   TComboBox* LanguageList = nullptr;
+  // The presets: their list, the fields of one, and what is done to them.
+  TListBox* PresetList = nullptr;
+  TButton* PresetUpButton = nullptr;
+  TButton* PresetDownButton = nullptr;
+  TLabel* PresetNameLabel = nullptr;
+  TEdit* PresetNameEdit = nullptr;
+  TLabel* PresetWordsLabel = nullptr;
+  TEdit* PresetWordsEdit = nullptr;
+  TButton* PresetAddButton = nullptr;
+  TButton* PresetChangeButton = nullptr;
+  TButton* PresetRemoveButton = nullptr;
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
@@ -120,6 +137,17 @@ class TSettingsWindow : public TForm {
   void ProgramBrowseButtonClick(TObject* sender);
   void WarningEditChange(TObject* sender);
   void WarningEditExit(TObject* sender);
+  // The presets' group (PresetOptions.cpp): the list as the file holds it, a row's fields, and each
+  // change checked and written at once.
+  void ReadPresetOptions();
+  void PresetListClick(TObject* sender);
+  void PresetAddButtonClick(TObject* sender);
+  void PresetChangeButtonClick(TObject* sender);
+  void PresetRemoveButtonClick(TObject* sender);
+  void PresetUpButtonClick(TObject* sender);
+  void PresetDownButtonClick(TObject* sender);
+  // The presets as the list shows them (the file's, as last read or written).
+  const std::vector<TPreset>& Presets() const { return presets_; }
   // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
   // arrow folds it again.
   void FoldOutClick(TObject* sender);
@@ -134,6 +162,16 @@ class TSettingsWindow : public TForm {
     std::string Code, Name;
   };
   std::vector<TListedLanguage> listedLanguages_;
+
+  std::vector<TPreset> presets_;
+  // The list's rows for presets_, the row `selected` chosen and its fields shown (-1: none).
+  void ShowPresets(int selected);
+  // The fields as a preset, or none after telling the user why they cannot be one; `changed` is the
+  // index of the preset they would replace (-1: a new one).
+  std::optional<TPreset> PresetFromFields(int changed);
+  // Writes the presets, then shows them with the row `selected` chosen.
+  void StorePresets(std::vector<TPreset> presets, int selected);
+  void MovePreset(int by);
 };
 
 extern TSettingsWindow* SettingsWindow;

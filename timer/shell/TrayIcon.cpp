@@ -85,6 +85,7 @@ void TMainWindow::PopupAtPointer() {
   (void)GetCursorPos(&at);
   (void)SetForegroundWindow(Handle());
   UpdateCountItems();
+  UpdateStartItems();
   TrayMenu->Popup(Handle(), at.x, at.y);
 }
 

@@ -242,6 +242,16 @@ const Group kGroups[] = {
      {318, 10},
      "Д р у г и е   о п ц и и",
      true},
+    {&TSettingsWindow::PresetsTab,
+     {0, 46, 26, 91},
+     &TSettingsWindow::PresetsTabArrow,
+     {2, 10},
+     &TSettingsWindow::PresetsOptions,
+     {0, 0, 235, 92},
+     &TSettingsWindow::PresetsOptionsArrow,
+     {208, 33},
+     "З а г о т о в к и",
+     false},
 };
 
 TEST_F(SettingsWindowTest, GroupsArePlacedAndHintedAsDescribed) {

@@ -85,8 +85,9 @@ TEST(PresetsTest, NamesAreTakenWhateverTheCaseOfLatinLetters) {
 
 class PresetCommandLineTest : public testing::Test {
  protected:
-  const std::vector<TPreset> presets_ = {
-      {"Чай", "4m"}, {"tea", "3m"}, {"Tea", "7m"}, {"Green tea", "2m ring"}, {"Broken", "24:00"}, {"25m", "1m"}};
+  const std::vector<TPreset> presets_ = {{"Чай", "4m"},       {"tea", "3m"},
+                                         {"Tea", "7m"},       {"Green tea", "2m ring"},
+                                         {"Broken", "24:00"}, {"25m", "1m"}};
   TCommandLine Read(std::vector<std::string> arguments) { return ReadCommandLine(arguments, presets_); }
 };
 

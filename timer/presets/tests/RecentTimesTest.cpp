@@ -14,12 +14,16 @@ TEST(RecentTimesTest, EachStartGoesFirstOnceAndTheOldestGoesPastFive) {
   ASSERT_EQ(times.size(), kMostRecentTimes);
   EXPECT_EQ(RecentTimesText(times), "6m 5m 4m 2m 3m");
   // The end word does not make another time; the alarm clock's 0:06 is another time than 6m.
-  times = WithTimeStarted(times, TRequest{K::Countdown, 0, 4, TRequest::TEnding{.Action = TEndAction::Sleep}});
+  times =
+      WithTimeStarted(times, TRequest{K::Countdown, 0, 4, TRequest::TEnding{.Action = TEndAction::Sleep}});
   times = WithTimeStarted(times, TRequest{K::Alarm, 0, 6});
   EXPECT_EQ(RecentTimesText(times), "0:06 4m 6m 5m 2m");
   // What is not a time to start leaves the list alone.
   EXPECT_EQ(WithTimeStarted(times, TRequest{K::Stop}), times);
   EXPECT_EQ(WithTimeStarted(times, TRequest{K::AddTime, 0, 5}), times);
+  // Nor what the window can start but the line could not say.
+  EXPECT_EQ(WithTimeStarted(times, TRequest{K::Countdown, 0, 0}), times);
+  EXPECT_EQ(WithTimeStarted(times, TRequest{K::Alarm, 24, 0}), times);
 }
 
 TEST(RecentTimesTest, TheLineReadsBackAsWrittenWhateverAHandAddedToIt) {

@@ -1,0 +1,21 @@
+// The presets' section and the recent times' line of the settings file.
+#include "PresetSettings.h"
+
+#include "timer/presets/RecentTimes.h"
+#include "timer/settings/Settings.h"
+
+std::vector<TPreset> ReadPresets(const TIniFile& file) {
+  return PresetsFromLines(ReadSetting(file, Setting::Presets));
+}
+
+void WritePresets(TIniFile& file, const std::vector<TPreset>& presets) {
+  WriteSetting(file, Setting::Presets, PresetLines(presets));
+}
+
+std::vector<TRequest> ReadRecentTimes(const TIniFile& file) {
+  return RecentTimesFromText(ReadSetting(file, Setting::RecentTimes));
+}
+
+void RememberTimeStarted(TIniFile& file, const TRequest& started) {
+  WriteSetting(file, Setting::RecentTimes, RecentTimesText(WithTimeStarted(ReadRecentTimes(file), started)));
+}
