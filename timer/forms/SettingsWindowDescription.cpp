@@ -62,8 +62,8 @@ constexpr TBounds Choice(int column, int row) {
 // The program's row and the warning's row under the choice.
 constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop = 2;
 // The presets' group: the list with its order buttons under it, the fields beside it, the buttons that
-// change the list under both.
-constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 94, kPresetButtonHeight = 17;
+// change the list under both, the arrow beside those.
+constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 118, kPresetButtonHeight = 17;
 constexpr int kPresetOrderTop = 55, kPresetButtonsTop = 73;
 // The language's row, beside the timer mode's box.
 constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
@@ -499,24 +499,24 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::PresetNameLabel,
           .Place = {.Name = "PresetNameLabel",
                     .Parent = &TSettingsWindow::PresetsOptions,
-                    .Bounds = {kPresetFieldsLeft, 4, kPresetFieldsWidth, 13},
+                    .Bounds = {kPresetFieldsLeft, 2, kPresetFieldsWidth, 13},
                     .Caption = "settings.presets.nameLabel",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::PresetNameEdit,
          .Place = {.Name = "PresetNameEdit",
                    .Parent = &TSettingsWindow::PresetsOptions,
-                   .Bounds = {kPresetFieldsLeft, 17, kPresetFieldsWidth, kFieldHeight},
+                   .Bounds = {kPresetFieldsLeft, 15, kPresetFieldsWidth, kFieldHeight},
                    .Font = &kOption}},
     Label{.Field = &TSettingsWindow::PresetWordsLabel,
           .Place = {.Name = "PresetWordsLabel",
                     .Parent = &TSettingsWindow::PresetsOptions,
-                    .Bounds = {kPresetFieldsLeft, 36, kPresetFieldsWidth, 13},
+                    .Bounds = {kPresetFieldsLeft, 33, kPresetFieldsWidth, 13},
                     .Caption = "settings.presets.wordsLabel",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::PresetWordsEdit,
          .Place = {.Name = "PresetWordsEdit",
                    .Parent = &TSettingsWindow::PresetsOptions,
-                   .Bounds = {kPresetFieldsLeft, 49, kPresetFieldsWidth, kFieldHeight},
+                   .Bounds = {kPresetFieldsLeft, 46, kPresetFieldsWidth, kFieldHeight},
                    .Font = &kOption}},
     Button{.Field = &TSettingsWindow::PresetAddButton,
            .Place = {.Name = "PresetAddButton",
@@ -542,7 +542,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Picture{.Field = &TSettingsWindow::PresetsOptionsArrow,
             .Place = {.Name = "PresetsOptionsArrow",
                       .Parent = &TSettingsWindow::PresetsOptions,
-                      .Bounds = {208, 33, 0, 0},
+                      .Bounds = {208, 65, 0, 0},
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowLeft.bmp",
             .AutoSize = true,

@@ -249,7 +249,7 @@ const Group kGroups[] = {
      &TSettingsWindow::PresetsOptions,
      {0, 0, 235, 92},
      &TSettingsWindow::PresetsOptionsArrow,
-     {208, 33},
+     {208, 65},
      "З а г о т о в к и",
      false},
 };
