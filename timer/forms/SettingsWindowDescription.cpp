@@ -37,6 +37,7 @@ const char kSkinHint[] = "settings.skin.hint";
 const char kPowerOffHint[] = "settings.powerOff.hint";
 const char kOtherHint[] = "settings.other.hint";
 const char kPresetsHint[] = "settings.presets.hint";
+const char kNotifyHint[] = "settings.notify.hint";
 
 constexpr TColor kWhite = clWindow;
 constexpr int kOptionsBevel = 2;
@@ -545,6 +546,49 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Bounds = {208, 65, 0, 0},
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowLeft.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+
+    // The notification: a tab on the right edge above the power-off group's, after that group's panel
+    // in child order, so that it lies above the panel when that is open (its corner there is empty);
+    // its options fold the power-off group, which they lie over.
+    Panel{.Field = &TSettingsWindow::NotifyTab,
+          .Place = {.Name = "NotifyTab",
+                    .Bounds = {614, 51, 26, 44},
+                    .Hint = kNotifyHint,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .TabStop = true},
+    Picture{.Field = &TSettingsWindow::NotifyTabArrow,
+            .Place = {.Name = "NotifyTabArrow",
+                      .Parent = &TSettingsWindow::NotifyTab,
+                      .Bounds = {2, 9, 0, 0},
+                      .Hint = kNotifyHint,
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowLeft.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+    Panel{.Field = &TSettingsWindow::NotifyOptions,
+          .Place = {.Name = "NotifyOptions",
+                    .Bounds = {352, 51, 288, 44},
+                    .Visible = false,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .BevelWidth = kOptionsBevel},
+    CheckBox{.Field = &TSettingsWindow::NotifyBox,
+             .Place = {.Name = "NotifyBox",
+                       .Parent = &TSettingsWindow::NotifyOptions,
+                       .Bounds = {7, 14, 252, 15},
+                       .Caption = "settings.notify.box",
+                       .Font = &kOption,
+                       .OnClick = &TSettingsWindow::NotifyBoxClick}},
+    Picture{.Field = &TSettingsWindow::NotifyOptionsArrow,
+            .Place = {.Name = "NotifyOptionsArrow",
+                      .Parent = &TSettingsWindow::NotifyOptions,
+                      .Bounds = {263, 9, 0, 0},
+                      .Hint = kNotifyHint,
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowRight.bmp",
             .AutoSize = true,
             .Transparent = true},
 };

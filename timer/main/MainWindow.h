@@ -175,6 +175,9 @@ class TMainWindow : public TForm {
   // The icon's tip as the shell was last told it; the shell is told only when the text changes.
   const std::string& TrayTip() const { return trayTip_; }
   void SetTrayTip(const std::string& tip);
+  // The icon's notification balloon with the text, unless the settings turn it off; a click on it shows
+  // the window.
+  void Notify(const std::string& text);
   void HideMainForm();
   void RestoreMainForm();
   // Whether the window is shown, as the user last asked: a window fading out already counts as hidden.

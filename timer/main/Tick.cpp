@@ -1,4 +1,5 @@
 // The main window's second: the timer's tick at both clocks, drawn, and its alarm carried out.
+#include "timer/core/Notice.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
@@ -41,6 +42,7 @@ void TMainWindow::ApplyTick(const TTickResult& tick) {
     case TAlarmAction::Ring:
       RestoreMainForm();
       PlayAlarmSound();
+      if (tick.AlarmStarted) Notify(TimeUpNotice(Core.Mode(), Core.Hours(), Core.Minutes()));
       break;
     case TAlarmAction::EndAction:
       CarryOut(tick.Action);

@@ -26,4 +26,6 @@ inline constexpr TFoldOutGroup kFoldOutGroups[] = {
      &TSettingsWindow::OtherOptionsArrow, "settings.other.name", ""},
     {&TSettingsWindow::PresetsTab, &TSettingsWindow::PresetsTabArrow, &TSettingsWindow::PresetsOptions,
      &TSettingsWindow::PresetsOptionsArrow, "settings.presets.name", ""},
+    {&TSettingsWindow::NotifyTab, &TSettingsWindow::NotifyTabArrow, &TSettingsWindow::NotifyOptions,
+     &TSettingsWindow::NotifyOptionsArrow, "settings.notify.name", ""},
 };

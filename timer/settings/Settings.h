@@ -45,6 +45,8 @@ inline constexpr TSetting<const char*> EndProgramArguments{"Misc", "EndProgramAr
 inline constexpr TSetting<const char*> Language{kLanguageSection, kLanguageKey, ""};
 // Minutes a snooze lets pass before ringing again: 1 to 60.
 inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
+// The tray icon's notification when the time is up or a warning appears.
+inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
 // The user's presets, "name=words of the command line" a line, in the tray menu's order.
 inline constexpr TSectionSetting Presets{"Presets"};
 // The last times started, newest first: the command line's words, one blank between them.

@@ -85,6 +85,11 @@ void TSettingsWindow::FormActivate(TObject*) {
   if (ReadSetting(settings, Setting::LightShutdown)) LightShutdownBox->SetChecked(true);
   if (ReadSetting(settings, Setting::AsTimer)) TimerModeBox->SetChecked(true);
   if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
+  // On by default, so shown both ways (the user may have turned it off in the file), and without its
+  // handler: showing what the file holds writes nothing.
+  const TNotifyEvent storeNotify = std::exchange(NotifyBox->OnClick, nullptr);
+  NotifyBox->SetChecked(ReadSetting(settings, Setting::Notification));
+  NotifyBox->OnClick = storeNotify;
   OpacitySlider->SetValue(MainWindow->FadeTarget());
   ReadEndActionOptions();
   ReadLanguageOption();
@@ -130,6 +135,10 @@ void TSettingsWindow::ReadSkinIniBoxClick(TObject*) {
   MainWindow->LoadSkin();
 }
 
+void TSettingsWindow::NotifyBoxClick(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::Notification, NotifyBox->Checked());
+}
+
 void TSettingsWindow::OpacitySliderChange(TObject*) {
   MainWindow->SetFadeTarget(OpacitySlider->Value());
   if (AlphaBlendBox->Checked() && MainWindow->Shown())
@@ -150,12 +159,22 @@ void TSettingsWindow::SkinListClick(TObject*) {
   if (row >= 0) ChooseSkin(SkinList->Items()[row]);
 }
 
-// The clicked panel goes first, then the other one shows.
+// The clicked panel goes first, then the other one shows. A group that opens where another one is open
+// folds that one: open groups never lie over each other.
 void TSettingsWindow::FoldOutClick(TObject* sender) {
   for (const TFoldOutGroup& group : kFoldOutGroups) {
     TPanel* tab = this->*group.Tab;
     TPanel* options = this->*group.Options;
     if (sender == tab || sender == this->*group.TabArrow) {
+      const RECT opening = options->BoundsRect();
+      for (const TFoldOutGroup& other : kFoldOutGroups) {
+        const RECT open = (this->*other.Options)->BoundsRect();
+        RECT both;
+        if (&other != &group && (this->*other.Options)->Visible() && IntersectRect(&both, &opening, &open)) {
+          (this->*other.Options)->SetVisible(false);
+          (this->*other.Tab)->SetVisible(true);
+        }
+      }
       tab->SetVisible(false);
       options->SetVisible(true);
       return;

@@ -52,6 +52,11 @@ class TSettingsWindow : public TForm {
   TPanel* PresetsOptions = nullptr;
   TImage* PresetsTabArrow = nullptr;
   TImage* PresetsOptionsArrow = nullptr;
+  TPanel* NotifyTab = nullptr;  // the tray icon's notification
+  TPanel* NotifyOptions = nullptr;
+  TImage* NotifyTabArrow = nullptr;
+  TImage* NotifyOptionsArrow = nullptr;
+  TCheckBox* NotifyBox = nullptr;
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -122,6 +127,7 @@ class TSettingsWindow : public TForm {
   void OpacitySliderMouseWheelDown(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void SkinListClick(TObject* sender);
+  void NotifyBoxClick(TObject* sender);
   // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
   // user's choice applied at once.
   void FillLanguageList();

@@ -3,15 +3,15 @@
 #include "framework/base/Exceptions.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/Application.h"
-#include "timer/core/TimeFormat.h"
+#include "timer/core/Notice.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/PresetSettings.h"
 
 namespace {
 
 std::string RecentCaption(const TRequest& time) {
-  const std::string clock = TwoDigits(time.Hours) + ":" + TwoDigits(time.Minutes);
-  return Text(time.Kind == TRequest::TKind::Alarm ? "menu.start.alarm" : "menu.start.countdown", {clock});
+  return SetTimeName(time.Kind == TRequest::TKind::Alarm ? TTimerMode::AlarmClock : TTimerMode::Countdown,
+                     time.Hours, time.Minutes);
 }
 
 }  // namespace
