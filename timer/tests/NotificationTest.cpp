@@ -31,8 +31,8 @@ TEST_F(NotificationTest, OneBalloonWithTheTimersIconWhenTheTimeIsUpAndTheRinging
   for (int second = 0; second < 5; ++second) After(1'000);  // ringing: the window each second, no balloon
   EXPECT_TRUE(form->Core.Ringing());
   ASSERT_EQ(Balloons(), std::vector<std::wstring>{L"Отсчёт 00:01: время вышло."});
-  const auto balloon =
-      std::find_if(g_trayCalls.begin(), g_trayCalls.end(), [](const TTrayCall& c) { return c.Flags & NIF_INFO; });
+  const auto balloon = std::find_if(g_trayCalls.begin(), g_trayCalls.end(),
+                                    [](const TTrayCall& c) { return c.Flags & NIF_INFO; });
   EXPECT_EQ(balloon->Message, static_cast<DWORD>(NIM_MODIFY));
   EXPECT_EQ(balloon->Flags, static_cast<UINT>(NIF_INFO));
   EXPECT_EQ(balloon->Size, sizeof(NOTIFYICONDATAW));
@@ -62,7 +62,7 @@ TEST_F(NotificationTest, AWarningBeforeAnEndActionIsToldOnceAsItAppears) {
 TEST_F(NotificationTest, TurnedOffInTheSettingsWindowNoBalloonComesAndTheSoundAndWindowStill) {
   SettingsWindow->FoldOutClick(SettingsWindow->NotifyTab);
   (void)SendMessageW(SettingsWindow->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
-  EXPECT_TRUE(SettingsWindow->NotifyBox->Checked());  // on by default
+  EXPECT_TRUE(SettingsWindow->NotifyBox->Checked());                                     // on by default
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "absent");  // shown, not written
   (void)SendMessageW(SettingsWindow->NotifyBox->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "0");

@@ -14,6 +14,8 @@
 //                                         innermost visible child window there, in its coordinates
 //   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
+//   winprobe balloon SECONDS              waits for a notification balloon of the shell (a visible tooltip
+//                                         window in the balloon style) and prints its rectangle
 //   winprobe menu-keys SECONDS KEY...     waits for an open popup menu and presses the keys in it (Down,
 //                                         Right into a submenu, Enter), one after another
 //   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
@@ -46,6 +48,8 @@
 
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
+// commctrl.h for the tooltip's balloon style.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -76,8 +80,9 @@ WPARAM KeyNamed(const std::string& name) {
 HWND FocusOf(HWND w) {
   GUITHREADINFO thread{};
   thread.cbSize = sizeof(thread);
-  return GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus ? thread.hwndFocus
-                                                                                              : w;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
+             ? thread.hwndFocus
+             : w;
 }
 
 int Keys(HWND w, const std::vector<std::string>& names) {
@@ -251,6 +256,20 @@ int wmain(int argc, wchar_t** wargv) {
   }
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
+  if (command == "balloon" && argc >= 3) {
+    for (int i = 0; i < std::atoi(argv[2]) * 10; ++i) {
+      for (HWND w = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); w;
+           w = FindWindowExW(nullptr, w, L"tooltips_class32", nullptr)) {
+        if (!IsWindowVisible(w) || !(GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) continue;
+        RECT r;
+        GetWindowRect(w, &r);
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+      }
+      Sleep(100);
+    }
+    return 1;
+  }
   if (command == "menu-keys" && argc >= 4) {
     HWND menu = nullptr;
     for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
