@@ -66,6 +66,8 @@ constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop
 // change the list under both, the arrow beside those.
 constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 118, kPresetButtonHeight = 17;
 constexpr int kPresetOrderTop = 55, kPresetButtonsTop = 73;
+// The sound's row, above the notification's box.
+constexpr int kSoundTop = 5;
 // The language's row, beside the timer mode's box.
 constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
 
@@ -549,9 +551,9 @@ const TControlRow<TSettingsWindow> kControls[] = {
             .AutoSize = true,
             .Transparent = true},
 
-    // The notification: a tab on the right edge above the power-off group's, after that group's panel
-    // in child order, so that it lies above the panel when that is open (its corner there is empty);
-    // its options fold the power-off group, which they lie over.
+    // Sound and notification: a tab on the right edge above the power-off group's, after that group's
+    // panel in child order, so that it lies above the panel when that is open (its corner there is
+    // empty); its options fold the power-off group, which they lie over.
     Panel{.Field = &TSettingsWindow::NotifyTab,
           .Place = {.Name = "NotifyTab",
                     .Bounds = {614, 51, 26, 44},
@@ -570,22 +572,48 @@ const TControlRow<TSettingsWindow> kControls[] = {
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::NotifyOptions,
           .Place = {.Name = "NotifyOptions",
-                    .Bounds = {352, 51, 288, 44},
+                    .Bounds = {235, 51, 405, 44},
                     .Visible = false,
                     .OnClick = &TSettingsWindow::FoldOutClick},
           .Color = kWhite,
           .BevelWidth = kOptionsBevel},
+    Label{.Field = &TSettingsWindow::SoundLabel,
+          .Place = {.Name = "SoundLabel",
+                    .Parent = &TSettingsWindow::NotifyOptions,
+                    .Bounds = {7, kSoundTop + kLabelDrop, 41, 13},
+                    .Caption = "settings.sound.label",
+                    .Font = &kOption}},
+    Edit{.Field = &TSettingsWindow::SoundEdit,
+         .Place = {.Name = "SoundEdit",
+                   .Parent = &TSettingsWindow::NotifyOptions,
+                   .Bounds = {50, kSoundTop, 180, kFieldHeight},
+                   .Font = &kOption},
+         .OnExit = &TSettingsWindow::SoundEditExit},
+    Button{.Field = &TSettingsWindow::SoundBrowseButton,
+           .Place = {.Name = "SoundBrowseButton",
+                     .Parent = &TSettingsWindow::NotifyOptions,
+                     .Bounds = {232, kSoundTop, 22, kFieldHeight},
+                     .Caption = "settings.powerOff.browse",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::SoundBrowseButtonClick}},
+    Button{.Field = &TSettingsWindow::SoundTestButton,
+           .Place = {.Name = "SoundTestButton",
+                     .Parent = &TSettingsWindow::NotifyOptions,
+                     .Bounds = {258, kSoundTop, 84, kFieldHeight},
+                     .Caption = "settings.sound.test",
+                     .Font = &kOption,
+                     .OnClick = &TSettingsWindow::SoundTestButtonClick}},
     CheckBox{.Field = &TSettingsWindow::NotifyBox,
              .Place = {.Name = "NotifyBox",
                        .Parent = &TSettingsWindow::NotifyOptions,
-                       .Bounds = {7, 14, 252, 15},
+                       .Bounds = {7, 25, 300, 15},
                        .Caption = "settings.notify.box",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::NotifyBoxClick}},
     Picture{.Field = &TSettingsWindow::NotifyOptionsArrow,
             .Place = {.Name = "NotifyOptionsArrow",
                       .Parent = &TSettingsWindow::NotifyOptions,
-                      .Bounds = {263, 9, 0, 0},
+                      .Bounds = {380, 9, 0, 0},
                       .Hint = kNotifyHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowRight.bmp",

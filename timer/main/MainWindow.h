@@ -187,6 +187,10 @@ class TMainWindow : public TForm {
   void FadeInStep();
   void FadeOutStep();
   bool SoundDevicePresent();
+  // Opens the sound the settings choose, or "Sound.wav" (telling why) when that cannot be opened.
+  void OpenAlarmSound();
+  // Plays the alarm's sound once from where it is (the system's alert without one).
+  void PlayAlarmSound();
   void LoadSkin();
   // Deletes the files directly in the folder, then the folder itself; failures are ignored.
   void DeleteFolder(const std::string& folder);
@@ -214,7 +218,6 @@ class TMainWindow : public TForm {
   void Step(int delta);
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
-  void PlayAlarmSound();
   void SetShown(bool shown);
   void PopupAtPointer();
 };

@@ -16,6 +16,8 @@ std::vector<TRequest> ReadRecentTimes(const TIniFile& file) {
   return RecentTimesFromText(ReadSetting(file, Setting::RecentTimes));
 }
 
+// A start the list does not keep (a count of 00:00) writes nothing: an older settings file stays as it was.
 void RememberTimeStarted(TIniFile& file, const TRequest& started) {
-  WriteSetting(file, Setting::RecentTimes, RecentTimesText(WithTimeStarted(ReadRecentTimes(file), started)));
+  const std::vector<TRequest> before = ReadRecentTimes(file), after = WithTimeStarted(before, started);
+  if (after != before) WriteSetting(file, Setting::RecentTimes, RecentTimesText(after));
 }

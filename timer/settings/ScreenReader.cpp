@@ -48,6 +48,10 @@ void TSettingsWindow::DescribeForScreenReaders() {
   ProgramEdit->OnDescribe = namedBy(ProgramLabel);
   ArgumentsEdit->OnDescribe = namedBy(ArgumentsLabel);
   LanguageList->OnDescribe = namedBy(LanguageLabel);
+  SoundEdit->OnDescribe = namedBy(SoundLabel);
+  SoundBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.sound.browseName");
+  };
   PresetNameEdit->OnDescribe = namedBy(PresetNameLabel);
   PresetWordsEdit->OnDescribe = namedBy(PresetWordsLabel);
   // The list is the group's; a broken preset's row says so in words, not by its mark.

@@ -45,6 +45,8 @@ inline constexpr TSetting<const char*> EndProgramArguments{"Misc", "EndProgramAr
 inline constexpr TSetting<const char*> Language{kLanguageSection, kLanguageKey, ""};
 // Minutes a snooze lets pass before ringing again: 1 to 60.
 inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
+// The sound the alarm rings: a file the system's MCI plays; empty: "Sound.wav" beside the program.
+inline constexpr TSetting<const char*> SoundFile{"Misc", "SoundFile", ""};
 // The tray icon's notification when the time is up or a warning appears.
 inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
 // The user's presets, "name=words of the command line" a line, in the tray menu's order.

@@ -94,6 +94,7 @@ void TSettingsWindow::FormActivate(TObject*) {
   ReadEndActionOptions();
   ReadLanguageOption();
   ReadPresetOptions();
+  ReadSoundOptions();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the

@@ -57,6 +57,11 @@ class TSettingsWindow : public TForm {
   TImage* NotifyTabArrow = nullptr;
   TImage* NotifyOptionsArrow = nullptr;
   TCheckBox* NotifyBox = nullptr;
+  // The alarm's sound: its file (empty: "Sound.wav"), the system's open-file dialog, a test.
+  TLabel* SoundLabel = nullptr;
+  TEdit* SoundEdit = nullptr;
+  TButton* SoundBrowseButton = nullptr;
+  TButton* SoundTestButton = nullptr;
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -128,6 +133,12 @@ class TSettingsWindow : public TForm {
   void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void SkinListClick(TObject* sender);
   void NotifyBoxClick(TObject* sender);
+  // The sound's row (SoundOptions.cpp): the file the settings hold, and the user's choice checked,
+  // written and opened at once.
+  void ReadSoundOptions();
+  void SoundEditExit(TObject* sender);
+  void SoundBrowseButtonClick(TObject* sender);
+  void SoundTestButtonClick(TObject* sender);
   // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
   // user's choice applied at once.
   void FillLanguageList();

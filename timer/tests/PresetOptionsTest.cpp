@@ -222,6 +222,8 @@ TEST_F(StartMenuTest, PresetsThenTheRecentTimesAndAClickStartsOneAsTheCommandLin
 }
 
 TEST_F(StartMenuTest, TheSwitchRemembersFiveDistinctTimesNewestFirstAndARestartKeepsThem) {
+  StartWithTheSwitch(TTimerMode::Countdown, 0, 0);  // nothing the command line could say: nothing written
+  EXPECT_EQ(form->SettingsFile.ReadString("Misc", "RecentTimes", "absent"), "absent");
   for (int minutes : {1, 2, 3, 2, 4, 5}) StartWithTheSwitch(TTimerMode::Countdown, 0, minutes);
   StartWithTheSwitch(TTimerMode::AlarmClock, 6, 45);
   StartWithTheSwitch(TTimerMode::Countdown, 0, 0);  // nothing the command line could say

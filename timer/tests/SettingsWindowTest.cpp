@@ -257,10 +257,10 @@ const Group kGroups[] = {
      &TSettingsWindow::NotifyTabArrow,
      {2, 9},
      &TSettingsWindow::NotifyOptions,
-     {352, 51, 640, 95},
+     {235, 51, 640, 95},
      &TSettingsWindow::NotifyOptionsArrow,
-     {263, 9},
-     "У в е д о м л е н и я",
+     {380, 9},
+     "З в у к   и   у в е д о м л е н и я",
      true},
 };
 
