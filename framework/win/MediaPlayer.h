@@ -29,6 +29,8 @@ class TMediaPlayer : private TWindowTarget {
 
   void Open();
   void Play();
+  // Closes the device (a later Play raises); Open opens it again.
+  void Close();
 
   // 0 while no device is open.
   MCIDEVICEID DeviceID() const { return device_; }
@@ -37,7 +39,6 @@ class TMediaPlayer : private TWindowTarget {
 
  private:
   LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
-  void Close();
   MCIERROR Status(DWORD item, DWORD_PTR& value) const;
 
   UniqueWindow notifyWindow_;

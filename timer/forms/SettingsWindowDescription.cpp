@@ -66,8 +66,8 @@ constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop
 // change the list under both, the arrow beside those.
 constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 118, kPresetButtonHeight = 17;
 constexpr int kPresetOrderTop = 55, kPresetButtonsTop = 73;
-// The sound's row, above the notification's box.
-constexpr int kSoundTop = 5;
+// The sound's row and its volume's, above the notification's box.
+constexpr int kSoundTop = 5, kVolumeTop = 25;
 // The language's row, beside the timer mode's box.
 constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
 
@@ -572,7 +572,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
             .Transparent = true},
     Panel{.Field = &TSettingsWindow::NotifyOptions,
           .Place = {.Name = "NotifyOptions",
-                    .Bounds = {235, 51, 405, 44},
+                    .Bounds = {235, 30, 405, 65},
                     .Visible = false,
                     .OnClick = &TSettingsWindow::FoldOutClick},
           .Color = kWhite,
@@ -603,17 +603,37 @@ const TControlRow<TSettingsWindow> kControls[] = {
                      .Caption = "settings.sound.test",
                      .Font = &kOption,
                      .OnClick = &TSettingsWindow::SoundTestButtonClick}},
+    Label{.Field = &TSettingsWindow::VolumeLabel,
+          .Place = {.Name = "VolumeLabel",
+                    .Parent = &TSettingsWindow::NotifyOptions,
+                    .Bounds = {7, kVolumeTop + kLabelDrop, 100, 13},
+                    .Caption = "settings.sound.volume",
+                    .Font = &kOption}},
+    Edit{.Field = &TSettingsWindow::VolumeEdit,
+         .Place = {.Name = "VolumeEdit",
+                   .Parent = &TSettingsWindow::NotifyOptions,
+                   .Bounds = {110, kVolumeTop, 34, kFieldHeight},
+                   .Font = &kOption},
+         .NumbersOnly = true,
+         .OnChange = &TSettingsWindow::VolumeEditChange,
+         .OnExit = &TSettingsWindow::VolumeEditExit},
+    Label{.Field = &TSettingsWindow::VolumeUnitLabel,
+          .Place = {.Name = "VolumeUnitLabel",
+                    .Parent = &TSettingsWindow::NotifyOptions,
+                    .Bounds = {148, kVolumeTop + kLabelDrop, 150, 13},
+                    .Caption = "settings.sound.volumeUnit",
+                    .Font = &kOption}},
     CheckBox{.Field = &TSettingsWindow::NotifyBox,
              .Place = {.Name = "NotifyBox",
                        .Parent = &TSettingsWindow::NotifyOptions,
-                       .Bounds = {7, 25, 300, 15},
+                       .Bounds = {7, 45, 300, 15},
                        .Caption = "settings.notify.box",
                        .Font = &kOption,
                        .OnClick = &TSettingsWindow::NotifyBoxClick}},
     Picture{.Field = &TSettingsWindow::NotifyOptionsArrow,
             .Place = {.Name = "NotifyOptionsArrow",
                       .Parent = &TSettingsWindow::NotifyOptions,
-                      .Bounds = {380, 9, 0, 0},
+                      .Bounds = {380, 20, 0, 0},
                       .Hint = kNotifyHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowRight.bmp",

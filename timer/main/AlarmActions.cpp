@@ -2,41 +2,11 @@
 // when the system refuses it.
 #include <windows.h>
 
-#include "framework/base/Utf8Path.h"
-#include "framework/texts/Texts.h"
 #include "framework/win/Dialogs.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/EndActions.h"
 #include "timer/settings/EndSettings.h"
 #include "timer/settings/Settings.h"
-
-namespace {
-
-bool OpenedAs(TMediaPlayer& player, const std::string& path) {
-  player.FileName = path;
-  try {
-    player.Open();
-    return true;
-  } catch (const EMCIDeviceError&) {
-    return false;
-  }
-}
-
-}  // namespace
-
-// A chosen sound that is gone, is a folder or is nothing MCI plays is told, once for each time it is
-// opened (at the start, or when chosen), never at a ring; "Sound.wav" rings instead.
-void TMainWindow::OpenAlarmSound() {
-  const std::string chosen = ReadSetting(SettingsFile, Setting::SoundFile);
-  if (!chosen.empty()) {
-    if (FileExists(chosen) && OpenedAs(AlarmPlayer, chosen)) {
-      soundReady_ = true;
-      return;
-    }
-    (void)MessageDlg(Text("sound.fallback", {chosen}), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
-  }
-  soundReady_ = OpenedAs(AlarmPlayer, ProgramFolder() + "\\Sound.wav");
-}
 
 // Plays without waiting; a sound still playing goes on, one that has ended starts again.
 // Without a sound prepared at start-up (and the power-off option switched off since), the

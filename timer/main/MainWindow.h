@@ -187,8 +187,11 @@ class TMainWindow : public TForm {
   void FadeInStep();
   void FadeOutStep();
   bool SoundDevicePresent();
-  // Opens the sound the settings choose, or "Sound.wav" (telling why) when that cannot be opened.
+  // Opens the sound the settings choose, or "Sound.wav" (telling why) when that cannot be opened, at
+  // the settings' volume.
   void OpenAlarmSound();
+  // The copy played below full volume, gone at the close.
+  void DeleteScaledSound();
   // Plays the alarm's sound once from where it is (the system's alert without one).
   void PlayAlarmSound();
   void LoadSkin();
@@ -219,6 +222,7 @@ class TMainWindow : public TForm {
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
   void SetShown(bool shown);
+  bool OpenSound(const std::string& path, int volume);
   void PopupAtPointer();
 };
 

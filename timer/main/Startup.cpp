@@ -59,6 +59,7 @@ void TMainWindow::FormCreate(TObject*) {
 }
 
 void TMainWindow::FormClose(TObject*, TCloseAction&) {
+  DeleteScaledSound();
   RemoveProgramFont();
   DeleteTrayIcon(1);
   if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());

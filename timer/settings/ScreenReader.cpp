@@ -49,6 +49,9 @@ void TSettingsWindow::DescribeForScreenReaders() {
   ArgumentsEdit->OnDescribe = namedBy(ArgumentsLabel);
   LanguageList->OnDescribe = namedBy(LanguageLabel);
   SoundEdit->OnDescribe = namedBy(SoundLabel);
+  VolumeEdit->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.sound.volumeName", {VolumeLabel->Caption()});
+  };
   SoundBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
     d.Name = Text("settings.sound.browseName");
   };

@@ -47,6 +47,8 @@ inline constexpr TSetting<const char*> Language{kLanguageSection, kLanguageKey, 
 inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
 // The sound the alarm rings: a file the system's MCI plays; empty: "Sound.wav" beside the program.
 inline constexpr TSetting<const char*> SoundFile{"Misc", "SoundFile", ""};
+// The alarm sound's volume, 0 to 100 (held within them), for the timer's own sound only.
+inline constexpr TSetting<int32_t> SoundVolume{"Misc", "SoundVolume", 100};
 // The tray icon's notification when the time is up or a warning appears.
 inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
 // The user's presets, "name=words of the command line" a line, in the tray menu's order.

@@ -62,6 +62,9 @@ class TSettingsWindow : public TForm {
   TEdit* SoundEdit = nullptr;
   TButton* SoundBrowseButton = nullptr;
   TButton* SoundTestButton = nullptr;
+  TLabel* VolumeLabel = nullptr;
+  TEdit* VolumeEdit = nullptr;  // 0 to 100
+  TLabel* VolumeUnitLabel = nullptr;
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -139,6 +142,8 @@ class TSettingsWindow : public TForm {
   void SoundEditExit(TObject* sender);
   void SoundBrowseButtonClick(TObject* sender);
   void SoundTestButtonClick(TObject* sender);
+  void VolumeEditChange(TObject* sender);
+  void VolumeEditExit(TObject* sender);
   // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
   // user's choice applied at once.
   void FillLanguageList();

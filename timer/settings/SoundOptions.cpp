@@ -2,6 +2,7 @@
 // system's open-file dialog, checked, written and opened at once; a test plays it.
 #include <optional>
 
+#include "framework/base/Convert.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
@@ -11,8 +12,16 @@
 #include "timer/settings/EndActionOptions.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
+#include "timer/sound/WaveVolume.h"
 
 namespace {
+
+// Digits past any integer are past 100 too; no digits are 0.
+int VolumeFromText(const std::string& text) {
+  int32_t volume = 0;
+  if (TryStrToInt(text, volume)) return HeldVolume(volume);
+  return text.empty() ? 0 : 100;
+}
 
 // The system's open-file dialog, offering what MCI commonly plays first.
 std::optional<std::string> ChooseSound(HWND owner, const std::string& current) {
@@ -45,6 +54,18 @@ void StoreSoundFile(TEdit* field) {
 
 void TSettingsWindow::ReadSoundOptions() {
   SoundEdit->SetText(ReadSetting(MainWindow->SettingsFile, Setting::SoundFile));
+  VolumeEdit->SetText(IntToStr(HeldVolume(ReadSetting(MainWindow->SettingsFile, Setting::SoundVolume))));
+}
+
+// Each change is written held within 0 and 100, so the file never holds a volume the timer would hold
+// otherwise; the sound is opened at it when the user leaves the field (or tests it).
+void TSettingsWindow::VolumeEditChange(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::SoundVolume, VolumeFromText(VolumeEdit->Text()));
+}
+
+void TSettingsWindow::VolumeEditExit(TObject*) {
+  VolumeEdit->SetText(IntToStr(VolumeFromText(VolumeEdit->Text())));
+  if (MainWindow->SoundDevicePresent()) MainWindow->OpenAlarmSound();
 }
 
 void TSettingsWindow::SoundEditExit(TObject*) { StoreSoundFile(SoundEdit); }
@@ -56,8 +77,9 @@ void TSettingsWindow::SoundBrowseButtonClick(TObject*) {
   StoreSoundFile(SoundEdit);
 }
 
-// What the field says counts before the test: the user need not leave it first.
+// What the fields say counts before the test: the user need not leave them first.
 void TSettingsWindow::SoundTestButtonClick(TObject*) {
   StoreSoundFile(SoundEdit);
+  if (MainWindow->SoundDevicePresent()) MainWindow->OpenAlarmSound();
   MainWindow->PlayAlarmSound();
 }

@@ -6,6 +6,8 @@
 
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
+#include "framework/base/Stream.h"
+#include "timer/sound/WaveVolume.h"
 
 namespace {
 
@@ -69,6 +71,26 @@ TEST_F(AlarmSoundTest, AChosenSoundThatCannotBeOpenedFallsBackToSoundWavWithOneR
   }
 }
 
+// Below full volume the player plays a copy of the sound whose samples are scaled; a volume out of range
+// is held within 0 and 100.
+TEST_F(AlarmSoundTest, TheVolumeIsTheCopysAndAVolumeOutOfRangeIsHeld) {
+  MakeFiles();
+  WriteSetting(form->SettingsFile, Setting::SoundFile, Chosen());
+  const std::vector<uint8_t> original = ReadFileBytes(Chosen());
+  for (const auto& [stored, played] : {std::pair{30, 30}, std::pair{-5, 0}}) {
+    SCOPED_TRACE(stored);
+    WriteSetting(form->SettingsFile, Setting::SoundVolume, stored);
+    Restart();
+    EXPECT_NE(form->AlarmPlayer.FileName, Chosen());
+    EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
+    form->AlarmPlayer.Close();  // lets the copy be read
+    EXPECT_EQ(ReadFileBytes(form->AlarmPlayer.FileName), *WaveAtVolume(original, played));
+  }
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 400);
+  Restart();
+  EXPECT_EQ(form->AlarmPlayer.FileName, Chosen());
+}
+
 class SoundOptionsTest : public AlarmSoundTest {
  protected:
   void SetUp() override {
@@ -106,6 +128,23 @@ TEST_F(SoundOptionsTest, TheFieldTakesAFileOpensItAtOnceAndRefusesWhatIsNoFile) 
   Enter(NoSound());
   EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {NoSound()})});
   EXPECT_EQ(form->AlarmPlayer.FileName, Default());
+}
+
+TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItWhenLeft) {
+  (void)SendMessageW(SettingsWindow->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(SettingsWindow->VolumeEdit->Text(), "100");
+  for (const auto& [typed, held] :
+       {std::pair{"400", 100}, std::pair{"99999999999", 100}, std::pair{"", 0}, std::pair{"30", 30}}) {
+    SCOPED_TRACE(typed);
+    (void)SetWindowTextW(SettingsWindow->VolumeEdit->Handle(), Utf8ToWide(typed).c_str());
+    EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::SoundVolume), held);
+  }
+  SettingsWindow->VolumeEditExit(SettingsWindow->VolumeEdit);
+  EXPECT_EQ(SettingsWindow->VolumeEdit->Text(), "30");
+  EXPECT_NE(form->AlarmPlayer.FileName, Default());  // the scaled copy
+  (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form->AlarmPlayer.Error(), 0u);
+  EXPECT_EQ(SettingsWindow->VolumeEdit->Describe().Name, "Громкость звука, процентов");
 }
 
 TEST_F(SoundOptionsTest, TheRowSitsInsideItsGroupAndIsReadByItsLabel) {

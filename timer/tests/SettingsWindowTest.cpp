@@ -257,9 +257,9 @@ const Group kGroups[] = {
      &TSettingsWindow::NotifyTabArrow,
      {2, 9},
      &TSettingsWindow::NotifyOptions,
-     {235, 51, 640, 95},
+     {235, 30, 640, 95},
      &TSettingsWindow::NotifyOptionsArrow,
-     {380, 9},
+     {380, 20},
      "З в у к   и   у в е д о м л е н и я",
      true},
 };
