@@ -31,6 +31,8 @@ class TMediaPlayer : private TWindowTarget {
   void Play();
   // Closes the device (a later Play raises); Open opens it again.
   void Close();
+  // Whether the device is playing now.
+  bool Playing() const;
 
   // 0 while no device is open.
   MCIDEVICEID DeviceID() const { return device_; }

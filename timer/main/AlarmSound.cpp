@@ -57,15 +57,30 @@ bool TMainWindow::OpenSound(const std::string& path, int volume) {
 // opened (at the start, or when chosen), never at a ring; "Sound.wav" rings instead.
 void TMainWindow::OpenAlarmSound() {
   const std::string chosen = ReadSetting(SettingsFile, Setting::SoundFile);
-  const int volume = HeldVolume(ReadSetting(SettingsFile, Setting::SoundVolume));
+  alarmVolume_ = HeldVolume(ReadSetting(SettingsFile, Setting::SoundVolume));
   if (!chosen.empty()) {
-    if (FileExists(chosen) && OpenSound(chosen, volume)) {
+    alarmSoundPath_ = chosen;
+    if (FileExists(chosen) && OpenSound(chosen, alarmVolume_)) {
       soundReady_ = true;
       return;
     }
     (void)MessageDlg(Text("sound.fallback", {chosen}), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
   }
-  soundReady_ = OpenSound(ProgramFolder() + "\\Sound.wav", volume);
+  alarmSoundPath_ = ProgramFolder() + "\\Sound.wav";
+  soundReady_ = OpenSound(alarmSoundPath_, alarmVolume_);
+}
+
+// A step is taken once the sound has played out, so a long sound is never cut short; the last step is
+// the volume itself. Without a sound (or once a step could not open one), the system's alert.
+void TMainWindow::PlayAlarmSound() {
+  if (AlarmPlayer.DeviceID() != 0 && risingStep_ < kRisingSteps && !AlarmPlayer.Playing()) {
+    (void)OpenSound(alarmSoundPath_, alarmVolume_ * (risingStep_ + 1) / kRisingSteps);
+    ++risingStep_;
+  }
+  if (AlarmPlayer.DeviceID() != 0)
+    AlarmPlayer.Play();
+  else
+    (void)MessageBeep(MB_OK);
 }
 
 // The player lets the copy go first.

@@ -192,8 +192,11 @@ class TMainWindow : public TForm {
   void OpenAlarmSound();
   // The copy played below full volume, gone at the close.
   void DeleteScaledSound();
-  // Plays the alarm's sound once from where it is (the system's alert without one).
+  // Plays the alarm's sound once from where it is (the system's alert without one); over the first
+  // seconds of a ring whose sound rises, each time a step louder.
   void PlayAlarmSound();
+  // The steps of a rising sound, one a second: a fifth of the volume more each.
+  static constexpr int kRisingSteps = 5;
   void LoadSkin();
   // Deletes the files directly in the folder, then the folder itself; failures are ignored.
   void DeleteFolder(const std::string& folder);
@@ -223,6 +226,11 @@ class TMainWindow : public TForm {
   void StopRepeat();
   void SetShown(bool shown);
   bool OpenSound(const std::string& path, int volume);
+  // The sound opened (the chosen file, or "Sound.wav") and its volume; the rising sound's next step
+  // (kRisingSteps: none to come).
+  std::string alarmSoundPath_;
+  int alarmVolume_ = 100;
+  int risingStep_ = kRisingSteps;
   void PopupAtPointer();
 };
 

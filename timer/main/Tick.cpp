@@ -4,6 +4,7 @@
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndSettings.h"
+#include "timer/settings/Settings.h"
 
 // A screen reader hears the time shown only when it changes.
 void TMainWindow::ShowTime(const std::string& text) {
@@ -41,6 +42,7 @@ void TMainWindow::ApplyTick(const TTickResult& tick) {
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       RestoreMainForm();
+      if (tick.AlarmStarted) risingStep_ = ReadSetting(SettingsFile, Setting::SoundRising) ? 0 : kRisingSteps;
       PlayAlarmSound();
       if (tick.AlarmStarted) Notify(TimeUpNotice(Core.Mode(), Core.Hours(), Core.Minutes()));
       break;

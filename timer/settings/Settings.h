@@ -49,6 +49,8 @@ inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
 inline constexpr TSetting<const char*> SoundFile{"Misc", "SoundFile", ""};
 // The alarm sound's volume, 0 to 100 (held within them), for the timer's own sound only.
 inline constexpr TSetting<int32_t> SoundVolume{"Misc", "SoundVolume", 100};
+// The ring's sound rising to its volume over the first seconds.
+inline constexpr TSetting<bool> SoundRising{"Misc", "SoundRising", false};
 // The tray icon's notification when the time is up or a warning appears.
 inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
 // The user's presets, "name=words of the command line" a line, in the tray menu's order.

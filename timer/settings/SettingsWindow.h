@@ -65,6 +65,7 @@ class TSettingsWindow : public TForm {
   TLabel* VolumeLabel = nullptr;
   TEdit* VolumeEdit = nullptr;  // 0 to 100
   TLabel* VolumeUnitLabel = nullptr;
+  TCheckBox* RisingBox = nullptr;  // the ring's sound rising to its volume
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -144,6 +145,7 @@ class TSettingsWindow : public TForm {
   void SoundTestButtonClick(TObject* sender);
   void VolumeEditChange(TObject* sender);
   void VolumeEditExit(TObject* sender);
+  void RisingBoxClick(TObject* sender);
   // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
   // user's choice applied at once.
   void FillLanguageList();

@@ -1,6 +1,7 @@
 // The alarm's sound in the settings window: the file the settings hold, chosen by typing or with the
 // system's open-file dialog, checked, written and opened at once; a test plays it.
 #include <optional>
+#include <utility>
 
 #include "framework/base/Convert.h"
 #include "framework/base/Utf8Path.h"
@@ -55,6 +56,14 @@ void StoreSoundFile(TEdit* field) {
 void TSettingsWindow::ReadSoundOptions() {
   SoundEdit->SetText(ReadSetting(MainWindow->SettingsFile, Setting::SoundFile));
   VolumeEdit->SetText(IntToStr(HeldVolume(ReadSetting(MainWindow->SettingsFile, Setting::SoundVolume))));
+  // Shown without its handler: showing what the file holds writes nothing.
+  const TNotifyEvent store = std::exchange(RisingBox->OnClick, nullptr);
+  RisingBox->SetChecked(ReadSetting(MainWindow->SettingsFile, Setting::SoundRising));
+  RisingBox->OnClick = store;
+}
+
+void TSettingsWindow::RisingBoxClick(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::SoundRising, RisingBox->Checked());
 }
 
 // Each change is written held within 0 and 100, so the file never holds a volume the timer would hold

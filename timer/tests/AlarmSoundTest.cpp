@@ -91,6 +91,35 @@ TEST_F(AlarmSoundTest, TheVolumeIsTheCopysAndAVolumeOutOfRangeIsHeld) {
   EXPECT_EQ(form->AlarmPlayer.FileName, Chosen());
 }
 
+// Rising: each ring after the sound has played out is a step louder, a fifth of the volume each, up to
+// the volume; without it every ring is at the volume.
+TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
+  const std::vector<uint8_t> original = ReadFileBytes(Default());
+  auto levelPlayed = [&] {
+    const std::vector<uint8_t> played = ReadFileBytes(form->AlarmPlayer.FileName);
+    for (int level = 0; level <= 100; ++level)
+      if (WaveAtVolume(original, level) == played) return level;
+    return -1;
+  };
+  for (const bool rising : {true, false}) {
+    SCOPED_TRACE(rising);
+    WriteSetting(form->SettingsFile, Setting::SoundRising, rising);
+    WriteSetting(form->SettingsFile, Setting::SoundVolume, 50);
+    Restart();
+    if (form->AlarmPlayer.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
+    form->Perform({K::Countdown, 0, 1});
+    After(59'000);
+    std::vector<int> levels;
+    for (int ring = 0; ring < 7; ++ring) {
+      for (int i = 0; i < 60 && form->AlarmPlayer.Playing(); ++i) Pump(50);
+      After(1'000);
+      levels.push_back(levelPlayed());
+    }
+    EXPECT_TRUE(form->Core.Ringing());
+    EXPECT_EQ(levels, rising ? (std::vector<int>{10, 20, 30, 40, 50, 50, 50}) : std::vector<int>(7, 50));
+  }
+}
+
 class SoundOptionsTest : public AlarmSoundTest {
  protected:
   void SetUp() override {
@@ -145,6 +174,9 @@ TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItW
   (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(form->AlarmPlayer.Error(), 0u);
   EXPECT_EQ(SettingsWindow->VolumeEdit->Describe().Name, "Громкость звука, процентов");
+  EXPECT_FALSE(SettingsWindow->RisingBox->Checked());
+  (void)SendMessageW(SettingsWindow->RisingBox->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(ReadSetting(form->SettingsFile, Setting::SoundRising));
 }
 
 TEST_F(SoundOptionsTest, TheRowSitsInsideItsGroupAndIsReadByItsLabel) {
