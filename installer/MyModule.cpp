@@ -16,7 +16,10 @@ std::string UninstallEntryKey(const std::string& entryName) {
 
 }  // namespace
 
-Registry OpenInstallRegistry() { return Registry(HKEY_LOCAL_MACHINE); }
+// The view of the program's own bitness (Registry), named so that it stays so whatever the process.
+Registry OpenInstallRegistry() {
+  return Registry(HKEY_LOCAL_MACHINE, sizeof(void*) == 8 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY);
+}
 
 Registry OpenUserRegistry() { return Registry(HKEY_CURRENT_USER); }
 
@@ -37,10 +40,16 @@ void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sour
   (void)CopyFileNoOverwrite(sourceFolder + "\\" + sourceName, targetFolder + "\\" + targetName);
 }
 
-void WriteUninstallEntry(const Registry& registry, const std::string& entryName, const std::string& command) {
+void WriteUninstallEntry(const Registry& registry, const std::string& entryName,
+                         const std::vector<TEntryValue>& values) {
   if (auto key = registry.OpenKey(UninstallEntryKey(entryName))) {
-    key->WriteString("DisplayName", entryName);
-    key->WriteString("UninstallString", command);
+    for (const TEntryValue& value : values) {
+      if (value.Kind == TEntryValue::TKind::Number) {
+        key->WriteNumber(value.Name, value.Number);
+      } else {
+        key->WriteString(value.Name, value.Text);
+      }
+    }
   }
 }
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Registry.h"
+#include "installer/rules/InstalledItems.h"
 
-// The accessor on HKEY_LOCAL_MACHINE that every registry step goes through.
+// The accessor on HKEY_LOCAL_MACHINE that every registry step goes through, in the registry view of the
+// program's own bitness.
 Registry OpenInstallRegistry();
 // The same for HKEY_CURRENT_USER, where the timer keeps its autorun value when the machine-wide key is
 // closed.
@@ -19,7 +22,9 @@ bool CopyFileNoOverwrite(const std::string& source, const std::string& target);
 void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sourceName,
                         const std::string& targetFolder, const std::string& targetName);
 
-void WriteUninstallEntry(const Registry& registry, const std::string& entryName, const std::string& command);
+// Opens (creating) the entry's key and writes the values in their order.
+void WriteUninstallEntry(const Registry& registry, const std::string& entryName,
+                         const std::vector<TEntryValue>& values);
 void RemoveUninstallEntry(const Registry& registry, const std::string& entryName);
 void RemoveRunValue(const Registry& registry, const std::string& valueName);
 void SetRunOnceValue(const Registry& registry, const std::string& valueName, const std::string& command);

@@ -15,6 +15,13 @@ void RegistryKey::WriteString(const std::string& name, const std::string& value)
   if (result != ERROR_SUCCESS) throw ERegistryException(Text("installer.error.registryWrite", {name}));
 }
 
+void RegistryKey::WriteNumber(const std::string& name, uint32_t value) const {
+  const DWORD data = value;
+  const LONG result = RegSetValueExW(handle_.get(), Utf8ToWide(name).c_str(), 0, REG_DWORD,
+                                     reinterpret_cast<const BYTE*>(&data), sizeof(data));
+  if (result != ERROR_SUCCESS) throw ERegistryException(Text("installer.error.registryWrite", {name}));
+}
+
 std::string RegistryKey::ReadString(const std::string& name) const {
   const std::wstring wideName = Utf8ToWide(name);
   DWORD type = 0;
@@ -37,13 +44,21 @@ void RegistryKey::DeleteValue(const std::string& name) const {
 
 std::optional<RegistryKey> Registry::OpenKey(const std::string& path) const {
   HKEY handle = nullptr;
-  if (RegCreateKeyExW(root_, Utf8ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                      nullptr, &handle, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(root_, Utf8ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS | view_, nullptr, &handle, nullptr) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   return std::optional<RegistryKey>(std::in_place, handle);
 }
 
 void Registry::DeleteKeyTree(const std::string& path) const {
-  (void)RegDeleteTreeW(root_, Utf8ToWide(path).c_str());
+  const std::wstring widePath = Utf8ToWide(path);
+  HKEY handle = nullptr;
+  if (RegOpenKeyExW(root_, widePath.c_str(), 0, KEY_ALL_ACCESS | view_, &handle) != ERROR_SUCCESS) return;
+  {
+    const UniqueRegistryKey key(handle);
+    // What lies below the key, then the key itself, each in this accessor's view.
+    (void)RegDeleteTreeW(key.get(), nullptr);
+  }
+  (void)RegDeleteKeyExW(root_, widePath.c_str(), view_, 0);
 }

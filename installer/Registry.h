@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ class RegistryKey {
  public:
   explicit RegistryKey(HKEY handle) : handle_(handle) {}
 
-  // Writes a string value (REG_SZ); raises ERegistryException when the system refuses.
+  // Writes a string value (REG_SZ) or a number (REG_DWORD); raises ERegistryException when the system
+  // refuses.
   void WriteString(const std::string& name, const std::string& value) const;
+  void WriteNumber(const std::string& name, uint32_t value) const;
   // The string value, or "" when it is absent or not a string.
   std::string ReadString(const std::string& name) const;
   void DeleteValue(const std::string& name) const;
@@ -30,10 +33,13 @@ class RegistryKey {
   UniqueRegistryKey handle_;
 };
 
-// Keys below one root, each opened for full access and created when missing.
+// Keys below one root, each opened for full access and created when missing, in one view of the
+// registry: on 64-bit Windows a 32-bit program's keys under HKEY_LOCAL_MACHINE\Software are apart from
+// a 64-bit one's, and a program's entries belong in the view of its own bitness, where its other half
+// (the timer's autorun value) and the system's readers of that bitness look.
 class Registry {
  public:
-  explicit Registry(HKEY root) : root_(root) {}
+  explicit Registry(HKEY root, REGSAM view = 0) : root_(root), view_(view) {}
 
   // The key, or nothing when it can neither be opened nor created (for example without the rights).
   std::optional<RegistryKey> OpenKey(const std::string& path) const;
@@ -42,4 +48,5 @@ class Registry {
 
  private:
   HKEY root_;
+  REGSAM view_;
 };

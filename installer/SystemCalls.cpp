@@ -2,8 +2,6 @@
 #include "SystemCalls.h"
 
 #include <windows.h>
-// The shell header needs the types above.
-#include <shellapi.h>
 
 #include <vector>
 
@@ -53,9 +51,24 @@ void CreateFolder(const std::string& path) { (void)CreateDirectoryW(Utf8ToWide(p
 
 void RemoveEmptyFolder(const std::string& path) { (void)RemoveDirectoryW(Utf8ToWide(path).c_str()); }
 
-void StartProgram(const std::string& path, const std::string& workingFolder) {
-  (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(path).c_str(), nullptr, Utf8ToWide(workingFolder).c_str(),
-                      SW_SHOWNORMAL);
+uint64_t FileBytes(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(Utf8ToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return 0;
+  return (uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+}
+
+UniqueKernelHandle StartProcess(const std::string& program, const std::string& arguments) {
+  std::wstring commandLine = L"\"" + Utf8ToWide(program) + L"\" " + Utf8ToWide(arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(Utf8ToWide(program).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &started))
+    return {};
+  const UniqueKernelHandle thread(started.hThread);
+  return UniqueKernelHandle(started.hProcess);
 }
 
 void ShowMessage(const std::string& text) { MessageBoxUtf8(text, MB_OK); }

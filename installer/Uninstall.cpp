@@ -1,13 +1,19 @@
 // The two stages of the uninstall sequence.
 #include "Distribution.h"
 #include "MyModule.h"
+#include "RunningTimer.h"
 #include "Sequences.h"
+#include "Shortcuts.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/ProgramPath.h"
 
 namespace {
+
+// How long a second stage started at once waits for the first stage to end and let go of its file.
+constexpr int kFirstStageWaitSteps = 100;
+constexpr DWORD kFirstStageWaitStep = 200;
 
 // The timer writes its autorun value into the current user's Run key where the machine-wide one is closed
 // to it, so both keys are cleared: a value left behind would start a deleted program at every logon.
@@ -16,30 +22,75 @@ void RemoveAutorunValues(const ProcessValues& values) {
   RemoveRunValue(OpenUserRegistry(), kAutorunValue);
 }
 
-void FirstStage(ProcessValues& values) {
+// Every shortcut an install may have made, the desktop's too, and the Start menu's folder when nothing
+// else is left in it.
+void RemoveShortcuts() {
+  for (const TShortcut& shortcut : kShortcuts) {
+    const std::string folder = ShortcutFolder(shortcut.Place);
+    if (!folder.empty()) DeleteFromFolder(folder, std::string(shortcut.Name) + ".lnk");
+  }
+  RemoveEmptyFolder(ShortcutFolder(TShortcutPlace::StartMenu));
+}
+
+bool AnyShortcutLeft() {
+  for (const TShortcut& shortcut : kShortcuts)
+    if (FileExists(ShortcutFile(shortcut))) return true;
+  return false;
+}
+
+bool AnyFileLeft(const std::string& folder) {
+  for (const char* name : kDistributionFiles)
+    if (FileExists(folder + "\\" + name)) return true;
+  return false;
+}
+
+std::string TempCopy(const ProcessValues& values) { return values.TempFolder + "\\" + kInstallerFile; }
+
+TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   values.InstallFolder = ProgramFolder();
   const std::string& folder = values.InstallFolder;
 
+  // A running timer holds its files.
+  (void)EndRunningTimer(folder + "\\Timer.exe");
   // The uninstaller's own file stays: the second stage removes it.
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
   CopyBetweenFolders(folder, kInstallerFile, values.TempFolder, kInstallerFile);
   RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
   RemoveAutorunValues(values);
+  RemoveShortcuts();
   // Quoted for the same reason as the uninstall command: the temporary folder may hold a blank.
-  SetRunOnceValue(values.InstallRegistry, kInstallerFile,
-                  "\"" + values.TempFolder + "\\" + kInstallerFile + "\" -Uninstall");
+  SetRunOnceValue(values.InstallRegistry, kInstallerFile, "\"" + TempCopy(values) + "\" -Uninstall");
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
     software->WriteString(kInstallerFile, folder);
   }
+  const TExitCode outcome =
+      AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
 
+  if (options.Quiet) {
+    // No logon to wait for: the copy removes the rest as soon as this process has ended.
+    (void)StartProcess(TempCopy(values), "-Uninstall -Quiet");
+    return outcome;
+  }
   const std::string settingsFile = values.WindowsFolder + "\\" + kSettingsFileName;
   if (AskYesNo(Text("installer.uninstall.deleteSettings", {settingsFile}) + "     ")) {
     DeleteFromFolder(values.WindowsFolder, kSettingsFileName);
   }
   ShowMessage(Text("installer.uninstall.pending") + "   ");
+  return outcome;
 }
 
-void SecondStage(ProcessValues& values) {
+// The installer's file in the install folder, deleted once no process runs from it: a first stage started
+// this copy at once and may not have ended yet.
+void DeleteInstallerFile(const std::string& folder) {
+  const std::string file = folder + "\\" + kInstallerFile;
+  for (int step = 0; step < kFirstStageWaitSteps; ++step) {
+    DeleteFromFolder(folder, kInstallerFile);
+    if (!FileExists(file)) return;
+    Sleep(kFirstStageWaitStep);
+  }
+}
+
+TExitCode SecondStage(ProcessValues& values) {
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
     const std::string saved = software->ReadString(kInstallerFile);
     if (!saved.empty()) values.InstallFolder = saved;
@@ -47,21 +98,23 @@ void SecondStage(ProcessValues& values) {
   }
   const std::string& folder = values.InstallFolder;
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
-  DeleteFromFolder(folder, kInstallerFile);
+  DeleteInstallerFile(folder);
   RemoveEmptyFolder(folder);
   RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
   RemoveAutorunValues(values);
+  RemoveShortcuts();
+  // Run at once rather than by the system at a logon, the value is still there.
+  RemoveRunOnceValue(values.InstallRegistry, kInstallerFile);
+  const bool left = AnyFileLeft(folder) || FileExists(folder + "\\" + kInstallerFile) || AnyShortcutLeft();
+  return left ? TExitCode::Incomplete : TExitCode::Done;
 }
 
 }  // namespace
 
-void Uninstall(ProcessValues& values) {
+TExitCode Uninstall(ProcessValues& values, const TRunOptions& options) {
   // The system refuses to delete the file of a running program, so the copy that the first stage
   // registered finds itself still there: that is how it knows it is the second stage.
   DeleteFromFolder(values.TempFolder, kInstallerFile);
-  if (FileExists(values.TempFolder + "\\" + kInstallerFile)) {
-    SecondStage(values);
-  } else {
-    FirstStage(values);
-  }
+  if (FileExists(TempCopy(values))) return SecondStage(values);
+  return FirstStage(values, options);
 }

@@ -12,18 +12,22 @@
 #include "framework/win/CommandLine.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const std::vector<std::string> arguments = CommandLineArguments();
+  TRunOptions options{.Quiet = HasSwitch(arguments, "Quiet"),
+                      .DesktopShortcut = HasSwitch(arguments, "Desktop")};
   try {
-    UseInstallerLanguage(ChosenInstallerLanguage());
+    options.Language = ChosenInstallerLanguage();
+    UseInstallerLanguage(options.Language);
     ProcessValues values = ComputeProcessValues();
-    const std::vector<std::string> arguments = CommandLineArguments();
     // Both switches are honoured, install first.
-    if (HasSwitch(arguments, "Install")) Install(values);
-    if (HasSwitch(arguments, "Uninstall")) Uninstall(values);
+    TExitCode outcome = TExitCode::Done;
+    if (HasSwitch(arguments, "Install")) outcome = Install(values, options);
+    if (HasSwitch(arguments, "Uninstall")) outcome = Outcome(outcome, Uninstall(values, options));
+    return static_cast<int>(outcome);
   } catch (const std::exception& error) {
     std::string text = error.what();
     if (text.empty() || text.back() != '.') text += '.';
-    ShowErrorMessage(text);
-    return 1;
+    if (!options.Quiet) ShowErrorMessage(text);
+    return static_cast<int>(TExitCode::Error);
   }
-  return 0;
 }

@@ -56,7 +56,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         break;
     }
   }
-  if (commandLine.Request && commandLine.Request->Kind == TRequest::TKind::Stop) return 0;  // nothing runs
+  // Nothing runs to stop or to end.
+  if (commandLine.Request && (commandLine.Request->Kind == TRequest::TKind::Stop ||
+                              commandLine.Request->Kind == TRequest::TKind::Exit))
+    return 0;
   MarkStep("application window, command line and claim");
   // The program starts in the tray: the message loop does not show the main window.
   application.ShowMainForm = false;
@@ -64,9 +67,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   MarkStep("font");
   MainWindow = new TMainWindow(nullptr);
   MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
-  // A timer running elevated (started by the installer) still hears the user's later starts; the key
-  // keeps out everyone else.
-  (void)ChangeWindowMessageFilterEx(MainWindow->Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+  OpenToUnelevatedStarts(MainWindow->Handle());
   MainWindow->HideMainForm();
   MarkStep("main window");
   SettingsWindow = new TSettingsWindow(nullptr);

@@ -15,7 +15,7 @@ packages=(
   zlib1g-dev
   wine wine64 xvfb imagemagick python3
   fontforge python3-fontforge fp-utils libchm-bin zip unzip
-  fonts-wine fonts-liberation fonts-dejavu-core locales
+  fonts-wine fonts-liberation fonts-dejavu-core fonts-wqy-microhei locales
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 with_32bit=0

@@ -55,8 +55,9 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # Wine takes the user's display language from the host's messages locale: the timer speaks its own
 # Russian unless a test asks for another (tools/setup.sh generates the locales).
 export LC_MESSAGES="${LC_MESSAGES:-ru_RU.UTF-8}"
-# No Mono or Gecko prompts: the program needs neither.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko prompts: the program needs neither. No menu builder: the installer's Start menu
+# shortcuts would otherwise become menu entries of the host's desktop.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 export WINE_SOUND="${WINE_SOUND:-file}"
 export WINE_SOUND_FILE="${WINE_SOUND_FILE:-$WINEPREFIX-sound.raw}"
 

@@ -7,6 +7,10 @@
 #include "Colors.h"
 
 using TFontStyles = uint8_t;
+
+// A description's character set that stands for the one of the language the window speaks: its builder
+// puts that one in before the font is made.
+constexpr int kLanguageCharset = -1;
 constexpr TFontStyles fsBold = 1;
 constexpr TFontStyles fsItalic = 2;
 constexpr TFontStyles fsUnderline = 4;

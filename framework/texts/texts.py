@@ -7,8 +7,10 @@
 #       there is one
 #   texts.py pack DIR [SHARED...] OUT.zip
 #       checks, then packs every language of DIR but Russian (built into the program), deflated, under
-#       its table's file name: DIR's table followed by each SHARED folder's; the archive's time is fixed,
-#       so the same tables always give the same bytes
+#       its table's file name: its texts only, one a line as the table writes them, in the order of the
+#       keys of Russian's tables (DIR's, then each SHARED folder's), which "keys.txt" holds once; so
+#       neither the keys of each language nor the translators' comments take room (half the packed
+#       bytes); the archive's time is fixed, so the same tables always give the same bytes
 #   texts.py bare DIR OUT_DIR
 #       checks, then writes every language of DIR but Russian into OUT_DIR under its table's file name
 #       with its "key = text" lines only: the tables a program carries uncompressed, without the
@@ -83,22 +85,34 @@ def check(folders):
     return faults
 
 
+def text_lines(path):
+    """The table's "key = text" lines as they stand, without comments and blank lines."""
+    with open(path, encoding="utf-8-sig") as table:
+        return [line.strip() + "\n" for line in table if line.strip() and not line.strip().startswith("#")]
+
+
 def joined(folders, name):
-    tables = []
+    """Key -> text of the language's tables in all the folders, in the folders' order."""
+    texts = {}
     for folder in folders:
-        with open(os.path.join(folder, name), "rb") as table:
-            tables.append(table.read().removeprefix(b"\xef\xbb\xbf").rstrip(b"\r\n") + b"\n")
-    return b"".join(tables)
+        texts.update(read_table(os.path.join(folder, name))[0])
+    return texts
 
 
 def pack(folders, out):
+    keys = list(joined(folders, "ru.txt"))
+
+    def put(archive, name, lines):
+        info = zipfile.ZipInfo(name, ARCHIVE_TIME)
+        info.compress_type = zipfile.ZIP_DEFLATED
+        archive.writestr(info, "".join(line + "\n" for line in lines).encode(), compresslevel=9)
+
     with zipfile.ZipFile(out + ".part", "w") as archive:
+        put(archive, "keys.txt", keys)
         for name in languages(folders[0]):
-            if name == "ru.txt":
-                continue
-            info = zipfile.ZipInfo(name, ARCHIVE_TIME)
-            info.compress_type = zipfile.ZIP_DEFLATED
-            archive.writestr(info, joined(folders, name), compresslevel=9)
+            if name != "ru.txt":
+                texts = joined(folders, name)
+                put(archive, name, [texts[key] for key in keys])
     os.replace(out + ".part", out)
 
 
@@ -107,10 +121,8 @@ def bare(folder, out):
     for name in languages(folder):
         if name == "ru.txt":
             continue
-        with open(os.path.join(folder, name), encoding="utf-8-sig") as table:
-            lines = [line.strip() + "\n" for line in table if line.strip() and not line.strip().startswith("#")]
         with open(os.path.join(out, name), "w", encoding="utf-8", newline="") as written:
-            written.writelines(lines)
+            written.writelines(text_lines(os.path.join(folder, name)))
 
 
 def main(args):

@@ -111,6 +111,14 @@ struct MappedViewTraits {
   static void Close(Handle h) { (void)UnmapViewOfFile(h); }
 };
 
+// A COM interface pointer: its reference released.
+template <typename Interface>
+struct ComTraits {
+  using Handle = Interface*;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle h) { (void)h->Release(); }
+};
+
 using UniqueBitmap = UniqueHandle<GdiTraits<HBITMAP>>;
 using UniqueFont = UniqueHandle<GdiTraits<HFONT>>;
 using UniqueRegion = UniqueHandle<GdiTraits<HRGN>>;
@@ -127,6 +135,8 @@ using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueFind = UniqueHandle<FindTraits>;
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
 using UniqueMappedView = UniqueHandle<MappedViewTraits>;
+template <typename Interface>
+using UniqueCom = UniqueHandle<ComTraits<Interface>>;
 
 // A DC obtained with GetDC, released with ReleaseDC.
 class WindowDc {

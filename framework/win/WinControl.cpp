@@ -94,6 +94,11 @@ void TWinControl::ScaleChanged() {
   for (TControl* child : controls_) child->ScaleChanged();
 }
 
+void TWinControl::FontChanged() {
+  if (handle_ && systemDrawn_) SendFont();
+  Invalidate();
+}
+
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
   accessible_.reset();

@@ -59,6 +59,8 @@ class TWinControl : public TControl, private TWindowTarget {
   void SetBounds(int left, int top, int width, int height) override;
   // The window follows: its place and size, a system control's font, then the children.
   void ScaleChanged() override;
+  // A control the system draws is given the new font at once: the one it had is gone with the change.
+  void FontChanged() override;
 
   TColor Color = clBtnFace;
 

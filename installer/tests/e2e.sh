@@ -2,14 +2,16 @@
 # End-to-end tests of Versadil under Wine: each case in a throw-away copy of the harness's prefix, with a copy
 # of the distribution folder, message boxes answered by press_box, files and registry checked afterwards.
 # Usage (through tools/wine-harness.sh, which provides WINEPREFIX and DISPLAY):
-#   e2e.sh DIST_DIR press_box.exe marker_timer.exe [CASE...]
+#   e2e.sh DIST_DIR press_box.exe marker_timer.exe winprobe.exe [CASE...]
+# PRODUCT_VERSION is the version the installed programs entry states.
 set -uo pipefail
 source "$(dirname "$0")/../../tools/e2e-lib.sh"
 
 dist=$1
 press_box=$2
 marker_timer=$3
-shift 3
+winprobe=$4
+shift 4
 e2e_start installer
 
 # The distribution's files, from the installer's own table.
@@ -46,6 +48,10 @@ before_case() {
   user=$(ls "$C/users" | grep -v '^Public$' | head -n 1)
   temp_dir="$C/users/$user/Temp"
   temp_win="C:\\users\\$user\\Temp"
+  # The shortcuts: all users' Start menu programs, in the timer's folder, and all users' desktop.
+  start_menu="$C/ProgramData/Microsoft/Windows/Start Menu/Programs/$kUninstallEntry"
+  start_menu_win="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$kUninstallEntry"
+  desktop_link="$C/users/Public/Desktop/$kUninstallEntry.lnk"
   # The first program of a new wineserver is the logon: it runs the RunOnce commands. Let it pass before
   # the case writes any.
   wine reg query 'HKLM\Software' >/dev/null 2>&1
@@ -82,6 +88,25 @@ versadil() {
   finish_with_answers $! "$@"
 }
 
+# quietly CWD EXE [ARG...]: runs Versadil as versadil does, with no box to answer, while winprobe watches
+# for any window that appears; the windows seen land in the array appeared.
+quietly() {
+  local seen="$scratch/appeared"
+  wine "$winprobe" appearing 8 >"$seen" 2>/dev/null &
+  local watcher=$!
+  for _ in $(seq 100); do grep -q watching "$seen" 2>/dev/null && break; sleep 0.1; done
+  versadil "$@"
+  wait "$watcher"
+  # Wine draws the notification area as a window of its own, which shows with the installed timer's icon:
+  # the timer's, not the installer's.
+  mapfile -t appeared < <(tr -d '\r' <"$seen" | grep -v -e '^watching$' -e '^__winex11_standalone_tray|')
+}
+
+expect_quiet() {
+  [ "$versadil_rc" = 0 ] || fail "the quiet run ended with exit code $versadil_rc, expected 0"
+  [ ${#appeared[@]} -eq 0 ] || fail "windows appeared during the quiet run: ${appeared[*]}"
+}
+
 finish_with_answers() {
   local pid=$1
   shift
@@ -100,6 +125,7 @@ finish_with_answers() {
     wineserver -k 2>/dev/null
   fi
   wait "$pid" 2>/dev/null
+  versadil_rc=$?
 }
 
 expect_boxes() {
@@ -111,22 +137,53 @@ expect_boxes() {
   done
 }
 
-# reg_value KEY NAME: the value's data; fails when absent.
+# reg_value KEY NAME [TYPE]: the value's data, when it has the type (REG_SZ unless said); fails when absent.
 reg_value() {
-  local out
+  local out type=${3:-REG_SZ}
   out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r') || return 1
   local line
-  line=$(grep -F "    $2    REG_SZ    " <<<"$out") || return 1
-  echo "${line#*    REG_SZ    }"
+  line=$(grep -F "    $2    $type    " <<<"$out") || return 1
+  echo "${line#*    $type    }"
 }
 
+# expect_value KEY NAME DATA [TYPE]
 expect_value() {
   local data
-  data=$(reg_value "$1" "$2") || {
-    fail "registry value '$2' missing under $1"
+  data=$(reg_value "$1" "$2" "${4:-REG_SZ}") || {
+    fail "registry value '$2' of type ${4:-REG_SZ} missing under $1"
     return
   }
   [ "$data" = "$3" ] || fail "registry value '$2' under $1 is '$data', expected '$3'"
+}
+
+# The installed programs entry, every value with its type; the size is the installed files' in KiB,
+# rounded up.
+expect_entry() {
+  local bytes=0 name
+  for name in "${set_names[@]}" "$kInstallerFile"; do
+    bytes=$((bytes + $(stat -c %s "$install_dir/$name" 2>/dev/null || echo 0)))
+  done
+  expect_value "$uninstall_key" DisplayName "$kUninstallEntry"
+  expect_value "$uninstall_key" UninstallString "\"$install_win\\$kInstallerFile\" -Uninstall"
+  expect_value "$uninstall_key" QuietUninstallString "\"$install_win\\$kInstallerFile\" -Uninstall -Quiet"
+  expect_value "$uninstall_key" DisplayIcon "$install_win\\Timer.exe,0"
+  expect_value "$uninstall_key" DisplayVersion "$PRODUCT_VERSION"
+  expect_value "$uninstall_key" Publisher Lumeva
+  expect_value "$uninstall_key" InstallLocation "$install_win"
+  expect_value "$uninstall_key" EstimatedSize "$(printf '0x%x' $(((bytes + 1023) / 1024)))" REG_DWORD
+  expect_value "$uninstall_key" NoModify 0x1 REG_DWORD
+  expect_value "$uninstall_key" NoRepair 0x1 REG_DWORD
+}
+
+# The Start menu's shortcuts, and the desktop's when asked for.
+expect_shortcuts() {
+  expect_listing "$start_menu" "$kUninstallEntry.lnk" ReadMe.lnk
+  if [ "${1:-}" = desktop ]; then expect_file "$desktop_link"; else expect_no_file "$desktop_link"; fi
+}
+
+expect_no_shortcuts() {
+  expect_no_file "$start_menu"
+  expect_no_file "$desktop_link"
 }
 
 expect_no_value() { reg_value "$1" "$2" >/dev/null && fail "registry value '$2' still under $1"; }
@@ -178,8 +235,8 @@ case_install_over_old_and_pending_removal() {
   expect_same "$marker_timer" "$install_dir/Timer.exe"
   expect_same "$dist_copy/$kInstallerFile" "$install_dir/$kInstallerFile"
   expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
-  expect_value "$uninstall_key" DisplayName "$kUninstallEntry"
-  expect_value "$uninstall_key" UninstallString "\"$install_win\\$kInstallerFile\" -Uninstall"
+  expect_entry
+  expect_shortcuts
   expect_no_file "$temp_dir/$kInstallerFile"
   expect_no_value "$run_once_key" "$kInstallerFile"
   expect_no_value 'HKLM\Software' "$kInstallerFile"
@@ -212,6 +269,7 @@ first_stage() {
   expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
   expect_no_key "$uninstall_key"
   expect_no_autorun_values
+  expect_no_shortcuts
   expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
   expect_value 'HKLM\Software' "$kInstallerFile" "$install_win"
 }
@@ -348,7 +406,100 @@ case_install_under_an_english_windows() {
   expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
 }
 
+# The Start menu's shortcut opens the installed timer in its folder; the desktop's comes with its switch.
+case_shortcut_starts_the_timer() {
+  versadil "$dist_copy" "$kInstallerFile" -Install -Desktop -- ok
+  expect_boxes "$install_box"
+  expect_shortcuts desktop
+  rm -f "$C/timer-started.txt"
+  wine start "$start_menu_win\\$kUninstallEntry.lnk" >/dev/null 2>&1
+  for _ in $(seq 100); do [ -s "$C/timer-started.txt" ] && break; sleep 0.1; done
+  [ "$(tr -d '\r' <"$C/timer-started.txt" 2>/dev/null)" = $'C:\\Program Files\\Timer\\Timer.exe\nC:\\Program Files\\Timer' ] ||
+    fail "the shortcut did not start the installed timer in its folder: $(cat "$C/timer-started.txt" 2>&1)"
+}
+
+# Quiet, no window comes and the run ends with 0; the quiet uninstall leaves nothing the install made but
+# the settings file, once its second stage (started at once) has ended.
+case_quiet_install_and_uninstall() {
+  printf '[Misc]\r\n' >"$C/windows/$kSettingsFileName"
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet -Desktop
+  expect_quiet
+  expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
+  expect_entry
+  expect_shortcuts desktop
+  add_autorun_values
+  quietly "$C" "$install_win\\$kInstallerFile" -Uninstall -Quiet
+  expect_quiet
+  for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
+  expect_no_file "$install_dir"
+  expect_no_key "$uninstall_key"
+  expect_no_shortcuts
+  expect_no_autorun_values
+  expect_no_value "$run_once_key" "$kInstallerFile"
+  expect_no_value 'HKLM\Software' "$kInstallerFile"
+  expect_file "$C/windows/$kSettingsFileName"
+}
+
+# main_window: the handle of the timer's main window, empty when there is none.
+main_window() { wine "$winprobe" info "class:$kMainWindowClass" 2>/dev/null | grep -o '^hwnd=0x[0-9a-f]*' | cut -d= -f2; }
+
+# An install while the timer runs asks it to end through its own hand-over (no kill), replaces the files,
+# keeps the settings and the chosen skin, and starts the new timer: one process, one icon.
+case_install_over_a_running_timer() {
+  cp -a "$dist/." "$dist_copy/"
+  printf '[Form]\r\nSkin=Mono.zip\r\n' >"$C/windows/$kSettingsFileName"
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  expect_quiet
+  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the installed timer did not start"
+  local old new=""
+  old=$(main_window)
+  cp -a "$dist/." "$dist_copy/"
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  expect_quiet
+  for _ in $(seq 300); do
+    new=$(main_window)
+    [ -n "$new" ] && [ "$new" != "$old" ] && break
+    sleep 0.1
+  done
+  [ -n "$new" ] && [ "$new" != "$old" ] || fail "no new timer after the install (old $old, now '$new')"
+  # One main window, and not the old one: the old timer has ended.
+  [ "$(wine "$winprobe" count "class:$kMainWindowClass" | tr -d '\r')" = 1 ] || fail "not one timer window"
+  wine "$winprobe" tray "class:$kMainWindowClass" || fail "the new timer has no tray icon"
+  grep -q 'Skin=Mono.zip' "$C/windows/$kSettingsFileName" || fail "the chosen skin was not kept"
+  expect_same "$dist/Timer.exe" "$install_dir/Timer.exe"
+  # The uninstall ends the running timer too, before it deletes its files.
+  quietly "$C" "$install_win\\$kInstallerFile" -Uninstall -Quiet
+  expect_quiet
+  for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
+  expect_no_file "$install_dir"
+  [ -z "$(main_window)" ] || fail "the timer still runs after the uninstall"
+}
+
+# A timer that does not end when asked stops the install before any file is touched.
+case_install_over_a_timer_that_does_not_end() {
+  install_plain
+  wine "$marker_timer" hold >/dev/null 2>&1 &
+  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  [ "$versadil_rc" = 2 ] || fail "the install ended with exit code $versadil_rc, expected 2"
+  [ ${#appeared[@]} -eq 0 ] || fail "windows appeared during the quiet run: ${appeared[*]}"
+  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
+  [ "$(cat "$install_dir/Sound.wav")" = "new Sound.wav" ] || fail "an installed file was replaced"
+}
+
+# A file missing from the distribution is not installed; the run goes on and says so in its exit code.
+case_quiet_install_of_an_incomplete_distribution() {
+  rm "$dist_copy/Mono.zip"
+  quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
+  [ "$versadil_rc" = 3 ] || fail "the install ended with exit code $versadil_rc, expected 3"
+  expect_file "$install_dir/Timer.exe"
+  expect_no_file "$install_dir/Mono.zip"
+}
+
 run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
   second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
   switches_not_recognised install_from_the_install_folder install_with_the_install_folder_as_working_directory \
-  install_in_the_timers_language install_under_an_english_windows -- "$@"
+  install_in_the_timers_language install_under_an_english_windows shortcut_starts_the_timer \
+  quiet_install_and_uninstall install_over_a_running_timer install_over_a_timer_that_does_not_end \
+  quiet_install_of_an_incomplete_distribution -- "$@"

@@ -8,6 +8,8 @@
 #include "framework/win/Resources.h"
 #include "timer/forms/FormDescription.h"
 #include "timer/resources/ResourceIds.h"
+#include "timer/settings/Language.h"
+#include "timer/texts/LanguageCharset.h"
 
 namespace form_builder {
 
@@ -40,6 +42,17 @@ inline std::string HintOf(const char* key) {
   return hint;
 }
 
+// A font that follows the language asks for the character set of the one in use.
+inline TFontDesc InLanguage(TFontDesc font) {
+  if (font.Charset == kLanguageCharset) font.Charset = CharsetOfLanguage(CurrentLanguage());
+  return font;
+}
+
+template <typename Form>
+TFontDesc FontOf(const TControlPlace<Form>& place, const TFormDescription<Form>& d) {
+  return InLanguage(place.Font ? *place.Font : d.Font ? *d.Font : TFontDesc{});
+}
+
 // A row without a key leaves the control's text to the window's code.
 template <typename Form>
 void PutTexts(TControl* control, const TControlPlace<Form>& place) {
@@ -51,6 +64,7 @@ void PutTexts(TControl* control, const TControlPlace<Form>& place) {
 template <typename Form>
 struct ControlMaker {
   Form& form;
+  const TFormDescription<Form>& d;
 
   TControl* operator()(const TLabelRow<Form>& row) const {
     auto* label = new TLabel(&form);
@@ -128,7 +142,7 @@ struct ControlMaker {
     control->Name = place.Name;
     control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
     PutTexts(control, place);
-    control->SetFont(place.Font ? *place.Font : form.Font().Desc());
+    control->SetFont(FontOf(place, d));
     control->SetVisible(place.Visible);
     control->ShowHint = place.Hint[0] != '\0';
     if (place.OnClick) control->OnClick = Bind(&form, place.OnClick);
@@ -177,8 +191,8 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
   form.SetAlphaBlendValue(d.AlphaBlendValue);
   form.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER)));
 
-  if (d.Font) form.SetFont(*d.Font);
-  for (const TControlRow<Form>& row : d.Controls) std::visit(ControlMaker<Form>{form}, row);
+  if (d.Font) form.SetFont(InLanguage(*d.Font));
+  for (const TControlRow<Form>& row : d.Controls) std::visit(ControlMaker<Form>{form, d}, row);
   form.RegisterHints();
   form.SetAutoSize(d.AutoSize);
 
@@ -237,14 +251,20 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
 }
 
 // Gives a built form every text of its description again, in the language now chosen: the title, the
-// captions and hints of its controls (their tooltips follow), the menu's items. What the window's code
-// put in itself it puts in again.
+// captions and hints of its controls (their tooltips follow) in fonts of that language's character
+// set, the menu's items. What the window's code put in itself it puts in again.
 template <typename Form>
 void ApplyTexts(Form& form, const TFormDescription<Form>& d) {
   using namespace form_builder;
   if (d.Caption) form.SetCaption(Text(d.Caption));
+  if (d.Font) form.SetFont(InLanguage(*d.Font));
   for (const TControlRow<Form>& row : d.Controls)
-    std::visit([&form](const auto& r) { PutTexts(form.*r.Field, r.Place); }, row);
+    std::visit(
+        [&form, &d](const auto& r) {
+          PutTexts(form.*r.Field, r.Place);
+          (form.*r.Field)->SetFont(FontOf(r.Place, d));
+        },
+        row);
   form.RegisterHints();
   if (!d.PopupMenu) return;
   const std::vector<TMenuItem*>& items = (form.*d.PopupMenu)->Items;

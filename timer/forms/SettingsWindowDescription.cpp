@@ -8,10 +8,10 @@
 
 namespace {
 
-// Character heights in pixels; every face in the Russian character set, as the window's own font.
-constexpr int kRussian = 204;
+// Character heights in pixels; every face in the character set of the language the window speaks (the
+// Russian one in Russian), as the window's own font.
 TFontDesc Face(const char* name, int height, TFontStyles styles = 0, TColor color = SystemColor(8),
-               int charset = kRussian) {
+               int charset = kLanguageCharset) {
   return TFontDesc{.Name = name, .Height = -height, .Styles = styles, .Charset = charset, .Color = color};
 }
 
@@ -27,9 +27,6 @@ const TFontDesc kAddress = Face("Small Fonts", 9, fsBold, clGray);
 const TFontDesc kOption = Face("Verdana", 11);
 const TFontDesc kSmallOption = Face("Small Fonts", 9);
 const TFontDesc kList = Face("Arial", 9);
-// The languages each in its own script: the face in whatever character set has their letters.
-constexpr int kAnyCharset = 1;
-const TFontDesc kLanguageList = Face("Arial", 9, 0, SystemColor(8), kAnyCharset);
 
 // The tabs' hints, letter-spaced.
 const char kAlphaHint[] = "settings.alpha.hint";
@@ -58,7 +55,7 @@ using ComboBox = TComboBoxRow<TSettingsWindow>;
 // their captions).
 constexpr int kChoiceTop = 38, kChoiceStep = 15, kChoiceHeight = 15;
 constexpr TBounds Choice(int column, int row) {
-  return {column == 0 ? 7 : 200, kChoiceTop + row * kChoiceStep, column == 0 ? 185 : 175, kChoiceHeight};
+  return {column == 0 ? 7 : 200, kChoiceTop + row * kChoiceStep, column == 0 ? 190 : 175, kChoiceHeight};
 }
 // The program's row and the warning's row under the choice.
 constexpr int kProgramTop = 99, kWarningTop = 117, kFieldHeight = 17, kLabelDrop = 2;
@@ -103,33 +100,35 @@ const TControlRow<TSettingsWindow> kControls[] = {
                     .Font = &kMemory}},
     ShadowLabel{.Field = &TSettingsWindow::AuthorLabel,
                 .Place = {.Name = "AuthorLabel",
-                          .Bounds = {413, 2, 226, 31},
+                          .Bounds = {413, 2, 227, 35},
                           .Caption = "settings.about.author",
                           .Font = &kAuthor},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
+    // The version, "v" and the date with the dots in its gaps: four pixels left of where it stood, where
+    // the date in the program's own face ran past the window's right edge.
     ShadowLabel{.Field = &TSettingsWindow::VersionPrefixLabel,
                 .Place = {.Name = "VersionPrefixLabel",
-                          .Bounds = {422, 33, 16, 29},
+                          .Bounds = {418, 33, 17, 29},
                           .Caption = "settings.about.versionPrefix",
                           .Font = &kV},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::VersionLabel,
-                .Place = {.Name = "VersionLabel", .Bounds = {443, 28, 0, 0}, .Font = &kVersion},
+                .Place = {.Name = "VersionLabel", .Bounds = {439, 28, 0, 0}, .Font = &kVersion},
                 .AutoSize = true,
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::FirstDotLabel,
                 .Place = {.Name = "FirstDotLabel",
-                          .Bounds = {529, 28, 11, 37},
+                          .Bounds = {525, 28, 11, 37},
                           .Caption = "settings.about.dot",
                           .Font = &kDot},
                 .ShadowColor = clWhite,
                 .ShadowSize = 3},
     ShadowLabel{.Field = &TSettingsWindow::SecondDotLabel,
                 .Place = {.Name = "SecondDotLabel",
-                          .Bounds = {585, 28, 11, 37},
+                          .Bounds = {581, 28, 11, 37},
                           .Caption = "settings.about.dot",
                           .Font = &kDot},
                 .ShadowColor = clWhite,
@@ -140,6 +139,9 @@ const TControlRow<TSettingsWindow> kControls[] = {
                           .Caption = "settings.about.address",
                           .Font = &kAddress},
                 .ShadowSize = 0},
+    // The product's version number, below the date (the window gives it its text).
+    Label{.Field = &TSettingsWindow::ProductVersionLabel,
+          .Place = {.Name = "ProductVersionLabel", .Bounds = {446, 70, 160, 23}, .Font = &kMemory}},
 
     // Alpha blending.
     Panel{.Field = &TSettingsWindow::AlphaTab,
@@ -228,7 +230,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     CheckBox{.Field = &TSettingsWindow::ReadSkinIniBox,
              .Place = {.Name = "ReadSkinIniBox",
                        .Parent = &TSettingsWindow::SkinOptions,
-                       .Bounds = {88, 2, 77, 15},
+                       .Bounds = {88, 2, 79, 15},
                        .Caption = "settings.skin.readDescription",
                        .Font = &kSmallOption,
                        .OnClick = &TSettingsWindow::ReadSkinIniBoxClick}},
@@ -332,7 +334,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::ProgramLabel,
           .Place = {.Name = "ProgramLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
-                    .Bounds = {7, kProgramTop + kLabelDrop, 66, 13},
+                    .Bounds = {7, kProgramTop + kLabelDrop, 67, 13},
                     .Caption = "settings.powerOff.program",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ProgramEdit,
@@ -351,7 +353,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Label{.Field = &TSettingsWindow::ArgumentsLabel,
           .Place = {.Name = "ArgumentsLabel",
                     .Parent = &TSettingsWindow::PowerOffOptions,
-                    .Bounds = {250, kProgramTop + kLabelDrop, 66, 13},
+                    .Bounds = {250, kProgramTop + kLabelDrop, 68, 13},
                     .Caption = "settings.powerOff.arguments",
                     .Font = &kOption}},
     Edit{.Field = &TSettingsWindow::ArgumentsEdit,
@@ -436,12 +438,15 @@ const TControlRow<TSettingsWindow> kControls[] = {
                     .Bounds = {146, kLanguageTop + kLanguageLabelDrop, 60, 13},
                     .Caption = "settings.other.language",
                     .Font = &kOption}},
-    // In the skin list's face: the languages' own names fit its field.
+    // In the skin list's face: the languages' own names fit its field. Its character set is the language
+    // in use's, so the chosen row reads right; for the other scripts' rows the system links in a face
+    // that has them (Windows does; Wine, without such links, shows boxes for the Chinese and Japanese
+    // names under the other languages).
     ComboBox{.Field = &TSettingsWindow::LanguageList,
              .Place = {.Name = "LanguageList",
                        .Parent = &TSettingsWindow::OtherOptions,
                        .Bounds = {208, kLanguageTop, 106, 19},
-                       .Font = &kLanguageList,
+                       .Font = &kList,
                        .OnClick = &TSettingsWindow::LanguageListClick}},
     Picture{.Field = &TSettingsWindow::OtherOptionsArrow,
             .Place = {.Name = "OtherOptionsArrow",

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr int kRussian = 204;
-const TFontDesc kWindow{.Name = "MS Sans Serif", .Height = -11, .Charset = kRussian};
-const TFontDesc kSentence{.Name = "Verdana", .Height = -13, .Styles = fsBold, .Charset = kRussian};
+const TFontDesc kWindow{.Name = "MS Sans Serif", .Height = -11, .Charset = kLanguageCharset};
+const TFontDesc kSentence{.Name = "Verdana", .Height = -13, .Styles = fsBold, .Charset = kLanguageCharset};
 
 using Label = TLabelRow<TWarningWindow>;
 using Button = TButtonRow<TWarningWindow>;

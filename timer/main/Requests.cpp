@@ -48,6 +48,10 @@ void TMainWindow::Perform(const TRequest& request) {
       if (!Core.AddTime(request.Hours * 60 + request.Minutes, MonotonicMilliseconds()) && !Core.Running())
         return Perform(TRequest{K::Countdown, request.Hours, request.Minutes});
       break;
+    case K::Exit:
+      // As the tray menu's exit item: the window goes, and with it the program; nothing is left to show.
+      ExitItemClick(nullptr);
+      return;
   }
   // The display and the tray tip follow at once, not at the next second.
   SecondTimerTick(nullptr);

@@ -39,6 +39,7 @@ std::optional<TRequest::TKind> Keyword(const std::string& word) {
   if (bare == "pause") return TRequest::TKind::Pause;
   if (bare == "resume") return TRequest::TKind::Resume;
   if (bare == "snooze") return TRequest::TKind::Snooze;
+  if (bare == "exit") return TRequest::TKind::Exit;
   return std::nullopt;
 }
 
@@ -209,6 +210,8 @@ std::string RequestWords(const TRequest& request) {
       return "snooze";
     case TRequest::TKind::AddTime:
       return "+" + DurationWords(request);
+    case TRequest::TKind::Exit:
+      return "exit";
   }
   return "";
 }

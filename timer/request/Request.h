@@ -25,6 +25,9 @@ struct TRequest {
     Snooze,
     // Add Hours:Minutes to the running count.
     AddTime,
+    // End the running timer, as the tray menu's exit item does (the installer asks so before it
+    // replaces the timer's files).
+    Exit,
   };
   // What the end of a countdown or an alarm does, where a word after the time says: ring, or an action
   // (which then becomes the chosen one, as in the settings window).

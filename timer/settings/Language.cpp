@@ -17,9 +17,26 @@ std::string& LanguageInUse() {
   return code;
 }
 
+std::vector<std::string> PackedLines(const std::string& name) {
+  const std::vector<uint8_t> bytes = ProgramResourceFile(IDR_TEXTS, name);
+  std::vector<std::string> lines(1);
+  for (const uint8_t byte : bytes) {
+    if (byte == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += static_cast<char>(byte);
+  }
+  return lines;
+}
+
+// A packed language holds its texts one a line, as its table writes them, in the order of the keys the
+// archive holds once ("keys.txt"): given their keys again, they read as the table would.
 TTextMap PackedTable(const std::string& code) {
-  const std::vector<uint8_t> bytes = ProgramResourceFile(IDR_TEXTS, code + ".txt");
-  return ReadTextTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Texts;
+  const std::vector<std::string> keys = PackedLines("keys.txt"), texts = PackedLines(code + ".txt");
+  std::string table;
+  for (size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+    if (!keys[i].empty()) table += keys[i] + " = " + texts[i] + "\n";
+  return ReadTextTable(table).Texts;
 }
 
 }  // namespace

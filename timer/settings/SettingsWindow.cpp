@@ -7,6 +7,7 @@
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
+#include "product/Product.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/SettingsWindowDescription.h"
 #include "timer/main/MainWindow.h"
@@ -65,9 +66,11 @@ void TSettingsWindow::ShowTexts() {
 }
 
 // The version, given once the window has its size: the date runs past the background's edge, which
-// clips it. What the system lacks, the end actions' names, the language list's rows.
+// clips it; the product's version number beside it. What the system lacks, the end actions' names, the
+// language list's rows.
 void TSettingsWindow::ShowOwnTexts() {
   VersionLabel->SetCaption(Text("settings.about.version"));
+  ProductVersionLabel->SetCaption(Text("settings.about.productVersion", {kProductVersion}));
   if (!AlphaBlendingAvailable()) AlphaBlendBox->SetCaption(Text("settings.alpha.unavailable"));
   ShowEndActionChoices();
   std::vector<std::string> languages = {Text("settings.other.languageAsWindows")};

@@ -38,6 +38,7 @@ class TSettingsWindow : public TForm {
   TLabel* MemoryLabel = nullptr;
   TLabel* MyMemoryLabel = nullptr;
   TLabel* YourMemoryLabel = nullptr;
+  TLabel* ProductVersionLabel = nullptr;  // the product's version number
   TPanel* AboutRule = nullptr;
   // The option groups: a tab panel and an options panel each.
   TPanel* AlphaTab = nullptr;  // alpha blending

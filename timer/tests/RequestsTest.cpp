@@ -88,6 +88,17 @@ TEST_F(RequestsTest, AHandOverIsActedOnOnlyWithTheSessionKey) {
   EXPECT_TRUE(form->Switch->Down());
 }
 
+// The installer's request before it replaces the files: the program ends as by the tray's exit item,
+// and only a hand-over with the key asks for it.
+TEST_F(RequestsTest, ExitEndsTheProgramAsTheTraysExitItem) {
+  form->HandOverKey = key;
+  EXPECT_EQ(HandOver("ffeeddccbbaa99887766554433221100 exit"), FALSE);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(HandOver(key + " exit"), TRUE);
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   const int64_t start = g_fakeMonotonic;
   form->Perform({K::Countdown, 0, 1});

@@ -15,6 +15,7 @@
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
 #include "framework/win/tests/RectEquality.h"
+#include "product/Product.h"
 #include "timer/power/win/EndActions.h"
 #include "timer/settings/Autorun.h"
 #include "timer/settings/EndActionOptions.h"
@@ -140,10 +141,10 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
     bool bold;
     int shadow;  // -1: a plain label
   } rows[] = {
-      {"AuthorLabel", 413, 2, 226, 31, "Проект Lumeva", "Courier New", 27, true, 3},
-      {"FirstDotLabel", 529, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
-      {"SecondDotLabel", 585, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
-      {"VersionPrefixLabel", 422, 33, 16, 29, "v", "Verdana", 24, false, 3},
+      {"AuthorLabel", 413, 2, 227, 35, "Проект Lumeva", "Courier New", 27, true, 3},
+      {"FirstDotLabel", 525, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"SecondDotLabel", 581, 28, 11, 37, ".", "MS Sans Serif", 32, false, 3},
+      {"VersionPrefixLabel", 418, 33, 17, 29, "v", "Verdana", 24, false, 3},
       {"ProductLabel", 7, 0, 400, 44, "Таймер Lumeva", "Arial", 37, true, 1},
       {"MemoryLabel", 27, 42, 239, 23, "Доступная физическая память:", "Comic Sans MS", 16, false, -1},
       {"MyMemoryLabel", 29, 59, 422, 23, "У Меня" + std::string(57, ' ') + "261 616 Кб", "Comic Sans MS", 16,
@@ -151,6 +152,9 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
       {"YourMemoryLabel", 29, 72, 414, 23, "У Вас" + std::string(62, ' ') + "Не знаю", "Comic Sans MS", 16,
        false, -1},
       {"AddressLabel", 62, 136, 82, 11, "lumeva.example", "Small Fonts", 9, true, 0},
+      // The product's one version number, below the date.
+      {"ProductVersionLabel", 446, 70, 160, 23, std::string("Версия ") + kProductVersion, "Comic Sans MS", 16,
+       false, -1},
   };
   for (const Row& r : rows) {
     auto* label = dynamic_cast<TLabel*>(Component(r.name));
@@ -176,7 +180,7 @@ TEST_F(SettingsWindowTest, AboutAreaPositionsTextsAndLooks) {
   EXPECT_EQ(settings->VersionLabel->Font().Desc().Name, "it's");
   EXPECT_EQ(settings->VersionLabel->ShadowSize(), 3);
   EXPECT_GT(settings->VersionLabel->Width(), 3);
-  EXPECT_EQ(settings->VersionLabel->Left(), 443);
+  EXPECT_EQ(settings->VersionLabel->Left(), 439);
   // The background stretched under everything, and the grey bar under the product name.
   EXPECT_EQ(settings->Controls().front(), settings->AboutBackground);
   EXPECT_EQ(settings->AboutBackground->BoundsRect(), (RECT{0, 0, 640, 192}));
@@ -317,7 +321,7 @@ TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
       {"SkinChoiceLabel", &TSettingsWindow::SkinOptions, {7, 9, 83, 22}, "Выбор скина", "Verdana", 11},
       {"ReadSkinIniBox",
        &TSettingsWindow::SkinOptions,
-       {88, 2, 165, 17},
+       {88, 2, 167, 17},
        "Читать Skin.ini",
        "Small Fonts",
        9},
@@ -343,10 +347,10 @@ TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
       {"TimerModeBox", &TSettingsWindow::OtherOptions, {7, 22, 140, 37}, "Режим \"Таймер\"", "Verdana", 11},
       {"LanguageLabel", &TSettingsWindow::OtherOptions, {146, 24, 206, 37}, "Язык:", "Verdana", 11},
       {"LanguageList", &TSettingsWindow::OtherOptions, {208, 21, 314, 40}, "", "Arial", 9},
-      {"ProgramLabel", &TSettingsWindow::PowerOffOptions, {7, 101, 73, 114}, "Программа", "Verdana", 11},
+      {"ProgramLabel", &TSettingsWindow::PowerOffOptions, {7, 101, 74, 114}, "Программа", "Verdana", 11},
       {"ProgramEdit", &TSettingsWindow::PowerOffOptions, {75, 99, 218, 116}, "", "Verdana", 11},
       {"ProgramBrowseButton", &TSettingsWindow::PowerOffOptions, {220, 99, 242, 116}, "…", "Verdana", 11},
-      {"ArgumentsLabel", &TSettingsWindow::PowerOffOptions, {250, 101, 316, 114}, "Параметры", "Verdana", 11},
+      {"ArgumentsLabel", &TSettingsWindow::PowerOffOptions, {250, 101, 318, 114}, "Параметры", "Verdana", 11},
       {"ArgumentsEdit", &TSettingsWindow::PowerOffOptions, {318, 99, 398, 116}, "", "Verdana", 11},
       {"WarningLabel",
        &TSettingsWindow::PowerOffOptions,

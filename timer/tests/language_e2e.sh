@@ -71,5 +71,25 @@ case_the_settings_choice_changes_the_language_at_once() {
   speaks ru "$settings_class" settings.other.autorun
 }
 
+# Every language through the settings window's list, each group folded out: a screen reader hears the
+# language's own words, and the screen is kept in build/language-screenshots/settings-CODE.png.
+case_every_language_in_the_settings_window() {
+  local shots row=1 language tab
+  shots="$(cd "$dist/.." && pwd)/language-screenshots"
+  mkdir -p "$shots"
+  start_in ru_RU.UTF-8
+  open_settings_window
+  for tab in "13 166" "13 115" "627 117" "627 163"; do wine "$probe" click-at "$settings_class" $tab; done
+  for language in $(awk -F'"' '/kLanguages\[\]/,/;/ { for (i = 2; i <= NF; i += 2) print $i }' \
+    "$(dirname "$0")/../texts/Languages.h"); do
+    wine "$probe" combo "$settings_class" $row || fail "no language list"
+    row=$((row + 1))
+    speaks "$language" "$settings_class" settings.other.autorun settings.powerOff.box settings.alpha.box
+    import -window root -display "$DISPLAY" "$shots/settings-$language.png"
+  done
+  [ "$row" = 11 ] || fail "not every language was listed: $((row - 1))"
+}
+
 shift 3
-run_cases english_display_language german_display_language the_settings_choice_changes_the_language_at_once -- "$@"
+run_cases english_display_language german_display_language the_settings_choice_changes_the_language_at_once \
+  every_language_in_the_settings_window -- "$@"

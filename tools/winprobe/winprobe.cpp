@@ -41,6 +41,9 @@
 //                                         the user's choice reaches its owner (CBN_SELCHANGE)
 //   winprobe input X KEY...               presses and releases each key (as keys, or a letter or digit)
 //                                         through the system's input: the foreground window gets them
+//   winprobe appearing SECONDS            prints "watching", then watches for SECONDS and prints each
+//                                         top-level window of any program that became visible meanwhile,
+//                                         as "CLASS|TITLE"
 // A TITLE of the form 0x... names a window handle instead (as info prints it), one of the form
 // class:NAME the first top-level window of that window class. Titles and texts are UTF-8.
 // Exit status 0 on success, 1 when the window is not found.
@@ -51,6 +54,7 @@
 // commctrl.h for the tooltip's balloon style.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -200,6 +204,34 @@ int StandardButtonId(std::string name) {
   return -1;
 }
 
+// Every visible top-level window of every program.
+std::vector<HWND> VisibleTopLevels() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND w, LPARAM found) CALLBACK -> BOOL {
+        if (IsWindowVisible(w)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+// A window counts once, however often it shows.
+int Appearing(int seconds) {
+  std::vector<HWND> seen = VisibleTopLevels();
+  std::printf("watching\n");
+  std::fflush(stdout);
+  for (int i = 0; i < seconds * 20; ++i, Sleep(50)) {
+    for (HWND w : VisibleTopLevels()) {
+      if (std::find(seen.begin(), seen.end(), w) != seen.end()) continue;
+      seen.push_back(w);
+      std::printf("%s|%s\n", WideToUtf8(ClassOf(w)).c_str(), WideToUtf8(TextOf(w)).c_str());
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
+
 int Dialog(int seconds, const char* press) {
   HWND dialog = nullptr;
   for (int i = 0; i < seconds * 10 && !(dialog = FindDialog()); ++i) Sleep(100);
@@ -255,6 +287,7 @@ int wmain(int argc, wchar_t** wargv) {
     return 0;
   }
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
+  if (command == "appearing") return Appearing(std::atoi(argv[2]));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "balloon" && argc >= 3) {
     for (int i = 0; i < std::atoi(argv[2]) * 10; ++i) {

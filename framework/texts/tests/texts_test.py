@@ -36,15 +36,17 @@ class SharedTables(unittest.TestCase):
                 os.chdir(root)
                 self.assertEqual(texts.check([folder(root, "program", program), folder(root, "shared", shared)]), faults)
 
-    def test_a_packed_language_holds_both_folders(self):
+    def test_a_packed_language_holds_both_folders_texts_in_the_order_of_the_keys_given_once(self):
         with tempfile.TemporaryDirectory() as root:
-            program = folder(root, "program", {"ru": "menu.exit = Выход\n", "en": "\ufeffmenu.exit = Exit"})
+            program = folder(root, "program", {"ru": "menu.exit = Выход\nmenu.show = Показать\n",
+                                               "en": "\ufeff# The tray menu.\n\nmenu.show = Show\nmenu.exit = Exit"})
             shared = folder(root, "shared", {"ru": "dialog.yes = Да\n", "en": "dialog.yes = Yes\n", "de": "dialog.yes = Ja\n"})
             out = os.path.join(root, "Texts.zip")
             self.assertEqual(texts.main(["pack", program, shared, out]), 0)
             with zipfile.ZipFile(out) as archive:
-                self.assertEqual(archive.namelist(), ["en.txt"])
-                self.assertEqual(archive.read("en.txt").decode("utf-8"), "menu.exit = Exit\ndialog.yes = Yes\n")
+                self.assertEqual(archive.namelist(), ["keys.txt", "en.txt"])
+                self.assertEqual(archive.read("keys.txt").decode("utf-8"), "menu.exit\nmenu.show\ndialog.yes\n")
+                self.assertEqual(archive.read("en.txt").decode("utf-8"), "Exit\nShow\nYes\n")
 
 
 if __name__ == "__main__":

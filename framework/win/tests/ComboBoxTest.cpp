@@ -90,7 +90,8 @@ TEST_F(ComboBoxTest, NewRowsKeepTheSelectedPlace) {
 TEST_F(ComboBoxTest, TheDroppedListShowsEveryRowBelowTheField) {
   (void)SendMessageW(list->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
   ASSERT_TRUE(Dropped());
-  COMBOBOXINFO info{.cbSize = sizeof(COMBOBOXINFO)};
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(COMBOBOXINFO);
   ASSERT_TRUE(GetComboBoxInfo(list->Handle(), &info));
   RECT field, dropped, rows;
   GetWindowRect(list->Handle(), &field);

@@ -20,7 +20,7 @@ TEST(HandOver, EachRequestArrivesAsSent) {
         // The longest words there are.
         TRequest{K::Countdown, 99, 59, TRequest::TEnding{.Action = TEndAction::Hibernate}},
         TRequest{K::Alarm, 7, 30, TRequest::TEnding{.Ring = true}}, TRequest{K::Pause}, TRequest{K::Resume},
-        TRequest{K::Snooze}, TRequest{K::AddTime, 99, 59}}) {
+        TRequest{K::Snooze}, TRequest{K::AddTime, 99, 59}, TRequest{K::Exit}}) {
     const auto read = ReadHandOver(kHandOverTag, HandOverMessage(kKey, request), kKey);
     ASSERT_TRUE(read.has_value()) << HandOverMessage(kKey, request);
     EXPECT_EQ(*read, request);

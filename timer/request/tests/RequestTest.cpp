@@ -59,6 +59,8 @@ const Accepted kAccepted[] = {
     {{"resume"}, {K::Resume}},
     {{"/RESUME"}, {K::Resume}},
     {{"snooze"}, {K::Snooze}},
+    {{"exit"}, {K::Exit}},
+    {{"-EXIT"}, {K::Exit}},
     {{"+15m"}, {K::AddTime, 0, 15}},
     {{"+1m"}, {K::AddTime, 0, 1}},
     {{"+1h"}, {K::AddTime, 1, 0}},

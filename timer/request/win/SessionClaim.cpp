@@ -129,6 +129,18 @@ THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TReques
   }
 }
 
+void OpenToUnelevatedStarts(HWND window) {
+  HANDLE opened = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened)) return;
+  const UniqueKernelHandle token(opened);
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  if (!GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size) ||
+      !elevation.TokenIsElevated)
+    return;
+  (void)ChangeWindowMessageFilterEx(window, WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+}
+
 std::optional<TRequest> ReceivedRequest(LPARAM copyData, const std::string& key) {
   const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(copyData);
   if (!data || (data->cbData > 0 && !data->lpData)) return std::nullopt;

@@ -51,6 +51,13 @@ enum class THandOverResult {
 THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TRequest& request,
                                        const std::wstring& windowClass, DWORD waitMilliseconds);
 
+// When this process runs elevated (started so by an administrator, or by an installer that found no
+// shell to start it as the user), lets the same user's ordinary starts reach the window with the
+// hand-over's message, which Windows' message filter would otherwise hold back, and nothing else; the
+// key keeps out everyone else. An unelevated timer leaves its filter closed, so that no program of lower
+// integrity (a sandboxed one) can send it the message at all.
+void OpenToUnelevatedStarts(HWND window);
+
 // The request a WM_COPYDATA's lParam carries, when it is a hand-over with this key that the command
 // line would take.
 std::optional<TRequest> ReceivedRequest(LPARAM copyData, const std::string& key);

@@ -197,7 +197,9 @@ TEST_F(ReadSkinTest, ADeclaredCodePageIsReadWhateverTheSystemsOne) {
     hours->SetFont(TFontDesc{});
     EXPECT_EQ(Read(c.description), "");
     EXPECT_EQ(up->Hint, c.hint);
-    if (!c.font.empty()) EXPECT_EQ(hours->Font().Desc().Name, c.font);
+    if (!c.font.empty()) {
+      EXPECT_EQ(hours->Font().Desc().Name, c.font);
+    }
   }
 }
 

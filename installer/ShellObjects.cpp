@@ -1,0 +1,47 @@
+// ole32 and oleaut32 loaded at first use.
+#include "ShellObjects.h"
+
+#include "framework/base/Utf16.h"
+
+namespace {
+
+template <typename Function>
+bool Find(HMODULE library, const char* name, Function& function) {
+  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
+  // Through the one function type that converts to any other without a warning.
+  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+  return address != nullptr;
+}
+
+}  // namespace
+
+const TComLibrary* ComLibrary() {
+  static const TComLibrary* const loaded = []() -> const TComLibrary* {
+    static TComLibrary library;
+    // Loaded for the rest of the run: the installer ends soon after.
+    const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+    const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+    const bool complete = Find(ole32, "CoInitializeEx", library.CoInitializeEx) &&
+                          Find(ole32, "CoUninitialize", library.CoUninitialize) &&
+                          Find(ole32, "CoCreateInstance", library.CoCreateInstance) &&
+                          Find(oleaut32, "SysAllocStringLen", library.SysAllocStringLen) &&
+                          Find(oleaut32, "SysFreeString", library.SysFreeString);
+    return complete ? &library : nullptr;
+  }();
+  return loaded;
+}
+
+TComApartment::TComApartment(const TComLibrary& library)
+    : library_(library), entered_(SUCCEEDED(library.CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+TComApartment::~TComApartment() {
+  if (entered_) library_.CoUninitialize();
+}
+
+TComString::TComString(const TComLibrary& library, const std::string& text)
+    : library_(library), text_(nullptr) {
+  const std::wstring wide = Utf8ToWide(text);
+  text_ = library.SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
+TComString::~TComString() { library_.SysFreeString(text_); }
