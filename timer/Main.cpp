@@ -13,6 +13,7 @@
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
 #include "timer/settings/Language.h"
+#include "timer/settings/PresetSettings.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
@@ -34,7 +35,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before the first text: a refused command line is told in the user's language too.
   UseLanguage(ChosenLanguage(TIniFile(kSettingsFileName)));
   application.SetTitle(kApplicationTitle);
-  const TCommandLine commandLine = ReadCommandLine(CommandLineArguments());
+  // A word the grammar does not know may be the name of one of the user's presets.
+  const TCommandLine commandLine =
+      ReadCommandLine(CommandLineArguments(), ReadPresets(TIniFile(kSettingsFileName)));
   if (!commandLine.Error.empty()) {
     (void)MessageDlg(CommandLineRefusal(commandLine.Error), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     return kArgumentsRefused;

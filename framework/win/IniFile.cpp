@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "AnsiText.h"
 #include "framework/base/Convert.h"
 #include "framework/base/Exceptions.h"
@@ -12,6 +14,8 @@ namespace {
 
 // The service cuts a value to one character less than the buffer.
 constexpr DWORD kValueBufferSize = 2048;
+// The most a section's lines can be, as the service reads a section.
+constexpr DWORD kSectionBufferSize = 32767;
 
 }  // namespace
 
@@ -50,4 +54,35 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 
 void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
   WriteString(section, key, value ? "1" : "0");
+}
+
+TIniFile::TLines TIniFile::ReadSection(const std::string& section) const {
+  std::string buffer(kSectionBufferSize, '\0');
+  const DWORD length = GetPrivateProfileSectionA(Utf8ToAnsi(section).c_str(), buffer.data(),
+                                                 kSectionBufferSize, ansiFileName_.c_str());
+  buffer.resize(length);
+  TLines lines;
+  for (size_t at = 0; at < buffer.size();) {
+    const size_t end = std::min(buffer.find('\0', at), buffer.size());
+    const std::string line = AnsiToUtf8(buffer.substr(at, end - at));
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos)
+      lines.emplace_back(line, "");
+    else
+      lines.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The service takes the lines one after another, each ended by a zero, and a zero after the last.
+void TIniFile::WriteSection(const std::string& section, const TLines& lines) {
+  std::string block;
+  for (const auto& [key, value] : lines) block += Utf8ToAnsi(key + "=" + value) + '\0';
+  block += '\0';
+  const BOOL written =
+      lines.empty()
+          ? WritePrivateProfileStringA(Utf8ToAnsi(section).c_str(), nullptr, nullptr, ansiFileName_.c_str())
+          : WritePrivateProfileSectionA(Utf8ToAnsi(section).c_str(), block.data(), ansiFileName_.c_str());
+  if (!written) throw EIniFileException(Text("error.settingsFile.write", {fileName_}));
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Every read asks the file afresh and every write reaches the file at once, so several objects (and several
 // copies of the program) on the same file always see each other's changes. A bare file name means the
@@ -24,6 +26,12 @@ class TIniFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int32_t value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
+
+  // A whole section as its "key=value" lines, in the file's order (a line without "=" has an empty
+  // value), and a section replaced by the lines given (none: the section goes).
+  using TLines = std::vector<std::pair<std::string, std::string>>;
+  TLines ReadSection(const std::string& section) const;
+  void WriteSection(const std::string& section, const TLines& lines);
 
  private:
   std::string fileName_;

@@ -3,6 +3,8 @@
 
 #include <oleacc.h>
 
+#include <utility>
+
 #include "AnsiText.h"
 
 TListBox::TListBox(TComponent* owner) : TSystemControl(owner) {
@@ -30,6 +32,15 @@ void TListBox::AddItem(const std::string& text) {
   items_.push_back(text);
   if (HandleAllocated())
     (void)SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
+}
+
+void TListBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  itemIndex_ = -1;
+  if (!HandleAllocated()) return;
+  (void)SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items_)
+    (void)SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
 }
 
 void TListBox::SetItemIndex(int index) {

@@ -13,6 +13,8 @@ class TListBox : public TSystemControl {
 
   const std::vector<std::string>& Items() const { return items_; }
   void AddItem(const std::string& text);
+  // The rows replaced by these; none is selected.
+  void SetItems(std::vector<std::string> items);
   // The selected row, or -1 when none is.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);

@@ -58,13 +58,17 @@ MCIERROR TMediaPlayer::Status(DWORD item, DWORD_PTR& value) const {
   return result;
 }
 
+bool TMediaPlayer::Playing() const {
+  DWORD_PTR mode = 0;
+  return device_ != 0 && Status(MCI_STATUS_MODE, mode) == 0 && mode == MCI_MODE_PLAY;
+}
+
 // Plays from where the sound is to its end and returns at once. A sound still playing goes on; one that
 // has stopped at its end starts again from the beginning. A sound that has reached its end but whose
 // player has not yet stopped is left alone: a rewind then would wait on the player for ever under Wine.
 void TMediaPlayer::Play() {
   if (device_ == 0) throw EMCIDeviceError(Text("error.sound.noDevice"));
-  DWORD_PTR mode = 0;
-  if (Status(MCI_STATUS_MODE, mode) == 0 && mode == MCI_MODE_PLAY) return;
+  if (Playing()) return;
   DWORD_PTR position = 0;
   DWORD_PTR length = 0;
   const bool atEnd = Status(MCI_STATUS_POSITION, position) == 0 && Status(MCI_STATUS_LENGTH, length) == 0 &&

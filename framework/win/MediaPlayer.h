@@ -29,6 +29,10 @@ class TMediaPlayer : private TWindowTarget {
 
   void Open();
   void Play();
+  // Closes the device (a later Play raises); Open opens it again.
+  void Close();
+  // Whether the device is playing now.
+  bool Playing() const;
 
   // 0 while no device is open.
   MCIDEVICEID DeviceID() const { return device_; }
@@ -37,7 +41,6 @@ class TMediaPlayer : private TWindowTarget {
 
  private:
   LRESULT WindowMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) override;
-  void Close();
   MCIERROR Status(DWORD item, DWORD_PTR& value) const;
 
   UniqueWindow notifyWindow_;

@@ -16,6 +16,11 @@ class TMenuItem : public TComponent {
   std::string Caption;
   bool Enabled = true;
   TNotifyEvent OnClick;
+  // The items of the submenu the item opens, in order (the item owns them); none: a plain item.
+  std::vector<TMenuItem*> Items;
+  TMenuItem* Add(const std::string& name, const std::string& caption, bool enabled, TNotifyEvent onClick);
+  // Frees the submenu's items.
+  void Clear();
 };
 
 class TPopupMenu : public TComponent {

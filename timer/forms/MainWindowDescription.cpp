@@ -120,6 +120,8 @@ const TMenuItemRow<TMainWindow> kMenuItems[] = {
      .Caption = "menu.hide",
      .Enabled = false,
      .OnClick = &TMainWindow::HideItemClick},
+    // Its submenu is filled at each opening.
+    {.Name = "StartItem", .Field = &TMainWindow::StartItem, .Caption = "menu.start"},
     // The count's items: their captions and states follow the timer at each opening.
     {.Name = "CountSeparator"},
     {.Name = "PauseItem",

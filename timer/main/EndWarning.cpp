@@ -1,4 +1,5 @@
 // The warning before an end action: shown while the timer's core says, answered through it.
+#include "timer/core/Notice.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/warning/WarningWindow.h"
@@ -14,9 +15,12 @@ void TMainWindow::ShowWarning(const std::optional<TWarning>& warning) {
     Warning->OnAnswer = [this](TWarningAnswer answer) { AnswerWarning(answer); };
   }
   const bool appearing = !Warning->Showing();
-  Warning->ShowWarning(EndActionWarning(warning->Action, warning->SecondsLeft));
-  // Heard once as it appears, where there is a sound to ring with.
-  if (appearing && AlarmPlayer.DeviceID() != 0) AlarmPlayer.Play();
+  const std::string sentence = EndActionWarning(warning->Action, warning->SecondsLeft);
+  Warning->ShowWarning(sentence);
+  if (!appearing) return;
+  // Heard once as it appears, where there is a sound to ring with, and told in the tray.
+  if (AlarmPlayer.DeviceID() != 0) AlarmPlayer.Play();
+  Notify(WarningNotice(Core.Mode(), Core.Hours(), Core.Minutes(), sentence));
 }
 
 // The answer counts at once: the window follows, and "now" carries the action out in this very call.

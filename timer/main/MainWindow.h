@@ -65,6 +65,8 @@ class TMainWindow : public TForm {
   TMenuItem* SettingsItem = nullptr;
   TMenuItem* RestoreItem = nullptr;
   TMenuItem* HideItem = nullptr;
+  // Opens a submenu of the user's presets and the recent times.
+  TMenuItem* StartItem = nullptr;
   TMenuItem* PauseItem = nullptr;
   TMenuItem* SnoozeItem = nullptr;
   TMenuItem* AddMinuteItem = nullptr;
@@ -114,6 +116,10 @@ class TMainWindow : public TForm {
   void AddFifteenMinutesItemClick(TObject* sender);
   // The count's menu items as the timer's state allows them, before the menu opens.
   void UpdateCountItems();
+  // The start submenu's items from the settings file, before the menu opens.
+  void UpdateStartItems();
+  // The set time, just started, goes first in the recent list.
+  void RememberStartedTime();
   void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
@@ -169,6 +175,9 @@ class TMainWindow : public TForm {
   // The icon's tip as the shell was last told it; the shell is told only when the text changes.
   const std::string& TrayTip() const { return trayTip_; }
   void SetTrayTip(const std::string& tip);
+  // The icon's notification balloon with the text, unless the settings turn it off; a click on it shows
+  // the window.
+  void Notify(const std::string& text);
   void HideMainForm();
   void RestoreMainForm();
   // Whether the window is shown, as the user last asked: a window fading out already counts as hidden.
@@ -178,6 +187,16 @@ class TMainWindow : public TForm {
   void FadeInStep();
   void FadeOutStep();
   bool SoundDevicePresent();
+  // Opens the sound the settings choose, or "Sound.wav" (telling why) when that cannot be opened, at
+  // the settings' volume.
+  void OpenAlarmSound();
+  // The copy played below full volume, gone at the close.
+  void DeleteScaledSound();
+  // Plays the alarm's sound once from where it is (the system's alert without one); over the first
+  // seconds of a ring whose sound rises, each time a step louder.
+  void PlayAlarmSound();
+  // The steps of a rising sound, one a second: a fifth of the volume more each.
+  static constexpr int kRisingSteps = 5;
   void LoadSkin();
   // Deletes the files directly in the folder, then the folder itself; failures are ignored.
   void DeleteFolder(const std::string& folder);
@@ -205,8 +224,13 @@ class TMainWindow : public TForm {
   void Step(int delta);
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
-  void PlayAlarmSound();
   void SetShown(bool shown);
+  bool OpenSound(const std::string& path, int volume);
+  // The sound opened (the chosen file, or "Sound.wav") and its volume; the rising sound's next step
+  // (kRisingSteps: none to come).
+  std::string alarmSoundPath_;
+  int alarmVolume_ = 100;
+  int risingStep_ = kRisingSteps;
   void PopupAtPointer();
 };
 

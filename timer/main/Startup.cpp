@@ -34,16 +34,10 @@ void TMainWindow::FormCreate(TObject*) {
   AnimTimer = new TTimer(this);
   AnimTimer->SetInterval(1);
   MarkStep("tray icon and timer");
-  AlarmPlayer.FileName = ProgramFolder() + "\\Sound.wav";
-  if (SoundDevicePresent()) {
-    try {
-      AlarmPlayer.Open();
-    } catch (const EMCIDeviceError&) {
-      soundReady_ = false;
-    }
-  } else {
+  if (SoundDevicePresent())
+    OpenAlarmSound();
+  else
     soundReady_ = false;
-  }
   // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
   // missing for one start (the audio service may come up after the programs of the logon) must not
   // turn every later alarm into a power-off.
@@ -65,6 +59,7 @@ void TMainWindow::FormCreate(TObject*) {
 }
 
 void TMainWindow::FormClose(TObject*, TCloseAction&) {
+  DeleteScaledSound();
   RemoveProgramFont();
   DeleteTrayIcon(1);
   if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());

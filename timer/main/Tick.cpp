@@ -1,8 +1,10 @@
 // The main window's second: the timer's tick at both clocks, drawn, and its alarm carried out.
+#include "timer/core/Notice.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndSettings.h"
+#include "timer/settings/Settings.h"
 
 // A screen reader hears the time shown only when it changes.
 void TMainWindow::ShowTime(const std::string& text) {
@@ -40,7 +42,9 @@ void TMainWindow::ApplyTick(const TTickResult& tick) {
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       RestoreMainForm();
+      if (tick.AlarmStarted) risingStep_ = ReadSetting(SettingsFile, Setting::SoundRising) ? 0 : kRisingSteps;
       PlayAlarmSound();
+      if (tick.AlarmStarted) Notify(TimeUpNotice(Core.Mode(), Core.Hours(), Core.Minutes()));
       break;
     case TAlarmAction::EndAction:
       CarryOut(tick.Action);

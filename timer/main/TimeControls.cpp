@@ -75,6 +75,7 @@ void TMainWindow::SwitchClick(TObject*) {
   SetDigitsVisible(false);
   NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Switch);
   FollowPower(now);
+  if (Switch->Down()) RememberStartedTime();
 }
 
 void TMainWindow::PowerOffSwitchClick(TObject*) {

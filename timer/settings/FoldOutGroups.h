@@ -1,4 +1,4 @@
-// The settings window's four option groups: each a tab panel with an arrow, and an options panel with
+// The settings window's option groups: each a tab panel with an arrow, and an options panel with
 // an arrow, in the place of the tab. A click folds and unfolds them; a screen reader hears their names.
 #pragma once
 
@@ -24,4 +24,8 @@ inline constexpr TFoldOutGroup kFoldOutGroups[] = {
      &TSettingsWindow::PowerOffOptionsArrow, "settings.powerOff.name", ""},
     {&TSettingsWindow::OtherTab, &TSettingsWindow::OtherTabArrow, &TSettingsWindow::OtherOptions,
      &TSettingsWindow::OtherOptionsArrow, "settings.other.name", ""},
+    {&TSettingsWindow::PresetsTab, &TSettingsWindow::PresetsTabArrow, &TSettingsWindow::PresetsOptions,
+     &TSettingsWindow::PresetsOptionsArrow, "settings.presets.name", ""},
+    {&TSettingsWindow::NotifyTab, &TSettingsWindow::NotifyTabArrow, &TSettingsWindow::NotifyOptions,
+     &TSettingsWindow::NotifyOptionsArrow, "settings.notify.name", ""},
 };

@@ -48,6 +48,24 @@ void TSettingsWindow::DescribeForScreenReaders() {
   ProgramEdit->OnDescribe = namedBy(ProgramLabel);
   ArgumentsEdit->OnDescribe = namedBy(ArgumentsLabel);
   LanguageList->OnDescribe = namedBy(LanguageLabel);
+  SoundEdit->OnDescribe = namedBy(SoundLabel);
+  VolumeEdit->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.sound.volumeName", {VolumeLabel->Caption()});
+  };
+  SoundBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.sound.browseName");
+  };
+  PresetNameEdit->OnDescribe = namedBy(PresetNameLabel);
+  PresetWordsEdit->OnDescribe = namedBy(PresetWordsLabel);
+  // The list is the group's; a broken preset's row says so in words, not by its mark.
+  PresetList->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
+    d.Name = Text("settings.presets.name");
+    const int row = PresetList->ItemIndex();
+    if (row < 0 || row >= static_cast<int>(Presets().size())) return;
+    const TPreset& preset = Presets()[static_cast<size_t>(row)];
+    const std::string words = Text("presets.row", {preset.Name, preset.Words});
+    d.Value = CheckPreset(preset).Request ? words : Text("settings.presets.brokenName", {words});
+  };
   // The warning's field says its unit.
   WarningEdit->OnDescribe = [this](TControl*, TAccessibleDescription& d) {
     d.Name = Text("settings.powerOff.warningName", {WarningLabel->Caption()});

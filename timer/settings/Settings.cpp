@@ -40,3 +40,13 @@ void WriteSetting(TIniFile& file, const TSetting<int32_t>& setting, int32_t valu
 void WriteSetting(TIniFile& file, const TSetting<const char*>& setting, const std::string& value) {
   WriteText(file, setting.Section, setting.Key, value);
 }
+
+TSectionLines ReadSetting(const TIniFile& file, const TSectionSetting& setting) {
+  return file.ReadSection(setting.Section);
+}
+
+// As with a single value, lines the file already holds are not written again.
+void WriteSetting(TIniFile& file, const TSectionSetting& setting, const TSectionLines& lines) {
+  if (file.ReadSection(setting.Section) == lines) return;
+  file.WriteSection(setting.Section, lines);
+}

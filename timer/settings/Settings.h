@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // kSettingsFileName: the name every settings object opens.
 #include "contract/Contract.h"
@@ -15,6 +17,11 @@ struct TSetting {
   const char* Section;
   const char* Key;
   T Default;
+};
+
+// A section that is a list of "key=value" lines of its own, read and written whole, in order.
+struct TSectionSetting {
+  const char* Section;
 };
 
 // Section and key names are matched without regard to letter case, so each entry has one spelling here.
@@ -38,6 +45,18 @@ inline constexpr TSetting<const char*> EndProgramArguments{"Misc", "EndProgramAr
 inline constexpr TSetting<const char*> Language{kLanguageSection, kLanguageKey, ""};
 // Minutes a snooze lets pass before ringing again: 1 to 60.
 inline constexpr TSetting<int32_t> SnoozeMinutes{"Misc", "SnoozeMinutes", 5};
+// The sound the alarm rings: a file the system's MCI plays; empty: "Sound.wav" beside the program.
+inline constexpr TSetting<const char*> SoundFile{"Misc", "SoundFile", ""};
+// The alarm sound's volume, 0 to 100 (held within them), for the timer's own sound only.
+inline constexpr TSetting<int32_t> SoundVolume{"Misc", "SoundVolume", 100};
+// The ring's sound rising to its volume over the first seconds.
+inline constexpr TSetting<bool> SoundRising{"Misc", "SoundRising", false};
+// The tray icon's notification when the time is up or a warning appears.
+inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
+// The user's presets, "name=words of the command line" a line, in the tray menu's order.
+inline constexpr TSectionSetting Presets{"Presets"};
+// The last times started, newest first: the command line's words, one blank between them.
+inline constexpr TSetting<const char*> RecentTimes{"Misc", "RecentTimes", ""};
 }  // namespace Setting
 
 bool ReadSetting(const TIniFile& file, const TSetting<bool>& setting);
@@ -47,3 +66,7 @@ std::string ReadSetting(const TIniFile& file, const TSetting<const char*>& setti
 void WriteSetting(TIniFile& file, const TSetting<bool>& setting, bool value);
 void WriteSetting(TIniFile& file, const TSetting<int32_t>& setting, int32_t value);
 void WriteSetting(TIniFile& file, const TSetting<const char*>& setting, const std::string& value);
+
+using TSectionLines = std::vector<std::pair<std::string, std::string>>;
+TSectionLines ReadSetting(const TIniFile& file, const TSectionSetting& setting);
+void WriteSetting(TIniFile& file, const TSectionSetting& setting, const TSectionLines& lines);

@@ -76,6 +76,7 @@ void TSettingsWindow::ShowOwnTexts() {
   std::vector<std::string> languages = {Text("settings.other.languageAsWindows")};
   for (const TListedLanguage& language : listedLanguages_) languages.push_back(language.Name);
   LanguageList->SetItems(std::move(languages));
+  ShowPresets(PresetList->ItemIndex());
 }
 
 // Only ever checks boxes: each box whose setting is on runs its handler the first time.
@@ -87,9 +88,16 @@ void TSettingsWindow::FormActivate(TObject*) {
   if (ReadSetting(settings, Setting::LightShutdown)) LightShutdownBox->SetChecked(true);
   if (ReadSetting(settings, Setting::AsTimer)) TimerModeBox->SetChecked(true);
   if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
+  // On by default, so shown both ways (the user may have turned it off in the file), and without its
+  // handler: showing what the file holds writes nothing.
+  const TNotifyEvent storeNotify = std::exchange(NotifyBox->OnClick, nullptr);
+  NotifyBox->SetChecked(ReadSetting(settings, Setting::Notification));
+  NotifyBox->OnClick = storeNotify;
   OpacitySlider->SetValue(MainWindow->FadeTarget());
   ReadEndActionOptions();
   ReadLanguageOption();
+  ReadPresetOptions();
+  ReadSoundOptions();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the
@@ -131,6 +139,10 @@ void TSettingsWindow::ReadSkinIniBoxClick(TObject*) {
   MainWindow->LoadSkin();
 }
 
+void TSettingsWindow::NotifyBoxClick(TObject*) {
+  WriteSetting(MainWindow->SettingsFile, Setting::Notification, NotifyBox->Checked());
+}
+
 void TSettingsWindow::OpacitySliderChange(TObject*) {
   MainWindow->SetFadeTarget(OpacitySlider->Value());
   if (AlphaBlendBox->Checked() && MainWindow->Shown())
@@ -151,12 +163,22 @@ void TSettingsWindow::SkinListClick(TObject*) {
   if (row >= 0) ChooseSkin(SkinList->Items()[row]);
 }
 
-// The clicked panel goes first, then the other one shows.
+// The clicked panel goes first, then the other one shows. A group that opens where another one is open
+// folds that one: open groups never lie over each other.
 void TSettingsWindow::FoldOutClick(TObject* sender) {
   for (const TFoldOutGroup& group : kFoldOutGroups) {
     TPanel* tab = this->*group.Tab;
     TPanel* options = this->*group.Options;
     if (sender == tab || sender == this->*group.TabArrow) {
+      const RECT opening = options->BoundsRect();
+      for (const TFoldOutGroup& other : kFoldOutGroups) {
+        const RECT open = (this->*other.Options)->BoundsRect();
+        RECT both;
+        if (&other != &group && (this->*other.Options)->Visible() && IntersectRect(&both, &opening, &open)) {
+          (this->*other.Options)->SetVisible(false);
+          (this->*other.Tab)->SetVisible(true);
+        }
+      }
       tab->SetVisible(false);
       options->SetVisible(true);
       return;

@@ -2,6 +2,7 @@
 // from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "framework/win/Registry.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
+#include "timer/presets/Presets.h"
 
 class TSettingsWindow : public TForm {
  public:
@@ -38,7 +40,7 @@ class TSettingsWindow : public TForm {
   TLabel* YourMemoryLabel = nullptr;
   TLabel* ProductVersionLabel = nullptr;  // the product's version number
   TPanel* AboutRule = nullptr;
-  // The four option groups: a tab panel and an options panel each.
+  // The option groups: a tab panel and an options panel each.
   TPanel* AlphaTab = nullptr;  // alpha blending
   TPanel* AlphaOptions = nullptr;
   TPanel* SkinTab = nullptr;  // skin choice
@@ -47,6 +49,24 @@ class TSettingsWindow : public TForm {
   TPanel* PowerOffOptions = nullptr;
   TPanel* OtherTab = nullptr;  // other options
   TPanel* OtherOptions = nullptr;
+  TPanel* PresetsTab = nullptr;  // the user's presets
+  TPanel* PresetsOptions = nullptr;
+  TImage* PresetsTabArrow = nullptr;
+  TImage* PresetsOptionsArrow = nullptr;
+  TPanel* NotifyTab = nullptr;  // the tray icon's notification
+  TPanel* NotifyOptions = nullptr;
+  TImage* NotifyTabArrow = nullptr;
+  TImage* NotifyOptionsArrow = nullptr;
+  TCheckBox* NotifyBox = nullptr;
+  // The alarm's sound: its file (empty: "Sound.wav"), the system's open-file dialog, a test.
+  TLabel* SoundLabel = nullptr;
+  TEdit* SoundEdit = nullptr;
+  TButton* SoundBrowseButton = nullptr;
+  TButton* SoundTestButton = nullptr;
+  TLabel* VolumeLabel = nullptr;
+  TEdit* VolumeEdit = nullptr;  // 0 to 100
+  TLabel* VolumeUnitLabel = nullptr;
+  TCheckBox* RisingBox = nullptr;  // the ring's sound rising to its volume
   TImage* PowerOffTabArrow = nullptr;
   TImage* OtherTabArrow = nullptr;
   TImage* AlphaTabArrow = nullptr;
@@ -86,6 +106,17 @@ class TSettingsWindow : public TForm {
   // The language the program speaks: as Windows does, or one of those it has a table of.
   TLabel* LanguageLabel = nullptr;
   TComboBox* LanguageList = nullptr;
+  // The presets: their list, the fields of one, and what is done to them.
+  TListBox* PresetList = nullptr;
+  TButton* PresetUpButton = nullptr;
+  TButton* PresetDownButton = nullptr;
+  TLabel* PresetNameLabel = nullptr;
+  TEdit* PresetNameEdit = nullptr;
+  TLabel* PresetWordsLabel = nullptr;
+  TEdit* PresetWordsEdit = nullptr;
+  TButton* PresetAddButton = nullptr;
+  TButton* PresetChangeButton = nullptr;
+  TButton* PresetRemoveButton = nullptr;
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
@@ -106,6 +137,16 @@ class TSettingsWindow : public TForm {
   void OpacitySliderMouseWheelDown(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void OpacitySliderMouseWheelUp(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled);
   void SkinListClick(TObject* sender);
+  void NotifyBoxClick(TObject* sender);
+  // The sound's row (SoundOptions.cpp): the file the settings hold, and the user's choice checked,
+  // written and opened at once.
+  void ReadSoundOptions();
+  void SoundEditExit(TObject* sender);
+  void SoundBrowseButtonClick(TObject* sender);
+  void SoundTestButtonClick(TObject* sender);
+  void VolumeEditChange(TObject* sender);
+  void VolumeEditExit(TObject* sender);
+  void RisingBoxClick(TObject* sender);
   // The language's row (LanguageOption.cpp): the languages listed, the choice the file holds, and the
   // user's choice applied at once.
   void FillLanguageList();
@@ -121,6 +162,17 @@ class TSettingsWindow : public TForm {
   void ProgramBrowseButtonClick(TObject* sender);
   void WarningEditChange(TObject* sender);
   void WarningEditExit(TObject* sender);
+  // The presets' group (PresetOptions.cpp): the list as the file holds it, a row's fields, and each
+  // change checked and written at once.
+  void ReadPresetOptions();
+  void PresetListClick(TObject* sender);
+  void PresetAddButtonClick(TObject* sender);
+  void PresetChangeButtonClick(TObject* sender);
+  void PresetRemoveButtonClick(TObject* sender);
+  void PresetUpButtonClick(TObject* sender);
+  void PresetDownButtonClick(TObject* sender);
+  // The presets as the list shows them (the file's, as last read or written).
+  const std::vector<TPreset>& Presets() const { return presets_; }
   // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
   // arrow folds it again.
   void FoldOutClick(TObject* sender);
@@ -135,6 +187,16 @@ class TSettingsWindow : public TForm {
     std::string Code, Name;
   };
   std::vector<TListedLanguage> listedLanguages_;
+
+  std::vector<TPreset> presets_;
+  // The list's rows for presets_, the row `selected` chosen and its fields shown (-1: none).
+  void ShowPresets(int selected);
+  // The fields as a preset, or none after telling the user why they cannot be one; `changed` is the
+  // index of the preset they would replace (-1: a new one).
+  std::optional<TPreset> PresetFromFields(int changed);
+  // Writes the presets, then shows them with the row `selected` chosen.
+  void StorePresets(std::vector<TPreset> presets, int selected);
+  void MovePreset(int by);
 };
 
 extern TSettingsWindow* SettingsWindow;

@@ -12,6 +12,7 @@
 #include "timer/main/MainWindow.h"
 #include "timer/resources/ResourceIds.h"
 #include "timer/settings/Language.h"
+#include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
 #include "timer/texts/HelpFile.h"
 
@@ -62,6 +63,21 @@ void TMainWindow::SetTrayTip(const std::string& tip) {
   (void)ShellNotifyIcon(NIM_MODIFY, record);
 }
 
+// The balloon of the icon, in the wide record's whole form, with the timer's own icon; the shell
+// decides whether it comes now (a full-screen program, "do not disturb"), the sound and the window come
+// all the same. A settings file that may not be read turns nothing off.
+void TMainWindow::Notify(const std::string& text) {
+  if (!ReadSetting(SettingsFile, Setting::Notification)) return;
+  NOTIFYICONDATAW record = TrayRecord(1, false);
+  record.cbSize = sizeof(record);
+  record.uFlags = NIF_INFO;
+  record.hIcon = record.hBalloonIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TIMER));
+  record.dwInfoFlags = NIIF_USER;
+  lstrcpynW(record.szInfoTitle, Utf8ToWide(TrayTitle()).c_str(), ARRAYSIZE(record.szInfoTitle));
+  lstrcpynW(record.szInfo, Utf8ToWide(text).c_str(), ARRAYSIZE(record.szInfo));
+  (void)ShellNotifyIcon(NIM_MODIFY, record);
+}
+
 // The icon is there from the first step of the start-up, but the settings window, which the menu and
 // the restored window's option switches reach, comes last: a message box of the start-up (which runs
 // its own message loop) leaves the icon inert until the settings window exists.
@@ -74,6 +90,8 @@ void TMainWindow::WMTrayIcon(TMessage& message) {
       RestoreMainForm();
   } else if (message.LParam == WM_RBUTTONDOWN) {
     PopupAtPointer();
+  } else if (message.LParam == NIN_BALLOONUSERCLICK) {
+    RestoreMainForm();
   }
 }
 
@@ -85,6 +103,7 @@ void TMainWindow::PopupAtPointer() {
   (void)GetCursorPos(&at);
   (void)SetForegroundWindow(Handle());
   UpdateCountItems();
+  UpdateStartItems();
   TrayMenu->Popup(Handle(), at.x, at.y);
 }
 

@@ -42,11 +42,12 @@ class EngineTest : public MainWindowFixture {
     (void)MoveFileW(hidden.c_str(), sound.c_str());
     ASSERT_FALSE(form->SoundReady());
   }
-  // The tips the shell was told of since the last call, by NIM_MODIFY naming the tip alone.
+  // The tips the shell was told of since the last call, by NIM_MODIFY naming the tip alone (the
+  // notification balloon at the end is a modification of its own).
   static std::vector<std::wstring> TipsSent() {
     std::vector<std::wstring> tips;
     for (const TTrayCall& call : g_trayCalls) {
-      if (call.Message != NIM_MODIFY) continue;
+      if (call.Message != NIM_MODIFY || call.Flags == NIF_INFO) continue;
       EXPECT_EQ(call.Flags, static_cast<UINT>(NIF_TIP));
       tips.push_back(call.Tip);
     }

@@ -200,8 +200,12 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Tab", VK_TAB, false, "SkinTab"},
       {"Tab", VK_TAB, false, "PowerOffTab"},
       {"Tab", VK_TAB, false, "OtherTab"},
+      {"Tab", VK_TAB, false, "PresetsTab"},
+      {"Tab", VK_TAB, false, "NotifyTab"},
       {"Tab round", VK_TAB, false, "AlphaTab"},
-      {"Shift+Tab round", VK_TAB, true, "OtherTab"},
+      {"Shift+Tab round", VK_TAB, true, "NotifyTab"},
+      {"Shift+Tab", VK_TAB, true, "PresetsTab"},
+      {"Shift+Tab", VK_TAB, true, "OtherTab"},
       {"Space unfolds", VK_SPACE, false, "AutorunBox"},
       {"Down", VK_DOWN, false, "TimerModeBox"},
       {"Down", VK_DOWN, false, "LanguageList"},
@@ -253,6 +257,33 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
   EXPECT_EQ(form->FadeTarget(), 201);                      // and its change handler ran
   EXPECT_TRUE(SettingsWindow->PowerOffChoice->Checked());  // the arrows went there and back
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "EndAction", ""), "off");
+}
+
+// A preset made without the mouse: the group unfolded by its tab, the fields reached with Tab, the
+// characters typed, the add button pressed with Enter; the arrows choose the list's rows.
+TEST_F(SettingsKeyboardTest, APresetIsAddedAndChosenByKeyboard) {
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE});
+  ASSERT_EQ(Focused(), "PresetList");
+  const auto type = [this](const wchar_t* text) {
+    for (const wchar_t* c = text; *c; ++c) Post(WM_CHAR, *c);
+    app.ProcessMessages();
+  };
+  for (const auto& [name, words] : {std::pair{L"Tea", L"4m"}, std::pair{L"Nap", L"20m"}}) {
+    for (int i = 0; i < 20 && Focused() != "PresetNameEdit"; ++i) Press(VK_TAB);
+    type(name);
+    Press(VK_TAB);
+    ASSERT_EQ(Focused(), "PresetWordsEdit");
+    type(words);
+    Press(VK_TAB);
+    ASSERT_EQ(Focused(), "PresetAddButton");
+    Press(VK_RETURN);
+  }
+  EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::Presets),
+            (TSectionLines{{"Tea", "4m"}, {"Nap", "20m"}}));
+  for (int i = 0; i < 20 && Focused() != "PresetList"; ++i) Press(VK_TAB);
+  Press(VK_UP);
+  EXPECT_EQ(SettingsWindow->PresetList->ItemIndex(), 0);
+  EXPECT_EQ(SettingsWindow->PresetWordsEdit->Text(), "4m");
 }
 
 TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {

@@ -33,6 +33,11 @@ struct TTrayCall {
   DWORD Message;
   UINT Flags;
   std::wstring Tip;
+  // The notification balloon's, where the record carries one.
+  DWORD Size = 0;
+  std::wstring InfoTitle, Info;
+  DWORD InfoFlags = 0;
+  HICON Icon = nullptr;
 };
 inline std::vector<TTrayCall> g_trayCalls;
 
@@ -55,7 +60,8 @@ class MainWindowFixture : public ::testing::Test {
     g_endCalls = RecordedEndActionCalls();
     systemEndCalls_ = std::exchange(EndActionCalls, &g_endCalls);
     ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
-      g_trayCalls.push_back({message, record.uFlags, record.szTip});
+      g_trayCalls.push_back({message, record.uFlags, record.szTip, record.cbSize, record.szInfoTitle,
+                             record.szInfo, record.dwInfoFlags, record.hIcon});
       return true;
     };
     g_trayCalls.clear();

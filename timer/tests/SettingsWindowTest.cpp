@@ -246,6 +246,26 @@ const Group kGroups[] = {
      {318, 10},
      "Д р у г и е   о п ц и и",
      true},
+    {&TSettingsWindow::PresetsTab,
+     {0, 46, 26, 91},
+     &TSettingsWindow::PresetsTabArrow,
+     {2, 10},
+     &TSettingsWindow::PresetsOptions,
+     {0, 0, 235, 92},
+     &TSettingsWindow::PresetsOptionsArrow,
+     {208, 65},
+     "З а г о т о в к и",
+     false},
+    {&TSettingsWindow::NotifyTab,
+     {614, 51, 640, 95},
+     &TSettingsWindow::NotifyTabArrow,
+     {2, 9},
+     &TSettingsWindow::NotifyOptions,
+     {235, 30, 640, 95},
+     &TSettingsWindow::NotifyOptionsArrow,
+     {380, 20},
+     "З в у к   и   у в е д о м л е н и я",
+     true},
 };
 
 TEST_F(SettingsWindowTest, GroupsArePlacedAndHintedAsDescribed) {
@@ -399,25 +419,37 @@ TEST_F(SettingsWindowTest, ClicksOnTheControlsOfAnOpenGroupDoNotFoldIt) {
   EXPECT_TRUE(settings->SkinOptions->Visible());
 }
 
-TEST_F(SettingsWindowTest, AllGroupsOpenAtOnceWithoutOverlapping) {
+// The stored four groups open at once; a group that opens over an open one folds it, so that open
+// groups never lie over each other.
+TEST_F(SettingsWindowTest, GroupsOpenAtOnceWithoutOverlapping) {
   for (const Group& g : kGroups) ClickOn(settings->*g.tab, 12, 3);
   std::vector<RECT> open;
-  for (const Group& g : kGroups) {
-    ASSERT_TRUE((settings->*g.options)->Visible());
-    open.push_back((settings->*g.options)->BoundsRect());
-  }
+  for (const Group& g : kGroups)
+    if ((settings->*g.options)->Visible()) open.push_back((settings->*g.options)->BoundsRect());
   for (size_t i = 0; i < open.size(); ++i)
     for (size_t j = i + 1; j < open.size(); ++j) {
       RECT both;
       EXPECT_FALSE(IntersectRect(&both, &open[i], &open[j])) << i << " " << j;
     }
+  EXPECT_EQ(open.size(), std::size(kGroups) - 1);
+  EXPECT_FALSE(settings->PowerOffOptions->Visible());  // under the notification's group
+  EXPECT_TRUE(settings->PowerOffTab->Visible());
+  ClickOn(settings->PowerOffTab, 12, 3);
+  EXPECT_TRUE(settings->PowerOffOptions->Visible());
+  EXPECT_FALSE(settings->NotifyOptions->Visible());
+  EXPECT_TRUE(settings->NotifyTab->Visible());
+  for (TPanel* stored : {settings->AlphaOptions, settings->SkinOptions, settings->OtherOptions})
+    EXPECT_TRUE(stored->Visible()) << stored->Name;
 }
 
-// The groups grown for their options keep clear of the other groups' tabs, which stay shown beside them.
+// The groups grown for their options keep clear of the other groups' tabs, which stay shown beside them,
+// or lie below a tab that comes later in child order (above them).
 TEST_F(SettingsWindowTest, AnOpenGroupCoversNoOtherGroupsTab) {
+  const std::vector<TControl*>& children = settings->Controls();
+  auto place = [&](TControl* c) { return std::find(children.begin(), children.end(), c) - children.begin(); };
   for (const Group& open : kGroups)
     for (const Group& other : kGroups) {
-      if (&other == &open) continue;
+      if (&other == &open || place(settings->*other.tab) > place(settings->*open.options)) continue;
       const RECT options = (settings->*open.options)->BoundsRect(),
                  tab = (settings->*other.tab)->BoundsRect();
       RECT both;

@@ -175,11 +175,12 @@ TEST_F(ShellTest, CloseMessageOnlyHides) {
 TEST_F(ShellTest, MenuItemsInOrderWithTheirCaptions) {
   std::vector<std::string> captions;
   for (TMenuItem* item : form->TrayMenu->Items) captions.push_back(item->Caption);
-  // The stored four, with the count's items between hiding and the exit, set apart by separators.
+  // The stored four, the start submenu after hiding, and the count's items between it and the exit,
+  // set apart by separators.
   EXPECT_EQ(captions,
             (std::vector<std::string>{"О \"Таймере\" vs Настройки", "      Восстановить окно",
-                                      "           Скрыть окно", "-", "Пауза", "Отложить звонок", "+1 минута",
-                                      "+5 минут", "+15 минут", "-", "                Выход"}));
+                                      "           Скрыть окно", "Запустить", "-", "Пауза", "Отложить звонок",
+                                      "+1 минута", "+5 минут", "+15 минут", "-", "                Выход"}));
   form->ExitItemClick(nullptr);  // exit: the close query, the close handler, the end of the program
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));

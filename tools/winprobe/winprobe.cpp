@@ -14,6 +14,10 @@
 //                                         innermost visible child window there, in its coordinates
 //   winprobe menu-first SECONDS           waits for an open popup menu and picks its first item
 //   winprobe menu-last SECONDS            waits for an open popup menu and picks its last item
+//   winprobe balloon SECONDS              waits for a notification balloon of the shell (a visible tooltip
+//                                         window in the balloon style) and prints its rectangle
+//   winprobe menu-keys SECONDS KEY...     waits for an open popup menu and presses the keys in it (Down,
+//                                         Right into a submenu, Enter), one after another
 //   winprobe dialog SECONDS [PRESS]       waits for a visible message box (the system's or the program's),
 //                                         prints its caption, texts and buttons, and presses the button PRESS
 //                                         (by its text; OK, Cancel, Yes and No also by the standard id)
@@ -27,6 +31,8 @@
 //                                         a line (nothing for a window without a shape)
 //   winprobe keys TITLE KEY...            presses and releases each key (Up, Down, Left, Right, Enter,
 //                                         Space, Escape, Tab) in the window's thread's keyboard focus
+//   winprobe type TITLE TEXT              types the text's characters in the window's thread's keyboard
+//                                         focus, as the keyboard's characters reach it
 //   winprobe foreground X                 prints the class and the title of the foreground window, as
 //                                         "CLASS|TITLE" (X is any word)
 //   winprobe button TITLE CAPTION         a left click through the system's input at the middle of the
@@ -45,6 +51,8 @@
 
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
+// commctrl.h for the tooltip's balloon style.
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,15 +81,19 @@ WPARAM KeyNamed(const std::string& name) {
   return 0;
 }
 
+HWND FocusOf(HWND w) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  return GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
+             ? thread.hwndFocus
+             : w;
+}
+
 int Keys(HWND w, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const WPARAM key = KeyNamed(name);
     if (!key) return 2;
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof(thread);
-    const HWND target = GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &thread) && thread.hwndFocus
-                            ? thread.hwndFocus
-                            : w;
+    const HWND target = FocusOf(w);
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));  // released, was down, once
     Sleep(100);
@@ -277,6 +289,33 @@ int wmain(int argc, wchar_t** wargv) {
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "appearing") return Appearing(std::atoi(argv[2]));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
+  if (command == "balloon" && argc >= 3) {
+    for (int i = 0; i < std::atoi(argv[2]) * 10; ++i) {
+      for (HWND w = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); w;
+           w = FindWindowExW(nullptr, w, L"tooltips_class32", nullptr)) {
+        if (!IsWindowVisible(w) || !(GetWindowLongW(w, GWL_STYLE) & TTS_BALLOON)) continue;
+        RECT r;
+        GetWindowRect(w, &r);
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+      }
+      Sleep(100);
+    }
+    return 1;
+  }
+  if (command == "menu-keys" && argc >= 4) {
+    HWND menu = nullptr;
+    for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
+    if (!menu) return 1;
+    // The menu's loop takes the keys of its thread, whichever of its windows (a submenu's) is open.
+    for (size_t i = 3; i < args.size(); ++i) {
+      const WPARAM key = KeyNamed(args[i]);
+      if (!key) return 2;
+      PostMessageW(menu, WM_KEYDOWN, key, 0);
+      Sleep(300);
+    }
+    return 0;
+  }
   if (command == "menu-first" || command == "menu-last") {
     HWND menu = nullptr;
     for (int i = 0; i < std::atoi(argv[2]) * 10 && !(menu = FindWindowW(L"#32768", nullptr)); ++i) Sleep(100);
@@ -345,6 +384,13 @@ int wmain(int argc, wchar_t** wargv) {
     return 0;
   }
   if (command == "keys") return Keys(w, std::vector<std::string>(args.begin() + 3, args.end()));
+  if (command == "type" && argc >= 4) {
+    for (wchar_t c : Utf8ToWide(argv[3])) {
+      PostMessageW(FocusOf(w), WM_CHAR, c, 1);
+      Sleep(20);
+    }
+    return 0;
+  }
   if (command == "click" && argc >= 5) {
     HWND surface = GetWindow(w, GW_CHILD);
     const LPARAM at = MAKELPARAM(std::atoi(argv[3]), std::atoi(argv[4]));

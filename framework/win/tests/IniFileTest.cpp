@@ -127,6 +127,30 @@ TEST_F(IniFileTest, TextIsStoredInTheAnsiCodePage) {
   EXPECT_NE(TestFileText().find("Skin=" + Utf8ToAnsi(word)), std::string::npos);
 }
 
+// A section of lines in the order written, replaced as a whole, its neighbours left as they were; a
+// hand-written line without "=" or with a second "=" reads back as the file holds it.
+TEST_F(IniFileTest, ASectionIsReadAndReplacedAsItsLines) {
+  TIniFile ini(kTestFileName);
+  ini.WriteString("Misc", "AsTimer", "1");
+  ini.WriteSection("Presets", {{"Tea", "4m"}, {"Lunch", "1h 30m"}, {"Wake", "7:00 lock"}});
+  ini.WriteString("Form", "Skin", "Mono.zip");
+  const TIniFile::TLines written = {{"Tea", "4m"}, {"Lunch", "1h 30m"}, {"Wake", "7:00 lock"}};
+  EXPECT_EQ(ini.ReadSection("Presets"), written);
+  ini.WriteSection("Presets", {{"Wake", "7:00"}, {"Tea", "5m"}});
+  const TIniFile::TLines replaced = {{"Wake", "7:00"}, {"Tea", "5m"}};
+  EXPECT_EQ(ini.ReadSection("Presets"), replaced);
+  EXPECT_EQ(ini.ReadString("Misc", "AsTimer", ""), "1");
+  EXPECT_EQ(ini.ReadString("Form", "Skin", ""), "Mono.zip");
+  ini.WriteSection("Presets", {});
+  EXPECT_TRUE(ini.ReadSection("Presets").empty());
+  EXPECT_EQ(TestFileText().find("Presets"), std::string::npos) << TestFileText();
+  EXPECT_TRUE(ini.ReadSection("Absent").empty());
+
+  std::ofstream(TestFilePath(), std::ios::binary) << "[Presets]\r\njust words\r\na=b=c\r\n";
+  const TIniFile::TLines handWritten = {{"just words", ""}, {"a", "b=c"}};
+  EXPECT_EQ(ini.ReadSection("Presets"), handWritten);
+}
+
 TEST_F(IniFileTest, RefusedWriteRaisesWithTheNameAsGiven) {
   const std::string unwritable = "C:\\no-such-folder-for-orv\\ORV.ini";
   TIniFile ini(unwritable);
@@ -136,6 +160,7 @@ TEST_F(IniFileTest, RefusedWriteRaisesWithTheNameAsGiven) {
   } catch (const EIniFileException& error) {
     EXPECT_STREQ(error.what(), "Unable to write to C:\\no-such-folder-for-orv\\ORV.ini");
   }
+  EXPECT_THROW(ini.WriteSection("Presets", {{"Tea", "4m"}}), EIniFileException);
   EXPECT_FALSE(ini.ReadBool("Misc", "ShutDown", false));
 }
 

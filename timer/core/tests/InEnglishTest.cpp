@@ -6,6 +6,7 @@
 
 #include "framework/testsupport/LanguageTables.h"
 #include "timer/core/EndAction.h"
+#include "timer/core/Notice.h"
 #include "timer/core/TimerCore.h"
 
 namespace {
@@ -52,6 +53,15 @@ TEST(TrayTipInEnglish, TheNextTickSpeaksTheLanguageInUse) {
   EXPECT_NE(paused.find("00:00:49"), std::string::npos) << paused;
   EXPECT_NE(paused, running) << "a paused count says so";
   EXPECT_EQ(core.TrayTip(), TrayTitle()) << "nothing runs";
+}
+
+TEST(NoticeInEnglish, TheNotificationNamesTheTimeSetAndWhatHappens) {
+  const TLanguageTables english("timer/texts/tables", "en");
+  EXPECT_EQ(TimeUpNotice(TTimerMode::Countdown, 0, 25), "Countdown 00:25: time is up.");
+  EXPECT_EQ(TimeUpNotice(TTimerMode::AlarmClock, 7, 5), "Alarm 07:05: time is up.");
+  const std::string warning = EndActionWarning(TEndAction::Lock, 59);
+  EXPECT_EQ(WarningNotice(TTimerMode::Countdown, 1, 30, warning), "Countdown 01:30. " + warning);
+  EXPECT_FALSE(HasCyrillicLetter(WarningNotice(TTimerMode::AlarmClock, 23, 59, warning)));
 }
 
 }  // namespace
