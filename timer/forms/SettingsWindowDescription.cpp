@@ -556,12 +556,13 @@ const TControlRow<TSettingsWindow> kControls[] = {
             .AutoSize = true,
             .Transparent = true},
 
-    // Sound and notification: a tab on the right edge above the power-off group's, after that group's
+    // Sound and notification: a tab on the right edge above the power-off group's and below the version's
+    // date, which it would cover higher up (so shorter than the others), after that group's
     // panel in child order, so that it lies above the panel when that is open (its corner there is
     // empty); its options fold the power-off group, which they lie over.
     Panel{.Field = &TSettingsWindow::NotifyTab,
           .Place = {.Name = "NotifyTab",
-                    .Bounds = {614, 51, 26, 44},
+                    .Bounds = {614, 66, 26, 29},
                     .Hint = kNotifyHint,
                     .OnClick = &TSettingsWindow::FoldOutClick},
           .Color = kWhite,
@@ -569,7 +570,7 @@ const TControlRow<TSettingsWindow> kControls[] = {
     Picture{.Field = &TSettingsWindow::NotifyTabArrow,
             .Place = {.Name = "NotifyTabArrow",
                       .Parent = &TSettingsWindow::NotifyTab,
-                      .Bounds = {2, 9, 0, 0},
+                      .Bounds = {2, 2, 0, 0},
                       .Hint = kNotifyHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowLeft.bmp",

@@ -1,6 +1,7 @@
 // Every text of the settings window and the warning window holds in its control, in every language the
 // timer speaks, at 100 % and at 200 %: each caption measured in its control's font at the factor
-// against the room its control gives it there, in a face that has its letters. The message boxes size
+// against the room its control gives it there, in a face that has its letters, and no label's text under
+// a window shown above it (the fold-out groups' tabs, folded as the window opens). The message boxes size
 // themselves to their text.
 #include <algorithm>
 #include <string>
@@ -95,6 +96,21 @@ std::wstring MissingLetters(const std::string& text, const TFont& font, int scal
   return missing;
 }
 
+// The first window the user clicks shown above the control (a later sibling: windows lie above what their
+// parent paints) that covers some of its ink, given in the parent's pixels. Windows that only draw (the
+// bar under the product's name) may lie across a text's descenders, as they were laid out to.
+const TControl* CoveringSibling(const TControl& control, const RECT& ink) {
+  const std::vector<TControl*>& siblings = control.Parent()->Controls();
+  auto later = std::find(siblings.begin(), siblings.end(), &control);
+  for (auto it = later == siblings.end() ? later : later + 1; it != siblings.end(); ++it) {
+    const RECT bounds = (*it)->BoundsRect();
+    RECT common;
+    if ((*it)->IsWindowed() && (*it)->Visible() && (*it)->OnClick && IntersectRect(&common, &bounds, &ink))
+      return *it;
+  }
+  return nullptr;
+}
+
 // What each captioned control of the form needs beyond its room, at the factor.
 std::vector<TOverrun> Overruns(const TComponent& form, int scale) {
   std::vector<TOverrun> found;
@@ -127,6 +143,11 @@ std::vector<TOverrun> Overruns(const TComponent& form, int scale) {
       const SIZE size = InkExtent(label->Caption(), kLabelFlags, label->Font(), scale);
       check(*label, label->Caption(), size.cx + shadow * scale, width);
       check(*label, label->Caption() + " (height)", size.cy + shadow * scale, control->Height() * scale);
+      const RECT ink{label->Left(), label->Top(),
+                     label->Left() + (size.cx + shadow * scale + scale - 1) / scale,
+                     label->Top() + (size.cy + shadow * scale + scale - 1) / scale};
+      if (const TControl* cover = CoveringSibling(*label, ink))
+        found.push_back({label->Name + " \"" + label->Caption() + "\" under " + cover->Name, 0, 0});
     } else if (dynamic_cast<const TCheckBox*>(control) || dynamic_cast<const TRadioButton*>(control)) {
       const std::string& text = control->Caption();
       check(*control, text, InkExtent(text, kSingleLine, control->Font(), scale).cx + kCheckRoom * scale,
@@ -174,8 +195,10 @@ TEST_F(TextsFitTest, EveryTextHoldsInItsControlInEveryLanguageAtBothScales) {
     app.ProcessMessages();
     for (const int scale : {1, 2})
       for (const TOverrun& overrun : EveryOverrun(scale))
-        ADD_FAILURE() << language << " at " << scale * 100 << " %: " << overrun.what << " needs "
-                      << overrun.needed << " px of " << overrun.room;
+        ADD_FAILURE() << language << " at " << scale * 100 << " %: " << overrun.what
+                      << (overrun.room ? " needs " + std::to_string(overrun.needed) + " px of " +
+                                             std::to_string(overrun.room)
+                                       : std::string());
   }
 }
 
