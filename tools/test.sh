@@ -16,12 +16,14 @@ bash tools/build.sh
 jobs=$(nproc)
 phase "test native" ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on-failure -j "$jobs"
 
-# windows_tests TREE DIR [CTEST ARGUMENT...]: the tree's tests under its Wine, one slot each.
+# windows_tests TREE DIR [CTEST ARGUMENT...]: the tree's tests under its Wine, one slot each. A test that
+# fails runs once more: now and then a Wine program ends at its start, before the test's first line,
+# with no output (seen once in about 200 runs of a unit test); ctest's output keeps the first failure.
 windows_tests() {
   local tree=$1 dir=$2
   shift 2
   WINE_SLOTS=${WINE_SLOTS:-1} tools/wine-harness.sh "$tree" bash -c \
-    'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
+    'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --repeat until-pass:2 --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
     "$dir" "$@"
 }
 unset DISPLAY
