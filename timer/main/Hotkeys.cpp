@@ -19,8 +19,8 @@ UINT SystemModifiers(uint32_t modifiers) {
          MOD_NOREPEAT;
 }
 
-// The session's logons and unlocks are told only to a window that asks (wtsapi32, loaded where it is
-// first needed: a timer that is never told pays nothing at start-up).
+// The session's logons and unlocks are told only to a window that asks (wtsapi32, loaded at run time,
+// not imported: the program's imports stay what they were).
 using TSessionNotification = BOOL(WINAPI*)(HWND, DWORD);
 TSessionNotification SessionFunction(const char* name) {
   static const HMODULE library = LoadLibraryW(L"wtsapi32.dll");
