@@ -11,12 +11,6 @@ a11y=$3
 shots="$(cd "$dist/.." && pwd)/hotkeys-screenshots"
 mkdir -p "$shots"
 
-# The main window's display as a screen reader reads it.
-display() { wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "6" { print $5 }'; }
-counts_from() {
-  for _ in $(seq 20); do [[ $(display) == "$1"* ]] && return 0; sleep 0.5; done
-  fail "the display shows $(display), not $1:..."
-}
 # Whether the switch is down, as a screen reader finds it (the window's fifth object).
 switch_on() {
   wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "5" { print $4 }' | grep -q checked
