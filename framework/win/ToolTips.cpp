@@ -7,25 +7,11 @@
 #include <iterator>
 
 #include "AnsiText.h"
+#include "CommonControls.h"
 #include "WinControl.h"
 #include "Window.h"
 
 namespace {
-
-// The common controls are loaded with the first tooltip, not with the program: under Wine the library
-// is most of a small program's memory. It stays loaded for the tooltips' windows.
-void LoadCommonControls() {
-  using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-  static const bool loaded = [] {
-    const HMODULE library = LoadLibraryW(L"comctl32.dll");
-    const FARPROC address = library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr;
-    if (!address) return false;
-    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
-    // Through the one function type that converts to any other without a warning.
-    return reinterpret_cast<InitFunction>(reinterpret_cast<void (*)()>(address))(&classes) != FALSE;
-  }();
-  (void)loaded;
-}
 
 // Wide enough for the longest hint line; the tooltip breaks lines only where the text does.
 constexpr int kMaxTipWidth = 600;

@@ -138,6 +138,12 @@ struct ControlMaker {
     return Place(form.*row.Field = new TComboBox(&form), row.Place);
   }
 
+  TControl* operator()(const THotKeyRow<Form>& row) const {
+    auto* field = new THotKey(&form);
+    field->OnChange = Bind(&form, row.OnChange);
+    return Place(form.*row.Field = field, row.Place);
+  }
+
   TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
     control->Name = place.Name;
     control->SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);

@@ -17,6 +17,7 @@
 #include "framework/win/ComboBox.h"
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
+#include "framework/win/HotKey.h"
 #include "framework/win/Image.h"
 #include "framework/win/Label.h"
 #include "framework/win/ListBox.h"
@@ -178,10 +179,19 @@ struct TComboBoxRow {
   TControlPlace<Form> Place;
 };
 
+// The system's hot-key field; the window's code gives it its combination.
+template <typename Form>
+struct THotKeyRow {
+  THotKey* Form::*Field;
+  TControlPlace<Form> Place;
+  // The user pressed another combination.
+  TClickHandler<Form> OnChange = nullptr;
+};
+
 template <typename Form>
 using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
                                  TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>, TButtonRow<Form>,
-                                 TEditRow<Form>, TRadioButtonRow<Form>, TComboBoxRow<Form>>;
+                                 TEditRow<Form>, TRadioButtonRow<Form>, TComboBoxRow<Form>, THotKeyRow<Form>>;
 
 template <typename Form>
 struct TMenuItemRow {

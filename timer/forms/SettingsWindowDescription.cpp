@@ -35,6 +35,7 @@ const char kPowerOffHint[] = "settings.powerOff.hint";
 const char kOtherHint[] = "settings.other.hint";
 const char kPresetsHint[] = "settings.presets.hint";
 const char kNotifyHint[] = "settings.notify.hint";
+const char kHotkeysHint[] = "settings.hotkeys.hint";
 
 constexpr TColor kWhite = clWindow;
 constexpr int kOptionsBevel = 2;
@@ -50,6 +51,7 @@ using RadioButton = TRadioButtonRow<TSettingsWindow>;
 using Edit = TEditRow<TSettingsWindow>;
 using Button = TButtonRow<TSettingsWindow>;
 using ComboBox = TComboBoxRow<TSettingsWindow>;
+using HotKey = THotKeyRow<TSettingsWindow>;
 
 // The end action's choice: two columns of radio buttons, named by their actions (the window gives them
 // their captions).
@@ -65,6 +67,10 @@ constexpr int kPresetFieldsLeft = 110, kPresetFieldsWidth = 118, kPresetButtonHe
 constexpr int kPresetOrderTop = 55, kPresetButtonsTop = 73;
 // The sound's row and its volume's, above the notification's box.
 constexpr int kSoundTop = 5, kVolumeTop = 25;
+// The hotkeys' group: a row for each action, its label, its field and what the system said of it.
+constexpr int kHotkeyRowsTop = 4, kHotkeyRowStep = 17, kHotkeyLabelLeft = 7, kHotkeyFieldLeft = 117,
+              kHotkeyFieldWidth = 112, kHotkeyStateLeft = 233;
+constexpr int HotkeyRowTop(int row) { return kHotkeyRowsTop + row * kHotkeyRowStep; }
 // The language's row, beside the timer mode's box.
 constexpr int kLanguageTop = 21, kLanguageLabelDrop = 3;
 
@@ -389,6 +395,131 @@ const TControlRow<TSettingsWindow> kControls[] = {
                       .Hint = kPowerOffHint,
                       .OnClick = &TSettingsWindow::FoldOutClick},
             .Picture = "ArrowRight.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+
+    // The global hotkeys: a tab on the bottom edge below the power-off group, where the other options'
+    // panel covers it when open (so before that group in child order); its options between the left
+    // and the right edges' tabs, over the lower groups' panels.
+    Panel{.Field = &TSettingsWindow::HotkeysTab,
+          .Place = {.Name = "HotkeysTab",
+                    .Bounds = {300, 163, 26, 29},
+                    .Hint = kHotkeysHint,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .TabStop = true},
+    Picture{.Field = &TSettingsWindow::HotkeysTabArrow,
+            .Place = {.Name = "HotkeysTabArrow",
+                      .Parent = &TSettingsWindow::HotkeysTab,
+                      .Bounds = {2, 2, 0, 0},
+                      .Hint = kHotkeysHint,
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowRight.bmp",
+            .AutoSize = true,
+            .Transparent = true},
+    Panel{.Field = &TSettingsWindow::HotkeysOptions,
+          .Place = {.Name = "HotkeysOptions",
+                    .Bounds = {30, 100, 455, 92},
+                    .Visible = false,
+                    .OnClick = &TSettingsWindow::FoldOutClick},
+          .Color = kWhite,
+          .BevelWidth = kOptionsBevel},
+    Label{.Field = &TSettingsWindow::HotkeyShowLabel,
+          .Place = {.Name = "HotkeyShowLabel",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyLabelLeft, HotkeyRowTop(0) + kLabelDrop,
+                               kHotkeyFieldLeft - kHotkeyLabelLeft - 2, 13},
+                    .Caption = "settings.hotkeys.show",
+                    .Font = &kOption}},
+    HotKey{.Field = &TSettingsWindow::HotkeyShowField,
+           .Place = {.Name = "HotkeyShowField",
+                     .Parent = &TSettingsWindow::HotkeysOptions,
+                     .Bounds = {kHotkeyFieldLeft, HotkeyRowTop(0), kHotkeyFieldWidth, kFieldHeight},
+                     .Font = &kOption},
+           .OnChange = &TSettingsWindow::HotkeyFieldChange},
+    Label{.Field = &TSettingsWindow::HotkeyShowState,
+          .Place = {.Name = "HotkeyShowState",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyStateLeft, HotkeyRowTop(0) + kLabelDrop, 170, 13},
+                    .Font = &kOption}},
+    Label{.Field = &TSettingsWindow::HotkeyStartStopLabel,
+          .Place = {.Name = "HotkeyStartStopLabel",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyLabelLeft, HotkeyRowTop(1) + kLabelDrop,
+                               kHotkeyFieldLeft - kHotkeyLabelLeft - 2, 13},
+                    .Caption = "settings.hotkeys.startStop",
+                    .Font = &kOption}},
+    HotKey{.Field = &TSettingsWindow::HotkeyStartStopField,
+           .Place = {.Name = "HotkeyStartStopField",
+                     .Parent = &TSettingsWindow::HotkeysOptions,
+                     .Bounds = {kHotkeyFieldLeft, HotkeyRowTop(1), kHotkeyFieldWidth, kFieldHeight},
+                     .Font = &kOption},
+           .OnChange = &TSettingsWindow::HotkeyFieldChange},
+    Label{.Field = &TSettingsWindow::HotkeyStartStopState,
+          .Place = {.Name = "HotkeyStartStopState",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyStateLeft, HotkeyRowTop(1) + kLabelDrop, 170, 13},
+                    .Font = &kOption}},
+    Label{.Field = &TSettingsWindow::HotkeyPauseLabel,
+          .Place = {.Name = "HotkeyPauseLabel",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyLabelLeft, HotkeyRowTop(2) + kLabelDrop,
+                               kHotkeyFieldLeft - kHotkeyLabelLeft - 2, 13},
+                    .Caption = "settings.hotkeys.pause",
+                    .Font = &kOption}},
+    HotKey{.Field = &TSettingsWindow::HotkeyPauseField,
+           .Place = {.Name = "HotkeyPauseField",
+                     .Parent = &TSettingsWindow::HotkeysOptions,
+                     .Bounds = {kHotkeyFieldLeft, HotkeyRowTop(2), kHotkeyFieldWidth, kFieldHeight},
+                     .Font = &kOption},
+           .OnChange = &TSettingsWindow::HotkeyFieldChange},
+    Label{.Field = &TSettingsWindow::HotkeyPauseState,
+          .Place = {.Name = "HotkeyPauseState",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyStateLeft, HotkeyRowTop(2) + kLabelDrop, 170, 13},
+                    .Font = &kOption}},
+    Label{.Field = &TSettingsWindow::HotkeyAddFiveLabel,
+          .Place = {.Name = "HotkeyAddFiveLabel",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyLabelLeft, HotkeyRowTop(3) + kLabelDrop,
+                               kHotkeyFieldLeft - kHotkeyLabelLeft - 2, 13},
+                    .Caption = "settings.hotkeys.addFive",
+                    .Font = &kOption}},
+    HotKey{.Field = &TSettingsWindow::HotkeyAddFiveField,
+           .Place = {.Name = "HotkeyAddFiveField",
+                     .Parent = &TSettingsWindow::HotkeysOptions,
+                     .Bounds = {kHotkeyFieldLeft, HotkeyRowTop(3), kHotkeyFieldWidth, kFieldHeight},
+                     .Font = &kOption},
+           .OnChange = &TSettingsWindow::HotkeyFieldChange},
+    Label{.Field = &TSettingsWindow::HotkeyAddFiveState,
+          .Place = {.Name = "HotkeyAddFiveState",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyStateLeft, HotkeyRowTop(3) + kLabelDrop, 170, 13},
+                    .Font = &kOption}},
+    Label{.Field = &TSettingsWindow::HotkeyPresetLabel,
+          .Place = {.Name = "HotkeyPresetLabel",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyLabelLeft, HotkeyRowTop(4) + kLabelDrop,
+                               kHotkeyFieldLeft - kHotkeyLabelLeft - 2, 13},
+                    .Caption = "settings.hotkeys.preset",
+                    .Font = &kOption}},
+    HotKey{.Field = &TSettingsWindow::HotkeyPresetField,
+           .Place = {.Name = "HotkeyPresetField",
+                     .Parent = &TSettingsWindow::HotkeysOptions,
+                     .Bounds = {kHotkeyFieldLeft, HotkeyRowTop(4), kHotkeyFieldWidth, kFieldHeight},
+                     .Font = &kOption},
+           .OnChange = &TSettingsWindow::HotkeyFieldChange},
+    Label{.Field = &TSettingsWindow::HotkeyPresetState,
+          .Place = {.Name = "HotkeyPresetState",
+                    .Parent = &TSettingsWindow::HotkeysOptions,
+                    .Bounds = {kHotkeyStateLeft, HotkeyRowTop(4) + kLabelDrop, 170, 13},
+                    .Font = &kOption}},
+    Picture{.Field = &TSettingsWindow::HotkeysOptionsArrow,
+            .Place = {.Name = "HotkeysOptionsArrow",
+                      .Parent = &TSettingsWindow::HotkeysOptions,
+                      .Bounds = {425, 38, 0, 0},
+                      .OnClick = &TSettingsWindow::FoldOutClick},
+            .Picture = "ArrowLeft.bmp",
             .AutoSize = true,
             .Transparent = true},
 

@@ -8,6 +8,7 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "framework/win/Timer.h"
 #include "framework/win/ZipExtractor.h"
 #include "timer/core/TimerCore.h"
+#include "timer/hotkeys/Hotkey.h"
 #include "timer/main/Clock.h"
 #include "timer/power/PowerPlan.h"
 #include "timer/power/win/SystemPower.h"
@@ -131,6 +133,18 @@ class TMainWindow : public TForm {
   // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
   void WMPowerBroadcast(TMessage& message);
 
+  // The global hotkeys (Hotkeys.cpp): taken from the settings file at the start, after a change in the
+  // settings window and after a logon or an unlock; released at the close.
+  void TakeHotkeys();
+  void ReleaseHotkeys();
+  // The system refused the action's combination at the last taking: another program holds it.
+  bool HotkeyRefused(THotkeyAction action) const;
+  void RunHotkeyAction(THotkeyAction action);
+  void WatchSessionChanges();
+  void StopWatchingSessionChanges();
+  void WMHotkey(TMessage& message);
+  void WMSessionChange(TMessage& message);
+
   // Acts on a request of the command line or of a later start as the controls would: the mode through
   // the option both windows share, the set time, the switch; a set timer and "show" show the window.
   void Perform(const TRequest& request);
@@ -211,6 +225,9 @@ class TMainWindow : public TForm {
   WPARAM repeatKey_ = 0;
   // Keeps the system awake towards a power-off and wakes it for a ring.
   TPowerKeeper power_{*PowerCalls};
+  // Each hotkey's standing with the system, in the order of kHotkeyActions.
+  std::array<bool, kHotkeyActions.size()> hotkeyTaken_{};
+  std::array<bool, kHotkeyActions.size()> hotkeyRefused_{};
 
   // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
   TTimerActivity Activity(int64_t monotonic) const;

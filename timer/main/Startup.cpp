@@ -54,6 +54,8 @@ void TMainWindow::FormCreate(TObject*) {
   SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
   Core.SetMode(ReadSetting(SettingsFile, Setting::AsTimer) ? TTimerMode::Countdown : TTimerMode::AlarmClock);
   SetTimeFormat(':', "hh:mm:ss");
+  TakeHotkeys();
+  WatchSessionChanges();
   MarkStep("font check and settings read");
   LoadSkin();
 }
@@ -62,5 +64,7 @@ void TMainWindow::FormClose(TObject*, TCloseAction&) {
   DeleteScaledSound();
   RemoveProgramFont();
   DeleteTrayIcon(1);
+  ReleaseHotkeys();
+  StopWatchingSessionChanges();
   if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
 }

@@ -26,6 +26,8 @@ inline constexpr TFoldOutGroup kFoldOutGroups[] = {
      &TSettingsWindow::OtherOptionsArrow, "settings.other.name", ""},
     {&TSettingsWindow::PresetsTab, &TSettingsWindow::PresetsTabArrow, &TSettingsWindow::PresetsOptions,
      &TSettingsWindow::PresetsOptionsArrow, "settings.presets.name", ""},
+    {&TSettingsWindow::HotkeysTab, &TSettingsWindow::HotkeysTabArrow, &TSettingsWindow::HotkeysOptions,
+     &TSettingsWindow::HotkeysOptionsArrow, "settings.hotkeys.name", ""},
     {&TSettingsWindow::NotifyTab, &TSettingsWindow::NotifyTabArrow, &TSettingsWindow::NotifyOptions,
      &TSettingsWindow::NotifyOptionsArrow, "settings.notify.name", ""},
 };

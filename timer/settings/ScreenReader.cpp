@@ -73,4 +73,5 @@ void TSettingsWindow::DescribeForScreenReaders() {
   ProgramBrowseButton->OnDescribe = [](TControl*, TAccessibleDescription& d) {
     d.Name = Text("settings.powerOff.browseName");
   };
+  DescribeHotkeysForScreenReaders();
 }

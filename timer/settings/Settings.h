@@ -57,6 +57,12 @@ inline constexpr TSetting<bool> Notification{"Misc", "Notification", true};
 inline constexpr TSectionSetting Presets{"Presets"};
 // The last times started, newest first: the command line's words, one blank between them.
 inline constexpr TSetting<const char*> RecentTimes{"Misc", "RecentTimes", ""};
+// The global hotkeys, each a combination such as "Ctrl+Alt+T" (timer/hotkeys); empty: none.
+inline constexpr TSetting<const char*> HotkeyShow{"Misc", "HotkeyShow", ""};
+inline constexpr TSetting<const char*> HotkeyStartStop{"Misc", "HotkeyStartStop", ""};
+inline constexpr TSetting<const char*> HotkeyPause{"Misc", "HotkeyPause", ""};
+inline constexpr TSetting<const char*> HotkeyAddFive{"Misc", "HotkeyAddFive", ""};
+inline constexpr TSetting<const char*> HotkeyPreset{"Misc", "HotkeyPreset", ""};
 }  // namespace Setting
 
 bool ReadSetting(const TIniFile& file, const TSetting<bool>& setting);

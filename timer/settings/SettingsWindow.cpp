@@ -98,6 +98,7 @@ void TSettingsWindow::FormActivate(TObject*) {
   ReadLanguageOption();
   ReadPresetOptions();
   ReadSoundOptions();
+  ReadHotkeyOptions();
 }
 
 // The only moment the target opacity is saved. A file that may not be written is reported, and the

@@ -11,6 +11,7 @@
 #include "framework/win/ComboBox.h"
 #include "framework/win/Edit.h"
 #include "framework/win/Form.h"
+#include "framework/win/HotKey.h"
 #include "framework/win/Image.h"
 #include "framework/win/Label.h"
 #include "framework/win/ListBox.h"
@@ -19,6 +20,7 @@
 #include "framework/win/Registry.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
+#include "timer/hotkeys/Hotkey.h"
 #include "timer/presets/Presets.h"
 
 class TSettingsWindow : public TForm {
@@ -53,6 +55,10 @@ class TSettingsWindow : public TForm {
   TPanel* PresetsOptions = nullptr;
   TImage* PresetsTabArrow = nullptr;
   TImage* PresetsOptionsArrow = nullptr;
+  TPanel* HotkeysTab = nullptr;  // the global hotkeys
+  TPanel* HotkeysOptions = nullptr;
+  TImage* HotkeysTabArrow = nullptr;
+  TImage* HotkeysOptionsArrow = nullptr;
   TPanel* NotifyTab = nullptr;  // the tray icon's notification
   TPanel* NotifyOptions = nullptr;
   TImage* NotifyTabArrow = nullptr;
@@ -117,6 +123,22 @@ class TSettingsWindow : public TForm {
   TButton* PresetAddButton = nullptr;
   TButton* PresetChangeButton = nullptr;
   TButton* PresetRemoveButton = nullptr;
+  // The global hotkeys: each action's label, its field, and what the system said of its combination.
+  TLabel* HotkeyShowLabel = nullptr;
+  THotKey* HotkeyShowField = nullptr;
+  TLabel* HotkeyShowState = nullptr;
+  TLabel* HotkeyStartStopLabel = nullptr;
+  THotKey* HotkeyStartStopField = nullptr;
+  TLabel* HotkeyStartStopState = nullptr;
+  TLabel* HotkeyPauseLabel = nullptr;
+  THotKey* HotkeyPauseField = nullptr;
+  TLabel* HotkeyPauseState = nullptr;
+  TLabel* HotkeyAddFiveLabel = nullptr;
+  THotKey* HotkeyAddFiveField = nullptr;
+  TLabel* HotkeyAddFiveState = nullptr;
+  TLabel* HotkeyPresetLabel = nullptr;
+  THotKey* HotkeyPresetField = nullptr;
+  TLabel* HotkeyPresetState = nullptr;
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
@@ -162,6 +184,11 @@ class TSettingsWindow : public TForm {
   void ProgramBrowseButtonClick(TObject* sender);
   void WarningEditChange(TObject* sender);
   void WarningEditExit(TObject* sender);
+  // The hotkeys' group (HotkeyOptions.cpp): each field shows the file's combination; a change is
+  // written and taken from the system at once, and a refusal is told beside the field.
+  void ReadHotkeyOptions();
+  void HotkeyFieldChange(TObject* sender);
+  void DescribeHotkeysForScreenReaders();
   // The presets' group (PresetOptions.cpp): the list as the file holds it, a row's fields, and each
   // change checked and written at once.
   void ReadPresetOptions();

@@ -199,6 +199,7 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Tab", VK_TAB, false, "AlphaTab"},
       {"Tab", VK_TAB, false, "SkinTab"},
       {"Tab", VK_TAB, false, "PowerOffTab"},
+      {"Tab", VK_TAB, false, "HotkeysTab"},
       {"Tab", VK_TAB, false, "OtherTab"},
       {"Tab", VK_TAB, false, "PresetsTab"},
       {"Tab", VK_TAB, false, "NotifyTab"},
@@ -206,6 +207,13 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Shift+Tab round", VK_TAB, true, "NotifyTab"},
       {"Shift+Tab", VK_TAB, true, "PresetsTab"},
       {"Shift+Tab", VK_TAB, true, "OtherTab"},
+      {"Shift+Tab", VK_TAB, true, "HotkeysTab"},
+      {"Space unfolds", VK_SPACE, false, "HotkeyShowField"},
+      {"Tab", VK_TAB, false, "HotkeyStartStopField"},
+      {"Tab", VK_TAB, false, "HotkeyPauseField"},
+      {"Tab", VK_TAB, false, "HotkeyAddFiveField"},
+      {"Tab", VK_TAB, false, "HotkeyPresetField"},
+      {"Tab", VK_TAB, false, "OtherTab"},
       {"Space unfolds", VK_SPACE, false, "AutorunBox"},
       {"Down", VK_DOWN, false, "TimerModeBox"},
       {"Down", VK_DOWN, false, "LanguageList"},
@@ -214,6 +222,7 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Up round", VK_UP, false, "LanguageList"},
       {"Shift+Tab", VK_TAB, true, "TimerModeBox"},
       {"Shift+Tab", VK_TAB, true, "AutorunBox"},
+      {"Shift+Tab", VK_TAB, true, "HotkeysTab"},
       {"Shift+Tab", VK_TAB, true, "PowerOffTab"},
       {"Enter unfolds", VK_RETURN, false, "PowerOffBox"},
       {"Right", VK_RIGHT, false, "LightShutdownBox"},
@@ -226,7 +235,7 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
       {"Tab", VK_TAB, false, "ArgumentsEdit"},
       {"Tab", VK_TAB, false, "WarningEdit"},
       {"End stays in the field", VK_END, false, "WarningEdit"},
-      {"Tab", VK_TAB, false, "AutorunBox"},
+      {"Tab", VK_TAB, false, "HotkeysTab"},
       {"Shift+Tab", VK_TAB, true, "WarningEdit"},
       {"Shift+Tab", VK_TAB, true, "ArgumentsEdit"},
       {"Shift+Tab", VK_TAB, true, "ProgramBrowseButton"},
@@ -262,7 +271,7 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
 // A preset made without the mouse: the group unfolded by its tab, the fields reached with Tab, the
 // characters typed, the add button pressed with Enter; the arrows choose the list's rows.
 TEST_F(SettingsKeyboardTest, APresetIsAddedAndChosenByKeyboard) {
-  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE});
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE});
   ASSERT_EQ(Focused(), "PresetList");
   const auto type = [this](const wchar_t* text) {
     for (const wchar_t* c = text; *c; ++c) Post(WM_CHAR, *c);
@@ -287,7 +296,7 @@ TEST_F(SettingsKeyboardTest, APresetIsAddedAndChosenByKeyboard) {
 }
 
 TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {
-  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_DOWN});
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_DOWN});
   ASSERT_EQ(Focused(), "TimerModeBox");
   ASSERT_TRUE(SettingsWindow->TimerModeBox->Checked());  // timer mode, from the first activation
   Press(VK_SPACE);
@@ -318,7 +327,7 @@ TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
 // The language list is a drop-down list: its arrows choose (the language changing at once), folded or
 // dropped (F4), and Escape and Enter fold it again without closing the window.
 TEST_F(SettingsKeyboardTest, TheLanguageListChoosesWithItsArrowsAndFoldsWithEscape) {
-  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_TAB, VK_TAB});
+  Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_TAB, VK_TAB});
   ASSERT_EQ(Focused(), "LanguageList");
   const std::string russianCaption = SettingsWindow->Caption();
   Presses({VK_DOWN, VK_DOWN});

@@ -65,3 +65,12 @@ open_settings() {
   wine "$probe" wait "$settings_window" 10 || fail "no settings window"
 }
 in_settings() { wine "$probe" click-at "$settings_window" "$@"; }
+
+# The main window's display as a screen reader reads it (the scripts that read it set a11y, their
+# a11yprobe.exe); the window by its class, since the warning window has the same title.
+display() { wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "6" { print $5 }'; }
+# Waits up to 10 s for the display to show a count whose first five characters are $1 ("00:02").
+counts_from() {
+  for _ in $(seq 20); do [[ $(display) == "$1"* ]] && return 0; sleep 0.5; done
+  fail "the display shows $(display), not $1:..."
+}

@@ -51,9 +51,6 @@ wait_warning() {
 }
 # What the warning says, as a screen reader reads it (its client's name).
 warning_text() { wine "$a11y" tree "$warning" | tr -d '\r' | awk -F'\t' '$1 == "0" { print $2 }'; }
-# The main window's display as a screen reader reads it (the window by its class: the warning has
-# the same title).
-display() { wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "6" { print $5 }'; }
 seconds_of() { local h m s; IFS=: read -r h m s <<<"$1"; echo $((10#$h * 3600 + 10#$m * 60 + 10#$s)); }
 
 case_warning_keeps_the_focus_and_cancel_leaves_the_program_unstarted() {

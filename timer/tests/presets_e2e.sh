@@ -10,13 +10,6 @@ a11y=$3
 shots="$(cd "$dist/.." && pwd)/presets-screenshots"
 mkdir -p "$shots"
 
-# The main window's display as a screen reader reads it.
-display() { wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "6" { print $5 }'; }
-# Waits up to 10 s for the display to show a count whose first five characters are $1 ("00:02").
-counts_from() {
-  for _ in $(seq 20); do [[ $(display) == "$1"* ]] && return 0; sleep 0.5; done
-  fail "the display shows $(display), not $1:..."
-}
 # The tray menu's items from its top: Down to the start submenu (the fourth item, after settings,
 # restore and the grey hide), Right into it; then the keys given, and Enter.
 start_submenu() {

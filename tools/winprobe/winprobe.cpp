@@ -41,6 +41,12 @@
 //                                         the user's choice reaches its owner (CBN_SELCHANGE)
 //   winprobe input X KEY...               presses and releases each key (as keys, or a letter or digit)
 //                                         through the system's input: the foreground window gets them
+//   winprobe chord X KEY...               presses the keys together through the system's input, in order,
+//                                         and releases them in the reverse order (Ctrl, Alt, Shift and the
+//                                         keys of input; F1 to F12): a combination such as Ctrl Alt T
+//   winprobe hold SECONDS KEY...          takes the combination as a global hotkey of its own (the
+//                                         modifiers and the last key, as chord names them), prints "held"
+//                                         and keeps it SECONDS; exit 1 when the system refuses it
 //   winprobe appearing SECONDS            prints "watching", then watches for SECONDS and prints each
 //                                         top-level window of any program that became visible meanwhile,
 //                                         as "CLASS|TITLE"
@@ -79,6 +85,17 @@ WPARAM KeyNamed(const std::string& name) {
     return static_cast<WPARAM>(name[0]);
   std::fprintf(stderr, "winprobe: no key '%s'\n", name.c_str());
   return 0;
+}
+
+// The keys of a combination: the modifiers, the function keys, then what KeyNamed knows.
+WPARAM ChordKeyNamed(const std::string& name) {
+  if (name == "Ctrl") return VK_CONTROL;
+  if (name == "Alt") return VK_MENU;
+  if (name == "Shift") return VK_SHIFT;
+  if (name.size() >= 2 && name[0] == 'F' && std::atoi(name.c_str() + 1) >= 1 &&
+      std::atoi(name.c_str() + 1) <= 12)
+    return static_cast<WPARAM>(VK_F1 + std::atoi(name.c_str() + 1) - 1);
+  return KeyNamed(name);
 }
 
 HWND FocusOf(HWND w) {
@@ -154,6 +171,49 @@ int Input(const std::vector<std::string>& names) {
     if (SendInput(2, inputs, sizeof(INPUT)) != 2) return 1;
     Sleep(100);
   }
+  return 0;
+}
+
+int Chord(const std::vector<std::string>& names) {
+  std::vector<INPUT> inputs;
+  for (const std::string& name : names) {
+    const WPARAM key = ChordKeyNamed(name);
+    if (!key) return 2;
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key);
+    inputs.push_back(input);
+  }
+  for (size_t i = names.size(); i-- > 0;) {
+    INPUT release = inputs[i];
+    release.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(release);
+  }
+  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) return 1;
+  Sleep(100);
+  return 0;
+}
+
+// Another program's hold on a combination: the timer's taking of it is refused while this runs.
+int Hold(int seconds, const std::vector<std::string>& names) {
+  UINT modifiers = 0;
+  UINT key = 0;
+  for (const std::string& name : names) {
+    const WPARAM k = ChordKeyNamed(name);
+    if (!k) return 2;
+    if (k == VK_CONTROL)
+      modifiers |= MOD_CONTROL;
+    else if (k == VK_MENU)
+      modifiers |= MOD_ALT;
+    else if (k == VK_SHIFT)
+      modifiers |= MOD_SHIFT;
+    else
+      key = static_cast<UINT>(k);
+  }
+  if (!RegisterHotKey(nullptr, 1, modifiers, key)) return 1;
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(static_cast<DWORD>(seconds) * 1000);
   return 0;
 }
 
@@ -287,6 +347,9 @@ int wmain(int argc, wchar_t** wargv) {
     return 0;
   }
   if (command == "input") return Input(std::vector<std::string>(args.begin() + 3, args.end()));
+  if (command == "chord") return Chord(std::vector<std::string>(args.begin() + 3, args.end()));
+  if (command == "hold" && argc >= 4)
+    return Hold(std::atoi(argv[2]), std::vector<std::string>(args.begin() + 3, args.end()));
   if (command == "appearing") return Appearing(std::atoi(argv[2]));
   if (command == "dialog") return Dialog(std::atoi(argv[2]), argc > 3 ? argv[3] : nullptr);
   if (command == "balloon" && argc >= 3) {
