@@ -2,18 +2,7 @@
 #include "ShellObjects.h"
 
 #include "framework/base/Utf16.h"
-
-namespace {
-
-template <typename Function>
-bool Find(HMODULE library, const char* name, Function& function) {
-  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
-  // Through the one function type that converts to any other without a warning.
-  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
-  return address != nullptr;
-}
-
-}  // namespace
+#include "framework/win/LibraryFunction.h"
 
 const TComLibrary* ComLibrary() {
   static const TComLibrary* const loaded = []() -> const TComLibrary* {
@@ -21,11 +10,11 @@ const TComLibrary* ComLibrary() {
     // Loaded for the rest of the run: the installer ends soon after.
     const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
     const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    const bool complete = Find(ole32, "CoInitializeEx", library.CoInitializeEx) &&
-                          Find(ole32, "CoUninitialize", library.CoUninitialize) &&
-                          Find(ole32, "CoCreateInstance", library.CoCreateInstance) &&
-                          Find(oleaut32, "SysAllocStringLen", library.SysAllocStringLen) &&
-                          Find(oleaut32, "SysFreeString", library.SysFreeString);
+    const bool complete = FindLibraryFunction(ole32, "CoInitializeEx", library.CoInitializeEx) &&
+                          FindLibraryFunction(ole32, "CoUninitialize", library.CoUninitialize) &&
+                          FindLibraryFunction(ole32, "CoCreateInstance", library.CoCreateInstance) &&
+                          FindLibraryFunction(oleaut32, "SysAllocStringLen", library.SysAllocStringLen) &&
+                          FindLibraryFunction(oleaut32, "SysFreeString", library.SysFreeString);
     return complete ? &library : nullptr;
   }();
   return loaded;

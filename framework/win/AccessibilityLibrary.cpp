@@ -2,18 +2,7 @@
 #include "AccessibilityLibrary.h"
 
 #include "AnsiText.h"
-
-namespace {
-
-template <typename Function>
-bool Find(HMODULE library, const char* name, Function& function) {
-  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
-  // Through the one function type that converts to any other without a warning.
-  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
-  return address != nullptr;
-}
-
-}  // namespace
+#include "LibraryFunction.h"
 
 const TAccessibilityLibrary* AccessibilityLibrary() {
   static const TAccessibilityLibrary* const loaded = []() -> const TAccessibilityLibrary* {
@@ -21,11 +10,12 @@ const TAccessibilityLibrary* AccessibilityLibrary() {
     const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
     const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
     const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    const bool complete = Find(oleacc, "LresultFromObject", library.LresultFromObject) &&
-                          Find(oleacc, "AccessibleObjectFromWindow", library.AccessibleObjectFromWindow) &&
-                          Find(oleaut32, "SysAllocStringLen", library.SysAllocStringLen);
+    const bool complete =
+        FindLibraryFunction(oleacc, "LresultFromObject", library.LresultFromObject) &&
+        FindLibraryFunction(oleacc, "AccessibleObjectFromWindow", library.AccessibleObjectFromWindow) &&
+        FindLibraryFunction(oleaut32, "SysAllocStringLen", library.SysAllocStringLen);
     decltype(&CoInitializeEx) coInitializeEx;
-    if (!complete || !Find(ole32, "CoInitializeEx", coInitializeEx)) return nullptr;
+    if (!complete || !FindLibraryFunction(ole32, "CoInitializeEx", coInitializeEx)) return nullptr;
     // The apartment lasts as long as the thread: objects handed out may be released by COM until the
     // last window is gone. A thread already in another apartment (RPC_E_CHANGED_MODE) marshals as well.
     (void)coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "LibraryFunction.h"
 #include "framework/base/Utf16.h"
 
 namespace {
@@ -20,8 +21,8 @@ std::vector<std::string> DefaultDisplayLanguage() {
 
 std::vector<std::string> UserDisplayLanguages() {
   using TPreferred = BOOL(WINAPI*)(DWORD, PULONG, PZZWSTR, PULONG);
-  const auto preferred = reinterpret_cast<TPreferred>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetUserPreferredUILanguages")));
+  const auto preferred =
+      LibraryFunction<TPreferred>(GetModuleHandleW(L"kernel32.dll"), "GetUserPreferredUILanguages");
   ULONG count = 0, size = 0;
   if (!preferred || !preferred(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
     return DefaultDisplayLanguage();

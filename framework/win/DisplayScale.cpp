@@ -3,15 +3,14 @@
 #include "DisplayScale.h"
 
 #include "Handles.h"
+#include "LibraryFunction.h"
 
 namespace {
 
-// The address of a function of the already loaded user32, as the one function type that converts to
-// any other without a warning; nullptr where this Windows has none.
+// A function of the already loaded user32; nullptr where this Windows has none.
 template <typename Function>
 Function User32Function(const char* name) {
-  const FARPROC address = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+  return LibraryFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 // The awareness contexts are fixed handle values (Windows 10, 1607 on).

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "AnsiText.h"
+#include "LibraryFunction.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ using TGetOpenFileName = BOOL(WINAPI*)(OPENFILENAMEW*);
 
 TGetOpenFileName OpenFileFunction() {
   static const TGetOpenFileName function = [] {
-    const HMODULE library = LoadLibraryW(L"comdlg32.dll");
-    const FARPROC address = library ? GetProcAddress(library, "GetOpenFileNameW") : nullptr;
-    // Through the one function type that converts to any other without a warning.
-    return reinterpret_cast<TGetOpenFileName>(reinterpret_cast<void (*)()>(address));
+    return LibraryFunction<TGetOpenFileName>(LoadLibraryW(L"comdlg32.dll"), "GetOpenFileNameW");
   }();
   return function;
 }

@@ -3,6 +3,7 @@
 // remembered for the settings window to show beside its field; nothing is said at start-up.
 #include <windows.h>
 
+#include "framework/win/LibraryFunction.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/HotkeySettings.h"
 #include "timer/settings/PresetSettings.h"
@@ -24,9 +25,7 @@ UINT SystemModifiers(uint32_t modifiers) {
 using TSessionNotification = BOOL(WINAPI*)(HWND, DWORD);
 TSessionNotification SessionFunction(const char* name) {
   static const HMODULE library = LoadLibraryW(L"wtsapi32.dll");
-  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
-  // Through the one function type that converts to any other without a warning.
-  return reinterpret_cast<TSessionNotification>(reinterpret_cast<void (*)()>(address));
+  return LibraryFunction<TSessionNotification>(library, name);
 }
 
 constexpr DWORD kThisSessionOnly = 0;  // NOTIFY_FOR_THIS_SESSION

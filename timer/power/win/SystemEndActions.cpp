@@ -10,6 +10,7 @@
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/Handles.h"
+#include "framework/win/LibraryFunction.h"
 
 static_assert(kEndSessionSignOut == EWX_LOGOFF && kEndSessionPowerOff == EWX_SHUTDOWN &&
               kEndSessionRestart == EWX_REBOOT && kEndSessionForce == EWX_FORCE);
@@ -55,9 +56,7 @@ UniqueModule PowerLibrary() { return UniqueModule(LoadLibraryW(L"powrprof.dll"))
 
 template <typename Function>
 Function PowerFunction(const UniqueModule& library, const char* name) {
-  const FARPROC address = library ? GetProcAddress(library.get(), name) : nullptr;
-  // Through the one function type that converts to any other without a warning.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+  return LibraryFunction<Function>(library.get(), name);
 }
 
 // None where the system cannot tell: then neither sleep nor hibernation is offered.
