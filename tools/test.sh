@@ -22,8 +22,9 @@ phase "test native" ctest --test-dir "${BUILD_NATIVE:-build/native}" --output-on
 windows_tests() {
   local tree=$1 dir=$2
   shift 2
+  set -- --repeat until-pass:2 "$@"
   WINE_SLOTS=${WINE_SLOTS:-1} tools/wine-harness.sh "$tree" bash -c \
-    'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --repeat until-pass:2 --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
+    'ctest --test-dir "$0" --output-on-failure -j "$((WINE_SLOTS + 1))" --resource-spec-file "$WINE_SLOTS_DIR/resources.json" "$@"' \
     "$dir" "$@"
 }
 unset DISPLAY

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GroupLayout.h"
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
@@ -180,18 +181,7 @@ TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItW
 }
 
 TEST_F(SoundOptionsTest, TheRowSitsInsideItsGroupAndIsReadByItsLabel) {
-  const std::vector<TControl*>& children = SettingsWindow->NotifyOptions->Controls();
-  const RECT inside{2, 2, SettingsWindow->NotifyOptions->Width() - 2,
-                    SettingsWindow->NotifyOptions->Height() - 2};
-  for (size_t i = 0; i < children.size(); ++i) {
-    const RECT r = children[i]->BoundsRect();
-    RECT both;
-    EXPECT_TRUE(IntersectRect(&both, &r, &inside) && EqualRect(&both, &r)) << children[i]->Name;
-    for (size_t j = i + 1; j < children.size(); ++j) {
-      const RECT other = children[j]->BoundsRect();
-      EXPECT_FALSE(IntersectRect(&both, &r, &other)) << children[i]->Name << " " << children[j]->Name;
-    }
-  }
+  ExpectControlsInsideWithoutOverlaps(*SettingsWindow->NotifyOptions);
   EXPECT_EQ(SettingsWindow->SoundEdit->Describe().Name, "Звук");
   EXPECT_EQ(SettingsWindow->SoundBrowseButton->Describe().Name, "Выбрать звук");
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GroupLayout.h"
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "timer/settings/EndActionOptions.h"
@@ -48,17 +49,7 @@ class PresetOptionsTest : public HandEditedFixture {
 };
 
 TEST_F(PresetOptionsTest, TheGroupHoldsItsControlsInsideItsEdgesWithoutOverlaps) {
-  const std::vector<TControl*>& children = settings->PresetsOptions->Controls();
-  const RECT inside{2, 2, settings->PresetsOptions->Width() - 2, settings->PresetsOptions->Height() - 2};
-  for (size_t i = 0; i < children.size(); ++i) {
-    const RECT r = children[i]->BoundsRect();
-    RECT both;
-    EXPECT_TRUE(IntersectRect(&both, &r, &inside) && EqualRect(&both, &r)) << children[i]->Name;
-    for (size_t j = i + 1; j < children.size(); ++j) {
-      const RECT other = children[j]->BoundsRect();
-      EXPECT_FALSE(IntersectRect(&both, &r, &other)) << children[i]->Name << " " << children[j]->Name;
-    }
-  }
+  ExpectControlsInsideWithoutOverlaps(*settings->PresetsOptions);
 }
 
 TEST_F(PresetOptionsTest, AddChangeRemoveAndOrderAreWrittenAtOnceAndShownAsTheFileHasThem) {

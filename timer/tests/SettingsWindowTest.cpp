@@ -11,6 +11,7 @@
 #include <ranges>
 #include <thread>
 
+#include "GroupLayout.h"
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/win/ZipExtractor.h"
@@ -854,17 +855,7 @@ class EndActionOptionsTest : public SettingsWindowTest {
 };
 
 TEST_F(EndActionOptionsTest, TheGroupHoldsItsControlsInsideItsEdgesWithoutOverlaps) {
-  const std::vector<TControl*>& children = settings->PowerOffOptions->Controls();
-  const RECT inside{2, 2, settings->PowerOffOptions->Width() - 2, settings->PowerOffOptions->Height() - 2};
-  for (size_t i = 0; i < children.size(); ++i) {
-    const RECT r = children[i]->BoundsRect();
-    RECT both;
-    EXPECT_TRUE(IntersectRect(&both, &r, &inside) && EqualRect(&both, &r)) << children[i]->Name;
-    for (size_t j = i + 1; j < children.size(); ++j) {
-      const RECT other = children[j]->BoundsRect();
-      EXPECT_FALSE(IntersectRect(&both, &r, &other)) << children[i]->Name << " " << children[j]->Name;
-    }
-  }
+  ExpectControlsInsideWithoutOverlaps(*settings->PowerOffOptions);
   // The other groups' tabs lie outside it: the later ones would lie above it.
   const RECT group = settings->PowerOffOptions->BoundsRect();
   for (TPanel* tab : {settings->AlphaTab, settings->SkinTab, settings->OtherTab}) {
