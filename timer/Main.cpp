@@ -5,6 +5,7 @@
 #include "contract/Contract.h"
 #include "framework/base/StepMarks.h"
 #include "framework/base/Utf16.h"
+#include "framework/texts/Texts.h"
 #include "framework/win/Application.h"
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
@@ -18,11 +19,14 @@
 
 namespace {
 
-// Exit codes besides 0: the arguments were refused; the running timer refused the hand-over.
+// Exit codes besides 0: the arguments were refused; the running timer refused the hand-over; the
+// running timer did not answer.
 constexpr int kArgumentsRefused = 2;
 constexpr int kHandOverRefused = 1;
+constexpr int kRunningTimerNotAnswering = 4;
 
-// How long a later start waits for the running timer's window, which may still be starting.
+// How long a later start waits for the running timer's window and answer: it may still be starting,
+// or be busy.
 constexpr DWORD kRunningTimerWait = 20000;
 
 }  // namespace
@@ -43,7 +47,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return kArgumentsRefused;
   }
   TSessionClaim claim;
-  if (!claim.Holds()) {
+  if (claim.HeldElsewhere()) {
     // Without arguments a later start shows the running timer: at logon, after an install, or a click.
     switch (HandOverToRunningTimer(claim, commandLine.Request.value_or(TRequest{TRequest::TKind::Show}),
                                    Utf8ToWide(kMainWindowClass), kRunningTimerWait)) {
@@ -51,9 +55,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
       case THandOverResult::Refused:
         return kHandOverRefused;
-      case THandOverResult::NoTimer:
-        (void)claim.TakeOver();  // the timer that held the claim has ended, or never came up
-        break;
+      case THandOverResult::NotAnswering:
+        // A second timer would split the user's requests between two: `exit` and updates would miss one.
+        (void)MessageDlg(Text("claim.notAnswering"), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return kRunningTimerNotAnswering;
+      case THandOverResult::HolderEnded:
+        break;  // the timer that held the claim has ended: this start is the timer now
     }
   }
   // Nothing runs to stop or to end.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end command line of Timer.exe under Wine: a countdown set by an argument rings without a click;
 # a second start hands its request to the running timer (showing it, stopping it) and ends, leaving one
-# window and one tray icon; bad arguments get a message box and a non-zero exit, and change nothing.
+# window and one tray icon; beside a timer that does not answer it says so and ends, and only a timer
+# that crashed leaves its place to the next start; bad arguments get a message box and a non-zero exit,
+# and change nothing.
 # Each case in a throw-away prefix.
 # Usage (through tools/wine-harness.sh): commandline_e2e.sh DIST_DIR winprobe.exe [CASE...]
 set -uo pipefail
@@ -84,6 +86,37 @@ case_second_start_shows_the_running_one() {
   alive || fail "the running timer ended"
 }
 
+# A timer stopped as a hung program is keeps its claim: a later start waits for it, then tells why it
+# ends without becoming a second timer (exit code 4, as the README has it). Let go on, the running timer
+# still takes requests; once it crashed, the next start is the timer.
+case_a_start_beside_a_timer_that_does_not_answer_says_so() {
+  new_sound_file
+  new_prefix
+  start_timer
+  wine "$probe" suspend "$kApplicationTitle" || { fail "could not stop the running timer"; return; }
+  (cd "$program" && exec timeout 90 wine Timer.exe 25m) >/dev/null 2>&1 &
+  local pid=$! box code
+  box=$(wine "$probe" dialog 60 | tr -d '\r')
+  [ "$(windows)" -eq 1 ] || fail "$(windows) main windows beside the stopped timer"
+  wine "$probe" dialog 1 OK >/dev/null
+  wait $pid
+  code=$?
+  [[ $box == *"не отвечает"* ]] || fail "no box says that the running timer does not answer: $box"
+  [ $code -eq 4 ] || fail "the start beside a stopped timer ended with $code"
+  wine "$probe" resume "$kApplicationTitle" || fail "could not let the running timer go on"
+  second_start exit
+  [ "$second_exit" -eq 0 ] || fail "the exit start ended with $second_exit"
+  wait_exit || fail "the timer let go on did not take the exit"
+  start_timer
+  kill -KILL "$timer_pid"
+  wait "$timer_pid" 2>/dev/null
+  for _ in $(seq 50); do [ "$(windows)" -eq 0 ] && break; sleep 0.2; done
+  start_timer
+  [ "$(windows)" -eq 1 ] || fail "$(windows) main windows after a start that followed a crash"
+  second_start show
+  [ "$second_exit" -eq 0 ] || fail "the timer after the crash did not take a hand-over: $second_exit"
+}
+
 # Each bad command line: the fault it is named for in the message box.
 bad_arguments=(
   "0m|«0m»: отсчёт нулевой длины"
@@ -130,4 +163,5 @@ case_bad_arguments_change_nothing() {
 
 shift 2
 run_cases second_start_shows_the_running_one bad_arguments_change_nothing \
-  countdown_rings_without_a_click_and_stop_ends_it stop_before_the_end -- "$@"
+  countdown_rings_without_a_click_and_stop_ends_it stop_before_the_end \
+  a_start_beside_a_timer_that_does_not_answer_says_so -- "$@"

@@ -50,6 +50,9 @@
 //   winprobe appearing SECONDS            prints "watching", then watches for SECONDS and prints each
 //                                         top-level window of any program that became visible meanwhile,
 //                                         as "CLASS|TITLE"
+//   winprobe suspend TITLE                stops every thread of the window's process, as a program that
+//                                         hangs stops answering (its windows stay); resume TITLE lets
+//                                         them go on
 // A TITLE of the form 0x... names a window handle instead (as info prints it), one of the form
 // class:NAME the first top-level window of that window class. Titles and texts are UTF-8.
 // Exit status 0 on success, 1 when the window is not found.
@@ -57,8 +60,9 @@
 
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
-// commctrl.h for the tooltip's balloon style.
+// commctrl.h for the tooltip's balloon style; tlhelp32.h for the threads of a process.
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +71,7 @@
 
 #include "TopLevel.h"
 #include "framework/base/Utf16.h"
+#include "framework/win/Handles.h"
 
 namespace {
 
@@ -292,6 +297,25 @@ int Appearing(int seconds) {
   return 0;
 }
 
+// Every thread of the window's process, suspended or resumed; 1 when none could be.
+int SuspendProcessOf(HWND w, bool suspend) {
+  DWORD pid = 0;
+  if (!GetWindowThreadProcessId(w, &pid)) return 1;
+  const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (taken == INVALID_HANDLE_VALUE) return 1;
+  const UniqueKernelHandle snapshot(taken);
+  int done = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    const UniqueKernelHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID));
+    if (thread && (suspend ? SuspendThread(thread.get()) : ResumeThread(thread.get())) != static_cast<DWORD>(-1))
+      ++done;
+  }
+  return done > 0 ? 0 : 1;
+}
+
 int Dialog(int seconds, const char* press) {
   HWND dialog = nullptr;
   for (int i = 0; i < seconds * 10 && !(dialog = FindDialog()); ++i) Sleep(100);
@@ -406,6 +430,7 @@ int wmain(int argc, wchar_t** wargv) {
   }
   if (command == "info") return Info(w);
   if (command == "region") return Region(w);
+  if (command == "suspend" || command == "resume") return SuspendProcessOf(w, command == "suspend");
   if (command == "tray" || command == "untray") {
     NOTIFYICONDATAW record{};
     record.cbSize = NOTIFYICONDATAW_V1_SIZE;

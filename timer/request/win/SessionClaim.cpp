@@ -1,4 +1,4 @@
-// The session's claim object, the hand-over's sending side and its receiving check.
+// The session's claim objects, the hand-over's sending side and its receiving check.
 #include "SessionClaim.h"
 
 // ntsecapi.h and sddl.h need windows.h first.
@@ -60,34 +60,56 @@ HWND FindTimerWindow(const std::wstring& windowClass) {
   return search.found;
 }
 
+// Made by a timer running elevated, the objects may be refused in full to this start: it opens them
+// with the least it needs, to wait for the holder's end and to read the key.
+HANDLE CreateOrOpenHolder(SECURITY_ATTRIBUTES& attributes, const std::wstring& name, bool& refused) {
+  HANDLE holder = CreateMutexW(&attributes, FALSE, name.c_str());
+  refused = !holder && GetLastError() == ERROR_ACCESS_DENIED;
+  return refused ? OpenMutexW(SYNCHRONIZE, FALSE, name.c_str()) : holder;
+}
+
+HANDLE CreateOrOpenKey(SECURITY_ATTRIBUTES& attributes, const std::wstring& name, bool& refused) {
+  HANDLE mapping =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kKeyLength, name.c_str());
+  refused = !mapping && GetLastError() == ERROR_ACCESS_DENIED;
+  return refused ? OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str()) : mapping;
+}
+
 }  // namespace
 
-TSessionClaim::TSessionClaim() {
+TClaimObjects ClaimObjects() {
   const std::wstring sid = ProcessUserSid(GetCurrentProcess());
-  if (sid.empty()) return;
-  // Full access for this user, nothing for anyone else; "P" keeps inherited entries out.
+  if (sid.empty()) return {};
+  const std::wstring name = L"Local\\TimerLumeva-" + sid;
+  // Full access for this user, nothing for anyone else ("P" keeps inherited entries out); and from
+  // below medium integrity no reading (the key), writing or waiting (the holder), even by this user
+  // and whatever the level of the process that makes them.
+  return {name, name + L"-Holder", L"D:P(A;;GA;;;" + sid + L")S:(ML;;NWNRNX;;;ME)"};
+}
+
+TSessionClaim::TSessionClaim() {
+  const TClaimObjects objects = ClaimObjects();
+  if (objects.KeyName.empty()) return;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW((L"D:P(A;;GA;;;" + sid + L")").c_str(),
-                                                            SDDL_REVISION_1, &descriptor, nullptr))
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(objects.Security.c_str(), SDDL_REVISION_1,
+                                                            &descriptor, nullptr))
     return;
   UniqueLocalMemory ownedDescriptor(descriptor);
   SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
-  const std::wstring name = L"Local\\TimerLumeva-" + sid;
-  HANDLE mapping =
-      CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kKeyLength, name.c_str());
-  const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
-  // Made by a timer running elevated, the object may be read but not written from here: enough to
-  // hand over.
-  if (!mapping && GetLastError() == ERROR_ACCESS_DENIED) {
-    mapping_.reset(OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str()));
-    if (mapping_) view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, kKeyLength));
-    return;
+  bool holderRefused = false, keyRefused = false;
+  holder_.reset(CreateOrOpenHolder(attributes, objects.HolderName, holderRefused));
+  mapping_.reset(CreateOrOpenKey(attributes, objects.KeyName, keyRefused));
+  if (mapping_) {
+    const DWORD access = keyRefused ? FILE_MAP_READ : FILE_MAP_READ | FILE_MAP_WRITE;
+    view_.reset(MapViewOfFile(mapping_.get(), access, 0, 0, kKeyLength));
+    writable_ = view_ && !keyRefused;
   }
-  mapping_.reset(mapping);
-  if (!mapping_) return;
-  view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, kKeyLength));
-  writable_ = static_cast<bool>(view_);
-  if (!existed) (void)TakeOver();
+  // Objects this start may not make its own are another's, who holds them or did.
+  if (!TakeOver()) heldElsewhere_ = heldElsewhere_ || holderRefused || keyRefused;
+}
+
+TSessionClaim::~TSessionClaim() {
+  if (holds_) (void)ReleaseMutex(holder_.get());
 }
 
 std::string TSessionClaim::Key() const {
@@ -97,20 +119,30 @@ std::string TSessionClaim::Key() const {
 }
 
 bool TSessionClaim::TakeOver() {
+  if (holds_) return true;
+  if (!holder_ || !writable_) return false;
+  // Free, or abandoned by a holder that ended without letting it go (a crash): this thread's now.
+  const DWORD wait = WaitForSingleObject(holder_.get(), 0);
+  heldElsewhere_ = wait == WAIT_TIMEOUT;
+  if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) return false;
   // The system's random generator that the C runtime's rand_s uses too. Not BCryptGenRandom: under Wine,
   // loading bcrypt.dll brings in a TLS library of about 2 MiB that every start would pay for.
   THandOverKeyBytes bytes;
-  if (!writable_ || !RtlGenRandom(bytes.data(), static_cast<ULONG>(bytes.size()))) return false;
+  if (!RtlGenRandom(bytes.data(), static_cast<ULONG>(bytes.size()))) {
+    (void)ReleaseMutex(holder_.get());
+    return false;
+  }
   const std::string key = HandOverKey(bytes);
   CopyMemory(view_.get(), key.data(), kKeyLength);
   holds_ = true;
   return true;
 }
 
-THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TRequest& request,
+THandOverResult HandOverToRunningTimer(TSessionClaim& claim, const TRequest& request,
                                        const std::wstring& windowClass, DWORD waitMilliseconds) {
   const ULONGLONG deadline = GetTickCount64() + waitMilliseconds;
   for (;;) {
+    if (claim.TakeOver()) return THandOverResult::HolderEnded;
     const std::string key = claim.Key();
     if (HWND window = key.empty() ? nullptr : FindTimerWindow(windowClass)) {
       DWORD pid = 0;
@@ -120,11 +152,14 @@ THandOverResult HandOverToRunningTimer(const TSessionClaim& claim, const TReques
       std::string message = HandOverMessage(key, request);
       COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(message.size()), message.data()};
       DWORD_PTR accepted = FALSE;
+      // No longer than the whole wait: the caller tells a user who waits.
+      const ULONGLONG now = GetTickCount64();
+      const UINT timeout = static_cast<UINT>(deadline > now ? deadline - now : 1);
       if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                              SMTO_ABORTIFHUNG | SMTO_BLOCK, 10000, &accepted))
+                              SMTO_ABORTIFHUNG | SMTO_BLOCK, timeout, &accepted))
         return accepted ? THandOverResult::Accepted : THandOverResult::Refused;
     }
-    if (GetTickCount64() >= deadline) return THandOverResult::NoTimer;
+    if (GetTickCount64() >= deadline) return THandOverResult::NotAnswering;
     Sleep(100);
   }
 }
