@@ -4,10 +4,9 @@
 // alone and closed to lower integrity. A claim is a thread's (its mutex is), so each start here that
 // must not be the same as another has a thread of its own.
 #include <gtest/gtest.h>
-
-// sddl.h and aclapi.h need windows.h first.
 #include <windows.h>
 
+// aclapi.h and sddl.h need windows.h first.
 #include <aclapi.h>
 #include <sddl.h>
 
@@ -69,10 +68,11 @@ class Holder {
 
 // What a start on a thread of its own finds: whether it holds the claim, and the key.
 std::pair<bool, std::string> AnotherStart() {
-  return std::async(std::launch::async, [] {
-           TSessionClaim claim;
-           return std::pair{claim.Holds(), claim.Key()};
-         })
+  return std::async(std::launch::async,
+                    [] {
+                      TSessionClaim claim;
+                      return std::pair{claim.Holds(), claim.Key()};
+                    })
       .get();
 }
 
@@ -198,9 +198,9 @@ TEST(SessionClaim, ItsObjectsAreTheUsersAloneAndClosedToLowerIntegrity) {
   EXPECT_EQ(label->Header.AceType, SYSTEM_MANDATORY_LABEL_ACE_TYPE);
   EXPECT_EQ(SidText(&label->SidStart), L"S-1-16-8192");  // medium integrity
   // Below it: the key not read, no key put in, the holder not waited for.
-  EXPECT_EQ(label->Mask, static_cast<DWORD>(SYSTEM_MANDATORY_LABEL_NO_READ_UP |
-                                            SYSTEM_MANDATORY_LABEL_NO_WRITE_UP |
-                                            SYSTEM_MANDATORY_LABEL_NO_EXECUTE_UP));
+  EXPECT_EQ(label->Mask,
+            static_cast<DWORD>(SYSTEM_MANDATORY_LABEL_NO_READ_UP | SYSTEM_MANDATORY_LABEL_NO_WRITE_UP |
+                               SYSTEM_MANDATORY_LABEL_NO_EXECUTE_UP));
 
   Holder running;
   for (const std::wstring& name : {objects.KeyName, objects.HolderName}) {
