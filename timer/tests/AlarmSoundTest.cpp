@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
+#include "framework/win/Handles.h"
 #include "timer/sound/WaveVolume.h"
 
 namespace {
@@ -119,6 +120,63 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
     EXPECT_TRUE(form->Core.Ringing());
     EXPECT_EQ(levels, rising ? (std::vector<int>{10, 20, 30, 40, 50, 50, 50}) : std::vector<int>(7, 50));
   }
+}
+
+// A PCM WAV of `size` bytes whose samples are silence: its head written, the rest left to the file
+// system to give (sparse, so the test writes only the head).
+void MakeLongWave(const std::string& path, uint64_t size) {
+  std::vector<uint8_t> head = ReadFileBytes(ProgramFolder() + "\\Sound.wav");
+  head.resize(44);  // the shipped sound's RIFF, "fmt " and "data" headers
+  const auto put32 = [&](size_t at, uint64_t value) {
+    for (int i = 0; i < 4; ++i) head[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  };
+  put32(4, size - 8);
+  put32(40, size - 44);
+  WriteFileBytes(path, head);
+  const UniqueFile file(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(file);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file.get()));
+}
+
+// Below full volume a WAV is read only when its copy can be made: one too long for it is refused as an
+// unplayable one, never read whole (in the 32-bit program a file of a gigabyte or two could not even be
+// held), and "Sound.wav" rings at the volume instead.
+TEST_F(AlarmSoundTest, AChosenWaveTooLongForACopyFallsBackToSoundWavWithOneReport) {
+  const std::string longWave = ProgramFolder() + "\\Long sound.wav";
+  MakeLongWave(longWave, kMostScaledWaveBytes + 2);
+  WriteSetting(form->SettingsFile, Setting::SoundFile, longWave);
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
+  User user;
+  Restart();
+  EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {longWave})});
+  EXPECT_TRUE(form->SoundReady());
+  form->AlarmPlayer.Close();  // lets the copy be read
+  EXPECT_EQ(ReadFileBytes(form->AlarmPlayer.FileName), *WaveAtVolume(ReadFileBytes(Default()), 30));
+  std::error_code ignored;
+  std::filesystem::remove(std::filesystem::path(Utf8ToWide(longWave)), ignored);
+}
+
+// The program's own sound too long for a copy rings as it is: without a sound at all the alarm would
+// carry out its action instead of ringing.
+TEST_F(AlarmSoundTest, SoundWavTooLongForACopyRingsAsItIs) {
+  const std::filesystem::path shipped(Utf8ToWide(Default())), aside(Utf8ToWide(Default() + ".aside"));
+  std::filesystem::rename(shipped, aside);
+  MakeLongWave(Default(), kMostScaledWaveBytes + 2);
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
+  User user;
+  Restart();
+  EXPECT_EQ(user.Seen(), std::vector<std::string>{});
+  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
+  EXPECT_TRUE(form->SoundReady());
+  EXPECT_FALSE(form->Core.PowerOffForced());
+  Destroy();
+  std::filesystem::remove(shipped);
+  std::filesystem::rename(aside, shipped);
+  Build();
 }
 
 class SoundOptionsTest : public AlarmSoundTest {
