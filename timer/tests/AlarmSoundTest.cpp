@@ -122,16 +122,27 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
   }
 }
 
-// A PCM WAV of `size` bytes whose samples are silence: its head written, the rest left to the file
-// system to give (sparse, so the test writes only the head).
+// A PCM WAV of `size` bytes (16 bits, one channel) whose samples are silence: its header written, the
+// rest left to the file system to give (sparse, so the test writes only the header).
 void MakeLongWave(const std::string& path, uint64_t size) {
-  std::vector<uint8_t> head = ReadFileBytes(ProgramFolder() + "\\Sound.wav");
-  head.resize(44);  // the shipped sound's RIFF, "fmt " and "data" headers
-  const auto put32 = [&](size_t at, uint64_t value) {
-    for (int i = 0; i < 4; ++i) head[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  std::vector<uint8_t> head;
+  const auto put = [&](uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) head.push_back(static_cast<uint8_t>(value >> (8 * i)));
   };
-  put32(4, size - 8);
-  put32(40, size - 44);
+  const auto id = [&](const char* text) { head.insert(head.end(), text, text + 4); };
+  id("RIFF");
+  put(size - 8, 4);
+  id("WAVE");
+  id("fmt ");
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);
+  put(8000, 4);
+  put(16000, 4);
+  put(2, 2);
+  put(16, 2);
+  id("data");
+  put(size - 44, 4);
   WriteFileBytes(path, head);
   const UniqueFile file(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -163,12 +174,13 @@ TEST_F(AlarmSoundTest, AChosenWaveTooLongForACopyFallsBackToSoundWavWithOneRepor
 // The program's own sound too long for a copy rings as it is: without a sound at all the alarm would
 // carry out its action instead of ringing.
 TEST_F(AlarmSoundTest, SoundWavTooLongForACopyRingsAsItIs) {
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
+  Destroy();  // the player lets the shipped sound go
   const std::filesystem::path shipped(Utf8ToWide(Default())), aside(Utf8ToWide(Default() + ".aside"));
   std::filesystem::rename(shipped, aside);
   MakeLongWave(Default(), kMostScaledWaveBytes + 2);
-  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
   User user;
-  Restart();
+  Build();
   EXPECT_EQ(user.Seen(), std::vector<std::string>{});
   EXPECT_EQ(form->AlarmPlayer.FileName, Default());
   EXPECT_TRUE(form->SoundReady());
