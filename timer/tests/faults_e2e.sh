@@ -61,17 +61,23 @@ reports() {
   [ "$texts" = "${expected%$'\n'}" ] || fail "$what: $count x '$text' expected, seen: '${texts:-nothing}'"
 }
 
+# Waits up to 10 s for the main window to be shown (1) or hidden (0): a fade takes its time.
+visible_becomes() {
+  for _ in $(seq 50); do
+    [[ $(info) == *" visible=$1 "* ]] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515)
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515) now=0 next=1
+  [[ $(info) == *" visible=1 "* ]] && now=1 next=0
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  local first
-  first=$(info)
+  visible_becomes $next || fail "a double-click on the icon changes nothing: $(info)"
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
-    fail "a double-click on the icon changes nothing: $first / $(info)"
+  visible_becomes $now || fail "a second double-click on the icon changes nothing: $(info)"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
@@ -125,7 +131,7 @@ case_settings_file_read_only() {
 # `Timer.exe 25m` with a settings file that refuses every write (read-only, or a folder of its name):
 # the count runs and the window shows it, the refusal is told once, and the program ends well.
 case_count_with_settings_file_unwritable() {
-  local fault seen
+  local fault seen code
   for fault in read-only folder; do
     new_prefix held
     if [ $fault = folder ]; then
@@ -139,13 +145,18 @@ case_count_with_settings_file_unwritable() {
     timer_pid=$!
     seen=$(box 30 OK | sed -n 's/^text: //p')
     [ "$seen" = "$unable" ] || fail "$fault: '$unable' expected, seen: '${seen:-nothing}'"
-    alive || fail "$fault: the timer ended at once"
+    if ! alive; then
+      wait "$timer_pid"
+      code=$?
+      fail "$fault: the timer ended at once with exit code $code"
+      continue
+    fi
     [[ $(info) == *" visible=1 "* ]] || fail "$fault: the window is not shown: $(info)"
     counts_from "00:24"
     no_box 2 "$fault: a second message"
     goes_on
     wait "$timer_pid"
-    local code=$?
+    code=$?
     [ $code = 0 ] || fail "$fault: exit code $code"
     end_prefix
   done
