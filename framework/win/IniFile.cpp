@@ -43,9 +43,8 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   if (!WritePrivateProfileStringA(Utf8ToAnsi(section).c_str(), Utf8ToAnsi(key).c_str(),
-                                  Utf8ToAnsi(value).c_str(), ansiFileName_.c_str())) {
-    throw EIniFileException(Text("error.settingsFile.write", {fileName_}));
-  }
+                                  Utf8ToAnsi(value).c_str(), ansiFileName_.c_str()))
+    WriteRefused();
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
@@ -84,5 +83,10 @@ void TIniFile::WriteSection(const std::string& section, const TLines& lines) {
       lines.empty()
           ? WritePrivateProfileStringA(Utf8ToAnsi(section).c_str(), nullptr, nullptr, ansiFileName_.c_str())
           : WritePrivateProfileSectionA(Utf8ToAnsi(section).c_str(), block.data(), ansiFileName_.c_str());
-  if (!written) throw EIniFileException(Text("error.settingsFile.write", {fileName_}));
+  if (!written) WriteRefused();
+}
+
+void TIniFile::WriteRefused() {
+  if (!OnWriteRefused) throw EIniFileException(Text("error.settingsFile.write", {fileName_}));
+  OnWriteRefused();
 }

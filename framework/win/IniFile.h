@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,10 @@ class TIniFile {
   TIniFile& operator=(const TIniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
+
+  // Called when the system refuses a write, which then leaves the file as it was and returns: the
+  // owner decides how a refusal is told. Unset, a refused write raises EIniFileException.
+  std::function<void()> OnWriteRefused;
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
@@ -34,6 +39,8 @@ class TIniFile {
   void WriteSection(const std::string& section, const TLines& lines);
 
  private:
+  void WriteRefused();
+
   std::string fileName_;
   std::string ansiFileName_;
 };

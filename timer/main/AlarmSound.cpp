@@ -4,6 +4,9 @@
 // are; any other kind of file plays as it is.
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/base/Exceptions.h"
 #include "framework/base/Stream.h"
 #include "framework/base/Utf16.h"
@@ -35,15 +38,27 @@ bool OpenedAs(TMediaPlayer& player, const std::string& path) {
 
 }  // namespace
 
-// The copy at the volume where one can be made; else the file itself.
+// The copy at the volume where one can be made; else the file itself. The file's head is read first,
+// and the whole file only when its copy is to be made, so a long file costs nothing. A WAV too long for
+// a copy is not played at full volume in its place: it is refused, as a file that cannot be played is.
 bool TMainWindow::OpenSound(const std::string& path, int volume) {
   if (volume < 100) {
     try {
-      if (const auto scaled = WaveAtVolume(ReadFileBytes(path), volume)) {
-        const std::string copy = ScaledSoundPath();
-        AlarmPlayer.Close();  // the copy of the last opening may be the one written now
-        WriteFileBytes(copy, *scaled);
-        if (OpenedAs(AlarmPlayer, copy)) return true;
+      TFileStream file(path, FileMode::OpenRead);
+      std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size(), kWaveHeadBytes)));
+      file.ReadBuffer(bytes.data(), bytes.size());
+      const TWaveScaling scaling = WaveScaling(bytes, file.Size());
+      if (scaling == TWaveScaling::TooLong) return false;
+      if (scaling == TWaveScaling::Scalable) {
+        bytes.resize(static_cast<size_t>(file.Size()));  // at most kMostScaledWaveBytes
+        file.Seek(0);
+        file.ReadBuffer(bytes.data(), bytes.size());
+        if (const auto scaled = WaveAtVolume(bytes, volume)) {
+          const std::string copy = ScaledSoundPath();
+          AlarmPlayer.Close();  // the copy of the last opening may be the one written now
+          WriteFileBytes(copy, *scaled);
+          if (OpenedAs(AlarmPlayer, copy)) return true;
+        }
       }
     } catch (const Exception&) {
       // No copy to be had (a file that cannot be read, a temporary folder that cannot be written):
@@ -53,8 +68,10 @@ bool TMainWindow::OpenSound(const std::string& path, int volume) {
   return OpenedAs(AlarmPlayer, path);
 }
 
-// A chosen sound that is gone, is a folder or is nothing MCI plays is told, once for each time it is
-// opened (at the start, or when chosen), never at a ring; "Sound.wav" rings instead.
+// A chosen sound that is gone, is a folder, is nothing MCI plays or is a WAV too long to be played below
+// full volume is told, once for each time it is opened (at the start, or when chosen), never at a ring;
+// "Sound.wav" rings instead. The program's own sound too long for a copy rings as it is: without any
+// sound the alarm would carry out its action in place of ringing.
 void TMainWindow::OpenAlarmSound() {
   const std::string chosen = ReadSetting(SettingsFile, Setting::SoundFile);
   alarmVolume_ = HeldVolume(ReadSetting(SettingsFile, Setting::SoundVolume));
@@ -67,7 +84,7 @@ void TMainWindow::OpenAlarmSound() {
     (void)MessageDlg(Text("sound.fallback", {chosen}), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
   }
   alarmSoundPath_ = ProgramFolder() + "\\Sound.wav";
-  soundReady_ = OpenSound(alarmSoundPath_, alarmVolume_);
+  soundReady_ = OpenSound(alarmSoundPath_, alarmVolume_) || OpenSound(alarmSoundPath_, 100);
 }
 
 // A step is taken once the sound has played out, so a long sound is never cut short; the last step is

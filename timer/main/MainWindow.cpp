@@ -13,6 +13,7 @@
 TMainWindow* MainWindow = nullptr;
 
 TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
+  SettingsFile.OnWriteRefused = [this] { SettingsWriteRefused(); };
   BeginLoading();
   BuildForm(*this, kMainWindowDescription);
   // The contract's, in every language: other programs find the window by it.

@@ -81,7 +81,8 @@ class TMainWindow : public TForm {
   TTimer* AnimTimer = nullptr;
   // The timer's state and rules.
   TTimerCore Core;
-  // The settings file every later read and write goes through (each asks the file afresh).
+  // The settings file every later read and write goes through (each asks the file afresh). A write it
+  // refuses is told once a run (SettingsWriteRefused), and the timer goes on with what it holds.
   TIniFile SettingsFile{kSettingsFileName};
   // The extractor of the most recent skin load; the close handler deletes its folder.
   std::unique_ptr<TZipExtractor> SkinUnZip;
@@ -132,6 +133,12 @@ class TMainWindow : public TForm {
   void WMCopyData(TMessage& message);
   // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
   void WMPowerBroadcast(TMessage& message);
+
+  // The settings file refused a write (SettingsRefused.cpp): the first refusal of the run is told once
+  // the action that wrote has run to its end, by a message the window posts to itself.
+  void SettingsWriteRefused();
+  static constexpr UINT kTellSettingsRefused = WM_APP + 1;
+  void WMTellSettingsRefused(TMessage& message);
 
   // The global hotkeys (Hotkeys.cpp): taken from the settings file at the start, after a change in the
   // settings window and after a logon or an unlock; released at the close.
@@ -219,6 +226,7 @@ class TMainWindow : public TForm {
   int fadeTarget_ = 0;
   int fadeSpeed_ = 0;
   bool soundReady_ = true;
+  enum class TRefusalTold { No, Pending, Yes } settingsRefusalTold_ = TRefusalTold::No;
   std::string trayTip_ = TrayTitle();
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).

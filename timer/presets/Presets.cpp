@@ -30,7 +30,7 @@ std::string JoinedWords(const std::vector<std::string>& arguments) {
 TPresetCheck CheckPreset(const TPreset& preset) {
   if (Trimmed(preset.Name).empty()) return {std::nullopt, Text("presets.error.noName")};
   if (!NameFitsTheFile(preset.Name)) return {std::nullopt, Text("presets.error.badName", {preset.Name})};
-  if (ReadCommandLine({preset.Name}).Request)
+  if (IsCommandWord(preset.Name) || ReadCommandLine({preset.Name}).Request)
     return {std::nullopt, Text("presets.error.nameIsCommand", {preset.Name})};
   const TCommandLine read = ReadCommandLine({preset.Words});
   if (!read.Error.empty()) return {std::nullopt, read.Error};
@@ -54,7 +54,7 @@ bool NameTaken(const std::vector<TPreset>& presets, const std::string& name, int
   return false;
 }
 
-std::vector<TPreset> PresetsFromLines(const std::vector<std::pair<std::string, std::string>>& lines) {
+std::vector<TPreset> PresetsFromLines(const TPresetLines& lines) {
   std::vector<TPreset> presets;
   for (const auto& [name, words] : lines) {
     if (presets.size() == kMostPresets) break;
@@ -63,9 +63,10 @@ std::vector<TPreset> PresetsFromLines(const std::vector<std::pair<std::string, s
   return presets;
 }
 
-std::vector<std::pair<std::string, std::string>> PresetLines(const std::vector<TPreset>& presets) {
-  std::vector<std::pair<std::string, std::string>> lines;
+TPresetLines PresetLines(const std::vector<TPreset>& presets, const TPresetLines& held) {
+  TPresetLines lines;
   for (const TPreset& preset : presets) lines.emplace_back(preset.Name, preset.Words);
+  if (held.size() > kMostPresets) lines.insert(lines.end(), held.begin() + kMostPresets, held.end());
   return lines;
 }
 

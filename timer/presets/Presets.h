@@ -37,11 +37,14 @@ const TPreset* FindPreset(const std::vector<TPreset>& presets, const std::string
 // Whether another preset than the one at `except` (an index, or -1) already has the name.
 bool NameTaken(const std::vector<TPreset>& presets, const std::string& name, int except);
 
+using TPresetLines = std::vector<std::pair<std::string, std::string>>;
+
 // The settings file's lines of the presets' section, "name=words" in order, and back. Lines the file
 // holds are kept as they are, even a broken preset, so that nothing a user wrote is lost; only the
-// first kMostPresets lines count.
-std::vector<TPreset> PresetsFromLines(const std::vector<std::pair<std::string, std::string>>& lines);
-std::vector<std::pair<std::string, std::string>> PresetLines(const std::vector<TPreset>& presets);
+// first kMostPresets lines are presets. Written back, the presets are followed by the lines the file
+// holds past those (`held`, the section as it is now), unchanged.
+std::vector<TPreset> PresetsFromLines(const TPresetLines& lines);
+TPresetLines PresetLines(const std::vector<TPreset>& presets, const TPresetLines& held);
 
 // The command line with the user's presets: the grammar's words first; arguments it refuses that
 // name a preset start that preset, refused as the preset's own check says; any other refusal is the

@@ -175,6 +175,8 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   return read;
 }
 
+bool IsCommandWord(const std::string& word) { return !word.empty() && (Keyword(word) || Ending(word)); }
+
 namespace {
 
 std::string DurationWords(const TRequest& request) {

@@ -65,5 +65,9 @@ struct TCommandLine {
 // too, so "1h 30m" reads the same quoted or not.
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
+// Whether the word is one of the grammar's own: a command ("stop", "show", ..., with or without its "-"
+// or "/") or a word that says what a time's end does ("ring", "off", "sleep", ...), in any letter case.
+bool IsCommandWord(const std::string& word);
+
 // The request as the arguments that ask for it, in the shortest spelling ("1h30m", "7:30", "stop").
 std::string RequestWords(const TRequest& request);

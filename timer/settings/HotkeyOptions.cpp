@@ -1,9 +1,7 @@
 // The settings window's hotkeys: a field for each action shows the file's combination, and a change
 // is written and taken from the system at once. What the system refused (another program holds the
 // combination) is said beside the field, here only: the start-up says nothing of it.
-#include "framework/base/Exceptions.h"
 #include "framework/texts/Texts.h"
-#include "framework/win/Application.h"
 #include "framework/win/IniFile.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/HotkeySettings.h"
@@ -74,11 +72,7 @@ void TSettingsWindow::HotkeyFieldChange(TObject* sender) {
       hotkey = {};
       field->SetValue({});
     }
-    try {
-      WriteHotkey(MainWindow->SettingsFile, row.Action, hotkey);
-    } catch (const EIniFileException& error) {
-      Application->ShowException(error);
-    }
+    WriteHotkey(MainWindow->SettingsFile, row.Action, hotkey);
     MainWindow->TakeHotkeys();
     ReadHotkeyOptions();
     return;

@@ -65,7 +65,8 @@ std::optional<TPreset> TSettingsWindow::PresetFromFields(int changed) {
   return preset;
 }
 
-// Shown only once the file holds them: a refused write leaves the list as the file has it.
+// A write the file refuses is told by the settings file itself; the list goes on with the change until
+// the next activation reads the file again.
 void TSettingsWindow::StorePresets(std::vector<TPreset> presets, int selected) {
   WritePresets(MainWindow->SettingsFile, presets);
   presets_ = std::move(presets);

@@ -8,8 +8,9 @@ std::vector<TPreset> ReadPresets(const TIniFile& file) {
   return PresetsFromLines(ReadSetting(file, Setting::Presets));
 }
 
+// The lines a hand added past the presets stay, as the file holds them at the write.
 void WritePresets(TIniFile& file, const std::vector<TPreset>& presets) {
-  WriteSetting(file, Setting::Presets, PresetLines(presets));
+  WriteSetting(file, Setting::Presets, PresetLines(presets, ReadSetting(file, Setting::Presets)));
 }
 
 std::vector<TRequest> ReadRecentTimes(const TIniFile& file) {

@@ -20,7 +20,7 @@ namespace {
 
 // A value the file already holds is not written again: the write would change nothing, and where the
 // file may not be written, the settings window's activation (which ticks each box whose setting is on,
-// and so writes that setting back) would report a failure every time it comes to the front. An absent
+// and so writes that setting back) would meet a refusal every time it comes to the front. An absent
 // entry reads as each of two different defaults, so it never counts as holding the value.
 void WriteText(TIniFile& file, const char* section, const char* key, const std::string& text) {
   if (file.ReadString(section, key, "0") == text && file.ReadString(section, key, "1") == text) return;

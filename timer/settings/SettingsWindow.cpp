@@ -3,10 +3,8 @@
 
 #include <utility>
 
-#include "framework/base/Exceptions.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
-#include "framework/win/Application.h"
 #include "product/Product.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/SettingsWindowDescription.h"
@@ -101,14 +99,9 @@ void TSettingsWindow::FormActivate(TObject*) {
   ReadHotkeyOptions();
 }
 
-// The only moment the target opacity is saved. A file that may not be written is reported, and the
-// window closes all the same: left open, it would report again at every try and never close.
+// The only moment the target opacity is saved.
 void TSettingsWindow::FormClose(TObject*, TCloseAction&) {
-  try {
-    WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlendValue, MainWindow->FadeTarget());
-  } catch (const EIniFileException& error) {
-    Application->ShowException(error);
-  }
+  WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlendValue, MainWindow->FadeTarget());
 }
 
 void TSettingsWindow::AutorunBoxClick(TObject*) {

@@ -1,8 +1,6 @@
 // The tray menu's start submenu: the user's presets, then the last times started; one click starts
 // one, as the command line would. Filled afresh from the settings file at each opening.
-#include "framework/base/Exceptions.h"
 #include "framework/texts/Texts.h"
-#include "framework/win/Application.h"
 #include "timer/core/Notice.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/PresetSettings.h"
@@ -32,14 +30,8 @@ void TMainWindow::UpdateStartItems() {
   if (StartItem->Items.empty()) StartItem->Add("NoStartItem", Text("menu.start.empty"), false, nullptr);
 }
 
-// The recent list is a convenience: a file that may not be written is told, and the count runs all the
-// same.
 void TMainWindow::RememberStartedTime() {
   const TRequest::TKind kind =
       Core.Mode() == TTimerMode::Countdown ? TRequest::TKind::Countdown : TRequest::TKind::Alarm;
-  try {
-    RememberTimeStarted(SettingsFile, TRequest{kind, Core.Hours(), Core.Minutes()});
-  } catch (const EIniFileException& error) {
-    Application->ShowException(error);
-  }
+  RememberTimeStarted(SettingsFile, TRequest{kind, Core.Hours(), Core.Minutes()});
 }

@@ -24,6 +24,24 @@ constexpr uint16_t kPcm = 1;
 
 int HeldVolume(int32_t percent) { return std::clamp(percent, 0, 100); }
 
+// Only the head's chunks are walked: the sizes it reads are never allocated, nor the file read past it.
+TWaveScaling WaveScaling(std::span<const uint8_t> head, uint64_t fileSize) {
+  if (head.size() < 12 || !IdAt(head, 0, "RIFF") || !IdAt(head, 8, "WAVE")) return TWaveScaling::AsItIs;
+  for (size_t at = 12; at + 8 <= head.size();) {
+    const uint64_t size = Read32(head, at + 4), body = at + 8;
+    if (IdAt(head, at, "data")) return TWaveScaling::AsItIs;  // samples of no format yet
+    if (IdAt(head, at, "fmt ")) {
+      if (size < 16 || body + 16 > head.size() || Read16(head, body) != kPcm) return TWaveScaling::AsItIs;
+      const uint16_t bits = Read16(head, body + 14);
+      if (bits != 8 && bits != 16) return TWaveScaling::AsItIs;
+      return fileSize > kMostScaledWaveBytes ? TWaveScaling::TooLong : TWaveScaling::Scalable;
+    }
+    if (body + size + (size & 1) > head.size()) break;
+    at = static_cast<size_t>(body + size + (size & 1));
+  }
+  return TWaveScaling::AsItIs;
+}
+
 std::optional<std::vector<uint8_t>> WaveAtVolume(std::span<const uint8_t> file, int percent) {
   percent = HeldVolume(percent);
   if (file.size() < 12 || !IdAt(file, 0, "RIFF") || !IdAt(file, 8, "WAVE")) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "ScreenUser.h"
 #include "framework/base/Stream.h"
+#include "framework/win/Handles.h"
 #include "timer/sound/WaveVolume.h"
 
 namespace {
@@ -119,6 +120,75 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
     EXPECT_TRUE(form->Core.Ringing());
     EXPECT_EQ(levels, rising ? (std::vector<int>{10, 20, 30, 40, 50, 50, 50}) : std::vector<int>(7, 50));
   }
+}
+
+// A PCM WAV of `size` bytes (16 bits, one channel) whose samples are silence: its header written, the
+// rest left to the file system to give (sparse, so the test writes only the header).
+void MakeLongWave(const std::string& path, uint64_t size) {
+  std::vector<uint8_t> head;
+  const auto put = [&](uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) head.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  const auto id = [&](const char* text) { head.insert(head.end(), text, text + 4); };
+  id("RIFF");
+  put(size - 8, 4);
+  id("WAVE");
+  id("fmt ");
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);
+  put(8000, 4);
+  put(16000, 4);
+  put(2, 2);
+  put(16, 2);
+  id("data");
+  put(size - 44, 4);
+  WriteFileBytes(path, head);
+  const UniqueFile file(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(file);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file.get()));
+}
+
+// Below full volume a WAV is read only when its copy can be made: one too long for it is refused as an
+// unplayable one, never read whole (in the 32-bit program a file of a gigabyte or two could not even be
+// held), and "Sound.wav" rings at the volume instead.
+TEST_F(AlarmSoundTest, AChosenWaveTooLongForACopyFallsBackToSoundWavWithOneReport) {
+  const std::string longWave = ProgramFolder() + "\\Long sound.wav";
+  MakeLongWave(longWave, kMostScaledWaveBytes + 2);
+  WriteSetting(form->SettingsFile, Setting::SoundFile, longWave);
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
+  User user;
+  Restart();
+  EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {longWave})});
+  EXPECT_TRUE(form->SoundReady());
+  form->AlarmPlayer.Close();  // lets the copy be read
+  EXPECT_EQ(ReadFileBytes(form->AlarmPlayer.FileName), *WaveAtVolume(ReadFileBytes(Default()), 30));
+  std::error_code ignored;
+  std::filesystem::remove(std::filesystem::path(Utf8ToWide(longWave)), ignored);
+}
+
+// The program's own sound too long for a copy rings as it is: without a sound at all the alarm would
+// carry out its action instead of ringing.
+TEST_F(AlarmSoundTest, SoundWavTooLongForACopyRingsAsItIs) {
+  WriteSetting(form->SettingsFile, Setting::SoundVolume, 30);
+  Destroy();  // the player lets the shipped sound go
+  const std::filesystem::path shipped(Utf8ToWide(Default())), aside(Utf8ToWide(Default() + ".aside"));
+  std::filesystem::rename(shipped, aside);
+  MakeLongWave(Default(), kMostScaledWaveBytes + 2);
+  User user;
+  Build();
+  EXPECT_EQ(user.Seen(), std::vector<std::string>{});
+  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
+  EXPECT_TRUE(form->SoundReady());
+  EXPECT_FALSE(form->Core.PowerOffForced());
+  Destroy();
+  std::filesystem::remove(shipped);
+  std::filesystem::rename(aside, shipped);
+  Build();
 }
 
 class SoundOptionsTest : public AlarmSoundTest {

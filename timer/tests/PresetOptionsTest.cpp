@@ -157,6 +157,28 @@ TEST_F(PresetOptionsTest, BrokenLinesOfAHandEditedFileAreMarkedLeftOutOfTheMenuA
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "AsTimer", ""), "0");
 }
 
+// Past the presets the window shows (kMostPresets), a hand's lines are no presets, but they stay through
+// the window's changes, as every other line of the section does.
+TEST_F(PresetOptionsTest, LinesPastTheMostPresetsAreKeptThroughEveryChange) {
+  std::string text = "[Presets]\r\n";
+  TSectionLines lines;
+  for (size_t i = 0; i < kMostPresets + 3; ++i) {
+    lines.emplace_back("P" + std::to_string(i), std::to_string(i + 1) + "m");
+    text += lines.back().first + "=" + lines.back().second + "\r\n";
+  }
+  WriteSettingsFile(text);
+  Activate();
+  EXPECT_EQ(settings->PresetList->Items().size(), kMostPresets);
+  Select(0);
+  Fill("P0", "7m");
+  Press(settings->PresetChangeButton);
+  lines[0].second = "7m";
+  EXPECT_EQ(FileLines(), lines);
+  Press(settings->PresetRemoveButton);
+  lines.erase(lines.begin());
+  EXPECT_EQ(FileLines(), lines);
+}
+
 class StartMenuTest : public HandEditedFixture {
  protected:
   std::vector<std::string> Captions() {

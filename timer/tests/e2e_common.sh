@@ -6,6 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/e2e-lib.sh"
 dist=$1
 probe=$2
 e2e_start timer
+tables="$(dirname "${BASH_SOURCE[0]}")/../texts/tables"
+# text LANGUAGE KEY: the key's text in the language's table, as the program shows it.
+text() { awk -F' = ' -v key="$2" '$1 == key { sub(/^\\ /, " ", $2); print $2 }' "$tables/$1.txt"; }
+
 # The settings window's title, by which the scripts find it.
 settings_window='О   " Т а й м е р е "  v s  Н а с т р о й к и'
 

@@ -3,11 +3,14 @@
 # that may not be written, the alarm sound gone after start-up, an extraction folder left by a killed
 # load, settings files of garbage. In each the fault is reported where the program reports it, once, and
 # the program goes on working. Each case in a throw-away prefix.
-# Usage (through tools/wine-harness.sh): faults_e2e.sh DIST_DIR winprobe.exe [CASE...]
+# Usage (through tools/wine-harness.sh): faults_e2e.sh DIST_DIR winprobe.exe a11yprobe.exe [CASE...]
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
+a11y=$3
 
-unable="Unable to write to $kSettingsFileName."
+# What the program says, once a run, of a settings file that refuses a write.
+unable=$(text ru settings.file.unwritable)
+unable=${unable//\{1\}/C:\\windows\\$kSettingsFileName}
 
 # The Winamp skin's controls (the skin a fresh start wears) and the settings window's, with each of its
 # four groups unfolded (tab point, then the controls of the group).
@@ -58,17 +61,23 @@ reports() {
   [ "$texts" = "${expected%$'\n'}" ] || fail "$what: $count x '$text' expected, seen: '${texts:-nothing}'"
 }
 
+# Waits up to 10 s for the main window to be shown (1) or hidden (0): a fade takes its time.
+visible_becomes() {
+  for _ in $(seq 50); do
+    [[ $(info) == *" visible=$1 "* ]] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515)
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515) now=0 next=1
+  [[ $(info) == *" visible=1 "* ]] && now=1 next=0
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  local first
-  first=$(info)
+  visible_becomes $next || fail "a double-click on the icon changes nothing: $(info)"
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
-    fail "a double-click on the icon changes nothing: $first / $(info)"
+  visible_becomes $now || fail "a second double-click on the icon changes nothing: $(info)"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 10 || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
@@ -97,25 +106,60 @@ case_settings_file_read_only() {
   no_box 2 "a message at start-up"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
   sleep 0.5
-  # Every way the program writes the file, each a user's action, each reported once.
+  # Every way the program writes the file, each a user's action: the first refusal is told, once a run,
+  # and the others go on without a word.
   reports "power-off switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m1[@]}"
-  reports "timer-mode switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m2[@]}"
+  reports "timer-mode switch" 0 "" wine "$probe" click "$kApplicationTitle" "${m2[@]}"
   reports "opening the settings window" 0 "" open_settings
   local group
   for group in alpha skins power mode; do
     local tab="${group}_tab[@]"
     in_settings "${!tab}"
   done
-  reports "alpha blending box" 1 "$unable" in_settings "${alpha_box[@]}"
-  reports "skin description box" 1 "$unable" in_settings "${description_box[@]}"
-  reports "skin list" 1 "$unable" in_settings "${first_skin[@]}"
-  reports "power-off box" 1 "$unable" in_settings "${power_box[@]}"
-  reports "light power-off box" 1 "$unable" in_settings "${light_box[@]}"
-  reports "timer-mode box" 1 "$unable" in_settings "${mode_box[@]}"
-  reports "closing the settings window" 1 "$unable" wine "$probe" send "$settings_window" 16 0 0
+  reports "alpha blending box" 0 "" in_settings "${alpha_box[@]}"
+  reports "skin description box" 0 "" in_settings "${description_box[@]}"
+  reports "skin list" 0 "" in_settings "${first_skin[@]}"
+  reports "power-off box" 0 "" in_settings "${power_box[@]}"
+  reports "light power-off box" 0 "" in_settings "${light_box[@]}"
+  reports "timer-mode box" 0 "" in_settings "${mode_box[@]}"
+  reports "closing the settings window" 0 "" wine "$probe" send "$settings_window" 16 0 0
   [[ $(info "$settings_window") == *" visible=0 "* ]] || fail "the settings window did not close"
   cmp -s "$scratch/settings-before" "$settings" || fail "the settings file changed: $(cat "$settings")"
   goes_on
+}
+
+# `Timer.exe 25m` with a settings file that refuses every write (read-only, or a folder of its name):
+# the count runs and the window shows it, the refusal is told once, and the program ends well.
+case_count_with_settings_file_unwritable() {
+  local fault seen code
+  for fault in read-only folder; do
+    new_prefix held
+    if [ $fault = folder ]; then
+      mkdir "$settings"
+    else
+      printf '[Misc]\r\nAsTimer=0\r\n' >"$settings"  # the alarm clock: the count changes the mode
+      chmod 444 "$settings"
+      refuses_writes "C:\\windows\\$kSettingsFileName" "$settings" || continue
+    fi
+    (cd "$program" && exec wine Timer.exe 25m) >/dev/null 2>&1 &
+    timer_pid=$!
+    seen=$(box 30 OK | sed -n 's/^text: //p')
+    [ "$seen" = "$unable" ] || fail "$fault: '$unable' expected, seen: '${seen:-nothing}'"
+    if ! alive; then
+      wait "$timer_pid"
+      code=$?
+      fail "$fault: the timer ended at once with exit code $code"
+      continue
+    fi
+    [[ $(info) == *" visible=1 "* ]] || fail "$fault: the window is not shown: $(info)"
+    counts_from "00:24"
+    no_box 2 "$fault: a second message"
+    goes_on
+    wait "$timer_pid"
+    code=$?
+    [ $code = 0 ] || fail "$fault: exit code $code"
+    end_prefix
+  done
 }
 
 case_program_folder_read_only() {
@@ -298,7 +342,7 @@ sections() { python3 -c 'import sys; sys.stdout.write("".join(f"[Section {i}]\r\
 case_settings_file_of_random_bytes() { garbage_settings "10 MiB of random bytes" random_bytes; }
 case_settings_file_of_100000_sections() { garbage_settings "100,000 sections" sections; }
 
-shift 2
-run_cases settings_file_read_only program_folder_read_only sound_deleted_after_start \
+shift 3
+run_cases settings_file_read_only count_with_settings_file_unwritable program_folder_read_only sound_deleted_after_start \
   sound_replaced_after_start leftover_extraction_folder_replaced leftover_extraction_folder_kept \
   read_only_skin_archive quit_during_a_load settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"

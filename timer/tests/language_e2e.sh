@@ -8,12 +8,8 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 a11y=$3
-tables="$(dirname "$0")/../texts/tables"
 main_window="class:$kMainWindowClass"
 settings_class="class:$kSettingsWindowClass"
-
-# text LANGUAGE KEY: the key's text in the language's table, as the program shows it.
-text() { awk -F' = ' -v key="$2" '$1 == key { sub(/^\\ /, " ", $2); print $2 }' "$tables/$1.txt"; }
 
 start_in() {
   export LC_MESSAGES=$1

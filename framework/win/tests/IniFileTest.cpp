@@ -164,4 +164,20 @@ TEST_F(IniFileTest, RefusedWriteRaisesWithTheNameAsGiven) {
   EXPECT_FALSE(ini.ReadBool("Misc", "ShutDown", false));
 }
 
+// An owner that tells refusals its own way is called for each, and the write returns.
+TEST_F(IniFileTest, RefusedWriteCallsTheOwnersHandlerInsteadOfRaising) {
+  TIniFile ini("C:\\no-such-folder-for-orv\\ORV.ini");
+  int refusals = 0;
+  ini.OnWriteRefused = [&] { ++refusals; };
+  EXPECT_NO_THROW(ini.WriteBool("Misc", "ShutDown", true));
+  EXPECT_NO_THROW(ini.WriteSection("Presets", {{"Tea", "4m"}}));
+  EXPECT_EQ(refusals, 2);
+  EXPECT_FALSE(ini.ReadBool("Misc", "ShutDown", false));
+  TIniFile writable(kTestFileName);
+  writable.OnWriteRefused = [&] { ++refusals; };
+  writable.WriteBool("Misc", "ShutDown", true);
+  EXPECT_EQ(refusals, 2);
+  EXPECT_TRUE(writable.ReadBool("Misc", "ShutDown", false));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // finds a preset by its name; that the file's lines come back as they were, broken ones too.
 #include <gtest/gtest.h>
 
+#include "framework/texts/Texts.h"
 #include "timer/presets/Presets.h"
 
 namespace {
@@ -66,13 +67,51 @@ TEST(PresetsTest, TheFilesLinesComeBackInOrderBrokenOnesKeptAndCapped) {
   const std::vector<TPreset> presets = PresetsFromLines(lines);
   const std::vector<TPreset> expected = {{"Чай", "4m"}, {"Обед", "1h"}, {"Broken", "99:99"}, {"NoWords", ""}};
   EXPECT_EQ(presets, expected);
-  EXPECT_EQ(PresetsFromLines(PresetLines(presets)), presets);
+  EXPECT_EQ(PresetsFromLines(PresetLines(presets, lines)), presets);
 
   std::vector<std::pair<std::string, std::string>> many;
   for (size_t i = 0; i < kMostPresets + 5; ++i) many.emplace_back("P" + std::to_string(i), "1m");
   const std::vector<TPreset> capped = PresetsFromLines(many);
   ASSERT_EQ(capped.size(), kMostPresets);
   EXPECT_EQ(capped.back().Name, "P" + std::to_string(kMostPresets - 1));
+}
+
+// Lines a hand wrote past the presets are no presets, but the user's: a change of the presets writes
+// them back after its own lines, as they were, whatever it did to the presets.
+TEST(PresetsTest, LinesPastTheMostPresetsAreWrittenBackUnchanged) {
+  TPresetLines held;
+  for (size_t i = 0; i < kMostPresets + 3; ++i) held.emplace_back("P" + std::to_string(i), "1m");
+  held.emplace_back("just words", "");
+  const TPresetLines past(held.begin() + kMostPresets, held.end());
+  std::vector<TPreset> presets = PresetsFromLines(held);
+  presets[0].Words = "2m";
+  TPresetLines expected = PresetLines(presets, {});
+  expected.insert(expected.end(), past.begin(), past.end());
+  EXPECT_EQ(PresetLines(presets, held), expected);
+
+  presets.erase(presets.begin() + 3);
+  const TPresetLines removed = PresetLines(presets, held);
+  ASSERT_EQ(removed.size(), held.size() - 1);
+  EXPECT_EQ(TPresetLines(removed.end() - 4, removed.end()), past);
+
+  // A section no longer than the presets holds nothing more.
+  const TPresetLines few = {{"Чай", "4m"}, {"Broken", "99:99"}};
+  EXPECT_EQ(PresetLines({{"Чай", "5m"}}, few), (TPresetLines{{"Чай", "5m"}}));
+}
+
+// The words after a time are the command line's own as much as its commands: no preset may be named
+// one, in any letter case; a name that only begins with one is the user's.
+TEST(PresetsTest, TheEndWordsAreRefusedAsNames) {
+  std::vector<std::string> words = {"ring", "RING", "Sleep", "OFF", "SignOut"};
+  for (const TEndAction action : kEndActions) words.push_back(EndActionWord(action));
+  for (const std::string& word : words) {
+    const TPresetCheck check = CheckPreset({word, "4m"});
+    EXPECT_FALSE(check.Request) << word;
+    EXPECT_EQ(check.Error, Text("presets.error.nameIsCommand", {word})) << word;
+  }
+  for (const char* name : {"Sleep well", "offline", "Ringo"}) {
+    EXPECT_TRUE(CheckPreset({name, "4m"}).Request) << name;
+  }
 }
 
 TEST(PresetsTest, NamesAreTakenWhateverTheCaseOfLatinLetters) {

@@ -2,6 +2,8 @@
 // file that is no plain PCM WAV left to play as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "timer/sound/WaveVolume.h"
@@ -77,6 +79,53 @@ TEST(WaveVolumeTest, WhatIsNoPlainPcmWaveIsLeftAsItIs) {
       Wave(1, 24, {1, 2, 3}),         cut, std::vector<uint8_t>(mp3.begin(), mp3.end()), {},
   };
   for (const auto& file : refused) EXPECT_FALSE(WaveAtVolume(file, 30)) << file.size();
+}
+
+// The head decides before the file is read: a copy of a plain PCM WAV up to the bound, none of anything
+// else, and a PCM WAV past the bound refused whatever its head says of its data.
+TEST(WaveVolumeTest, TheHeadDecidesWhetherACopyIsMadeAndALongWaveIsRefused) {
+  const std::vector<uint8_t> pcm = Wave(1, 16, Samples16({1, 2, 3}));
+  std::vector<uint8_t> junkFirst = pcm;  // a short chunk before "fmt ", as some programs write
+  const std::vector<uint8_t> junk = {'J', 'U', 'N', 'K', 5, 0, 0, 0, 1, 2, 3, 4, 5, 0};
+  junkFirst.insert(junkFirst.begin() + 12, junk.begin(), junk.end());
+  std::vector<uint8_t> fmtPastHead = pcm;  // a chunk as long as the head before "fmt "
+  std::vector<uint8_t> longChunk = {'L', 'I', 'S', 'T'};
+  Put32(longChunk, kWaveHeadBytes);
+  longChunk.resize(longChunk.size() + kWaveHeadBytes);
+  fmtPastHead.insert(fmtPastHead.begin() + 12, longChunk.begin(), longChunk.end());
+  std::vector<uint8_t> dataFirst;
+  PutId(dataFirst, "RIFF");
+  Put32(dataFirst, 16);
+  PutId(dataFirst, "WAVE");
+  PutId(dataFirst, "data");
+  Put32(dataFirst, 0);
+  const std::string mp3 = "ID3\x04 not a wave at all";
+  const std::vector<uint8_t> noWave(mp3.begin(), mp3.end());
+  using S = TWaveScaling;
+  const struct {
+    const char* what;
+    std::vector<uint8_t> file;
+    uint64_t size;
+    S scaling;
+  } kCases[] = {
+      {"16 bits", pcm, pcm.size(), S::Scalable},
+      {"8 bits", Wave(1, 8, {1, 2}), 50, S::Scalable},
+      {"a chunk before the format", junkFirst, junkFirst.size(), S::Scalable},
+      {"at the bound", pcm, kMostScaledWaveBytes, S::Scalable},
+      {"past the bound", pcm, kMostScaledWaveBytes + 1, S::TooLong},
+      {"two gigabytes", pcm, uint64_t{2} << 30, S::TooLong},
+      {"floating point, long", Wave(3, 32, {}), uint64_t{2} << 30, S::AsItIs},
+      {"24 bits", Wave(1, 24, {1, 2, 3}), 100, S::AsItIs},
+      {"no wave, long", noWave, uint64_t{2} << 30, S::AsItIs},
+      {"data before the format", dataFirst, dataFirst.size(), S::AsItIs},
+      {"format past the head", fmtPastHead, fmtPastHead.size(), S::AsItIs},
+      {"cut in the format", std::vector<uint8_t>(pcm.begin(), pcm.begin() + 30), 30, S::AsItIs},
+      {"empty", {}, 0, S::AsItIs},
+  };
+  for (const auto& c : kCases) {
+    const std::span<const uint8_t> head(c.file.data(), std::min<size_t>(c.file.size(), kWaveHeadBytes));
+    EXPECT_EQ(WaveScaling(head, c.size), c.scaling) << c.what;
+  }
 }
 
 }  // namespace
