@@ -4,36 +4,52 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 
 namespace {
 
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
+// Every character the rule looks for is ASCII, whatever the width of the name's units.
+template <typename Char>
+char32_t Unit(Char c) {
+  return static_cast<std::make_unsigned_t<Char>>(c);
 }
 
 // Windows opens the device whatever follows the first dot, and ignores blanks before it.
-bool IsDeviceName(std::string_view bareName) {
-  std::string_view stem = bareName.substr(0, bareName.find('.'));
-  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
-  const std::string upper = UpperAscii(stem);
+template <typename Char>
+bool IsDeviceName(std::basic_string_view<Char> bareName) {
+  std::basic_string_view<Char> stem = bareName.substr(0, bareName.find(Char('.')));
+  while (!stem.empty() && stem.back() == Char(' ')) stem.remove_suffix(1);
+  std::string upper;
+  for (const Char c : stem) {
+    if (Unit(c) >= 0x80) return false;
+    const char ascii = static_cast<char>(c);
+    upper += ascii >= 'a' && ascii <= 'z' ? static_cast<char>(ascii - 'a' + 'A') : ascii;
+  }
   static const std::array<std::string_view, 6> kDevices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
   if (std::find(kDevices.begin(), kDevices.end(), upper) != kDevices.end()) return true;
   return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
          upper[3] <= '9';
 }
 
-}  // namespace
+// The separators, : * ? " < > | and the control characters.
+template <typename Char>
+bool IsRefusedCharacter(Char c) {
+  const char32_t unit = Unit(c);
+  return unit < 0x20 || (unit < 0x80 && std::string_view("\\/:*?\"<>|").find(static_cast<char>(unit)) !=
+                                            std::string_view::npos);
+}
 
-bool IsUnsafeFileName(std::string_view bareName) {
-  if (bareName.empty() || bareName == "." || bareName == "..") return true;
-  const bool badCharacter = std::any_of(bareName.begin(), bareName.end(), [](char c) {
-    return std::string_view(":*?\"<>|").find(c) != std::string_view::npos ||
-           static_cast<unsigned char>(c) < 0x20;
-  });
-  if (badCharacter) return true;
-  if (bareName.back() == '.' || bareName.back() == ' ') return true;
+template <typename Char>
+bool IsUnsafe(std::basic_string_view<Char> bareName) {
+  if (bareName.empty()) return true;
+  if (std::any_of(bareName.begin(), bareName.end(), IsRefusedCharacter<Char>)) return true;
+  // "." and ".." end in a dot too.
+  if (bareName.back() == Char('.') || bareName.back() == Char(' ')) return true;
   return IsDeviceName(bareName);
 }
+
+}  // namespace
+
+bool IsUnsafeFileName(std::string_view bareName) { return IsUnsafe(bareName); }
+
+bool IsUnsafeFileName(std::wstring_view bareName) { return IsUnsafe(bareName); }

@@ -36,13 +36,14 @@ class TZipEntry {
   // the machine that made it, or UTF-8 when IsUtf8() says so. Conversion belongs to the Windows side.
   const std::string& Name() const { return header_.name; }
   bool IsUtf8() const { return (header_.flags & 0x0800) != 0; }
-  // The name after the last folder separator, for showing to the user; use SafeFileName() to write.
+  // The name after the last folder separator, for showing to the user; ZipFileName() gives the name to
+  // write (ZipFiles.h).
   std::string BareName() const;
   // True when the bare name must never become a file name (see IsUnsafeFileName).
   bool IsUnsafe() const;
-  // The name to write this entry under, or nothing when it must not become a file: an unsafe name, a
-  // folder, or a symbolic link. Links are never recreated, not even as plain files holding the link
-  // target: a skin needs none, and this way no entry can point anywhere outside the extraction folder.
+  // The bare name's bytes, or nothing when they must not become a file: an unsafe name, a folder, or a
+  // symbolic link. Links are never recreated, not even as plain files holding the link target: a skin
+  // needs none, and this way no entry can point anywhere outside the extraction folder.
   std::optional<std::string> SafeFileName() const;
 
   bool IsFolder() const;

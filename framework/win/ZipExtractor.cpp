@@ -29,20 +29,13 @@ void LetMessagesThrough() {
   StopWhenQuitting();
 }
 
-struct Planned {
-  const TZipEntry* entry;
-  std::string name;
-};
-
-std::vector<Planned> PlanFiles(const TZipArchive& archive, const std::string& destDir) {
-  std::vector<Planned> files;
-  for (const TZipFile& file : ZipFilesToWrite(archive)) {
-    // Names not marked UTF-8 are in the code page of a skin author's Windows.
-    std::string name = ZipFileName(file, AnsiToUtf8);
-    if (Utf8ToWide(destDir + "\\" + name).size() >= MAX_PATH)
+// The files as the one rule names them (names not marked UTF-8 are in the code page of a skin author's
+// Windows); a path longer than the system takes refuses the archive too.
+std::vector<TZipFile> PlanFiles(const TZipArchive& archive, const std::string& destDir) {
+  std::vector<TZipFile> files = ZipFilesToWrite(archive, AnsiToUtf8);
+  for (const TZipFile& file : files)
+    if (Utf8ToWide(destDir + "\\" + file.Name).size() >= MAX_PATH)
       throw ZipEntryError(file.Entry->Name(), "has a name too long for the folder it is extracted to");
-    files.push_back({file.Entry, std::move(name)});
-  }
   return files;
 }
 
@@ -111,21 +104,21 @@ void TZipExtractor::SetDestDir(const std::string& folder) {
 int TZipExtractor::UnZip() {
   if (!DoAll) return 0;
   TZipArchive archive = TZipArchive::OpenFile(zipName_);
-  const std::vector<Planned> files = PlanFiles(archive, destDir_);
+  const std::vector<TZipFile> files = PlanFiles(archive, destDir_);
   const bool folderMade = !DirectoryExists(Utf8ToWide(destDir_));
   if (folderMade) CreateFolderWithParents(destDir_);
   std::vector<std::string> written;
   try {
-    for (const Planned& file : files) {
-      const std::string path = destDir_ + "\\" + file.name;
+    for (const TZipFile& file : files) {
+      const std::string path = destDir_ + "\\" + file.Name;
       const bool exists = GetFileAttributesW(Utf8ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
       if (exists) {
-        const bool replace = UserAgreesToReplace(file.name);
+        const bool replace = UserAgreesToReplace(file.Name);
         StopWhenQuitting();
         if (!replace) continue;
       }
       written.push_back(path);
-      WriteEntry(*file.entry, archive.Read(*file.entry), path, exists);
+      WriteEntry(*file.Entry, archive.Read(*file.Entry), path, exists);
     }
   } catch (const EAbort&) {
     // Nobody will read these files: the program is on its way out.

@@ -12,6 +12,7 @@ constexpr int kSecondsPerDay = 24 * 3600;
 // The display's longest count, 99:59:59: added time stops there.
 constexpr int64_t kLongestCount = (int64_t{100} * 3600 - 1) * 1000;
 constexpr int64_t kMinute = 60'000;
+constexpr int64_t kHalfDay = int64_t{kSecondsPerDay} * 1000 / 2;
 
 int SecondOfDay(const TTimeOfDay& t) { return t.Hour * 3600 + t.Minute * 60 + t.Second; }
 
@@ -255,9 +256,12 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
 }
 
 // The set minute has come when the seconds of the day that passed since the previous tick include
-// hh:mm:00: a skipped or late tick loses no alarm, and a tick across midnight counts the seconds on
-// both sides. A time of day that moved further than the real time did was set by hand: like the
-// first tick, which has nothing before it, it counts only when it falls within that very second.
+// hh:mm:00: a skipped or late tick loses no alarm, a tick across midnight counts the seconds on both
+// sides, and a clock put forward (summer time, a time sync, by hand) passes the minutes it skips. The
+// time of day alone cannot tell a clock put back from one put forward by the rest of the day; the real
+// time that passed can: of the two jumps, the shorter is taken. A clock put back passes no minute, so
+// it never rings as if a day had gone by: like the first tick, which has nothing before it, it counts
+// only when it falls within that very second.
 bool TTimerCore::SetTimeReached(const TReading& now) const {
   const int target = SetSeconds();
   if (target >= kSecondsPerDay) return false;  // hours 24 to 99 never come
@@ -265,8 +269,8 @@ bool TTimerCore::SetTimeReached(const TReading& now) const {
   int passed = 0;
   if (previousTick_) {
     passed = (second - SecondOfDay(previousTick_->TimeOfDay) + kSecondsPerDay) % kSecondsPerDay;
-    // Whole seconds of the day against milliseconds: allow a second either way.
-    if (int64_t{passed} * 1000 > now.Monotonic - previousTick_->Monotonic + 2000) passed = 0;
+    const int64_t aheadOfRealTime = int64_t{passed} * 1000 - (now.Monotonic - previousTick_->Monotonic);
+    if (aheadOfRealTime > kHalfDay) passed = 0;  // put back
   }
   if (passed == 0) return second == target;
   return (second - target + kSecondsPerDay) % kSecondsPerDay < passed;

@@ -137,12 +137,13 @@ TEST_F(EngineTest, AlarmClockBlinksTheSetTimeAndNeverMatchesHour24) {
 }
 
 TEST_F(EngineTest, ModeChanges) {
+  // The clock stands far from the set time: a clock put forward across it would ring.
+  g_fakeNow = {10, 0, 0};
   SetTime(0, 2);
   SwitchOn();
   for (int i = 0; i < 119; ++i) Tick();
   EXPECT_EQ(form->HMS->Caption(), "00:00:02");
   SetCountdown(false);  // the alarm clock waits for the set time, 00:02
-  g_fakeNow = {10, 0, 0};
   EXPECT_EQ(Tick(), "10:00:00");
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(form->Core.Ringing());

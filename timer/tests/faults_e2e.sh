@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end faults of Timer.exe under Wine, one case per fault: a settings file or a program folder
 # that may not be written, the alarm sound gone after start-up, an extraction folder left by a killed
-# load, settings files of garbage. In each the fault is reported where the program reports it, once, and
-# the program goes on working. Each case in a throw-away prefix.
+# load, a skin whose entry names would climb out of its folder, settings files of garbage. In each the
+# fault is reported where the program reports it, once, and the program goes on working. Each case in
+# a throw-away prefix.
 # Usage (through tools/wine-harness.sh): faults_e2e.sh DIST_DIR winprobe.exe a11yprobe.exe [CASE...]
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
@@ -264,6 +265,44 @@ case_read_only_skin_archive() {
   done
 }
 
+# A skin whose entry names, marked UTF-8, are overlong forms of "." and "\": their bytes hold neither,
+# decoded they would climb to the root of the drive and beside the program. The skin is refused with
+# the standard error box naming the entry, nothing is written outside the scratch folder, and the
+# program goes on.
+case_hostile_skin_entry_names() {
+  new_prefix
+  python3 - "$program/Mono.zip" "$program/Hostile.zip" <<'EOF'
+import sys, zipfile
+dot, backslash = b"\xc0\xae", b"\xc1\x9c"
+hostile = [dot * 2 + backslash + dot * 2 + backslash + b"escaped.txt", dot * 2 + backslash + b"beside.txt"]
+# Python writes no ill-formed name: each is written as a placeholder of as many bytes, not ASCII so
+# that it is marked UTF-8, and then put in place.
+placeholders = [f"\u00e9{n}".ljust(len(name) - 1, "_").encode() for n, name in enumerate(hostile)]
+with zipfile.ZipFile(sys.argv[1]) as skin, zipfile.ZipFile(sys.argv[2], "w") as out:
+    for info in skin.infolist():
+        out.writestr(info, skin.read(info))
+    for placeholder in placeholders:
+        out.writestr(placeholder.decode(), "written outside the scratch folder")
+with open(sys.argv[2], "rb") as archive:
+    data = archive.read()
+for placeholder, name in zip(placeholders, hostile):
+    assert data.count(placeholder) == 2  # the local and the central header
+    data = data.replace(placeholder, name)
+with open(sys.argv[2], "wb") as archive:
+    archive.write(data)
+EOF
+  printf '[Form]\r\nSkin=Hostile.zip\r\n' >"$settings"
+  start_timer
+  local seen escaped
+  seen=$(box 30 OK)
+  [[ $seen == *"caption: $kApplicationTitle"*"text: Zip entry \""*"escaped.txt\" has a name that cannot be a file name."* ]] ||
+    fail "not the refusal: ${seen:-no box}"
+  escaped=$(find "$WINEPREFIX/drive_c" -name escaped.txt -o -name beside.txt)
+  [ -z "$escaped" ] || fail "written outside the scratch folder: $escaped"
+  [ -e "$program/tmp_Hostile.zip" ] && fail "the scratch folder is left: $(ls "$program/tmp_Hostile.zip")"
+  goes_on
+}
+
 # appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
 appears() {
   local polls=0
@@ -345,4 +384,5 @@ case_settings_file_of_100000_sections() { garbage_settings "100,000 sections" se
 shift 3
 run_cases settings_file_read_only count_with_settings_file_unwritable program_folder_read_only sound_deleted_after_start \
   sound_replaced_after_start leftover_extraction_folder_replaced leftover_extraction_folder_kept \
-  read_only_skin_archive quit_during_a_load settings_file_of_random_bytes settings_file_of_100000_sections -- "$@"
+  read_only_skin_archive hostile_skin_entry_names quit_during_a_load settings_file_of_random_bytes \
+  settings_file_of_100000_sections -- "$@"

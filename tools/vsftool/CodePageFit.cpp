@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/base/TextLines.h"
+#include "framework/base/Utf16.h"
 #include "timer/skins/SkinCodePage.h"
 
 namespace {
@@ -37,42 +38,13 @@ const TUndefinedBytes* UndefinedBytesOf(unsigned codePage) {
   return nullptr;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of text, or 0 when there is none: no
-// overlong forms, no surrogates, nothing above U+10FFFF (Unicode's table of well-formed sequences).
-size_t Utf8SequenceLength(const std::string& text, size_t at) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead == 0xE0)
-    length = 3, low = 0xA0;
-  else if (lead == 0xED)
-    length = 3, high = 0x9F;
-  else if (lead >= 0xE1 && lead <= 0xEF)
-    length = 3;
-  else if (lead == 0xF0)
-    length = 4, low = 0x90;
-  else if (lead == 0xF4)
-    length = 4, high = 0x8F;
-  else if (lead >= 0xF1 && lead <= 0xF3)
-    length = 4;
-  else
-    return 0;
-  if (at + length > text.size()) return 0;
-  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-  return length;
-}
-
+// The program's own decoder says what is well-formed: no overlong forms, no surrogates, nothing above
+// U+10FFFF, nothing cut short.
 std::optional<unsigned char> FirstNonUtf8Byte(const std::string& line) {
-  for (size_t at = 0; at < line.size();) {
-    const size_t length = Utf8SequenceLength(line, at);
-    if (length == 0) return static_cast<unsigned char>(line[at]);
-    at += length;
+  for (std::string_view rest = line; !rest.empty();) {
+    const TUtf8Sequence sequence = DecodeUtf8Sequence(rest);
+    if (!sequence.CodePoint) return static_cast<unsigned char>(rest.front());
+    rest.remove_prefix(sequence.Length);
   }
   return std::nullopt;
 }

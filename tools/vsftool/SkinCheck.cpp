@@ -108,11 +108,11 @@ TUnpacked Unpack(const std::string& archivePath, const std::string& folder) {
   TUnpacked unpacked;
   try {
     TZipArchive archive = TZipArchive::OpenFile(archivePath);
-    for (const TZipEntry* entry : RefusedZipEntries(archive))
+    for (const TZipEntry* entry : RefusedZipEntries(archive, FromAnsi))
       unpacked.Refused.push_back(PrintableName(entry->Name()));
     std::set<std::string> seen;
-    for (const TZipFile& file : ZipFilesToWrite(archive)) {
-      const std::string name = ZipFileName(file, FromAnsi);
+    for (const TZipFile& file : ZipFilesToWrite(archive, FromAnsi)) {
+      const std::string& name = file.Name;
       if (seen.insert(FoldAscii(name)).second)
         unpacked.Files.push_back(name);
       else

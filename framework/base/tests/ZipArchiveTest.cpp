@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "framework/base/SafeFileName.h"
+#include "framework/base/Utf16.h"
 #include "framework/base/ZipArchive.h"
+#include "framework/base/ZipFiles.h"
 #include "framework/base/ZipNames.h"
 #include "framework/base/tests/ZipBuilder.h"
 #include "framework/testsupport/TestSupport.h"
@@ -190,6 +192,90 @@ TEST(ZipArchive, UnsafeEntryNamesAreNeverHandedOut) {
   // Only the bare name is ever used, so the climbing folders are dropped.
   EXPECT_FALSE(e[2].IsUnsafe());
   EXPECT_EQ(e[2].SafeFileName(), "Main.bmp");
+}
+
+namespace {
+
+// A stand-in for the system's conversion from the archive's code page: windows-1251's letters, and a
+// byte that a code page would make a backslash of, which no check of the bytes can see.
+std::string FromAnsiStandIn(const std::string& ansi) {
+  std::string utf8;
+  for (const char c : ansi) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0xA5)
+      utf8 += '\\';
+    else if (byte >= 0xC0)
+      utf8 += WideToUtf8(std::wstring(1, static_cast<wchar_t>(0x410 + byte - 0xC0)));
+    else
+      utf8 += c;
+  }
+  return utf8;
+}
+
+}  // namespace
+
+// Names are checked as the system is given them: marked UTF-8, their bytes hold no dot, separator or
+// colon, but overlong or otherwise ill-formed sequences would decode to them; not marked, the code
+// page's conversion makes them. Each refuses the archive before anything is written.
+TEST(ZipFiles, NamesAreCheckedAsTheSystemIsGivenThem) {
+  struct Case {
+    const char* what;
+    std::string name;
+    bool utf8;
+    const char* written;  // nullptr: the archive is refused
+  };
+  const Case cases[] = {
+      {"overlong dots and backslashes climbing out",
+       "\xC0\xAE\xC0\xAE\xC1\x9C\xC0\xAE\xC0\xAE\xC1\x9C"
+       "escaped.txt",
+       true, nullptr},
+      {"an overlong \"..\"", "\xC0\xAE\xC0\xAE", true, nullptr},
+      {"an overlong \"..\" of three bytes each", "\xE0\x80\xAE\xE0\x80\xAE", true, nullptr},
+      {"an overlong backslash at the start",
+       "\xC1\x9C"
+       "escaped.txt",
+       true, nullptr},
+      {"an overlong colon after a drive letter",
+       "C\xC0\xBA"
+       "escaped.txt",
+       true, nullptr},
+      {"an overlong dot Windows would strip", "Main.bmp\xC0\xAE", true, nullptr},
+      {"a device behind an overlong dot",
+       "CON\xC0\xAE"
+       "bmp",
+       true, nullptr},
+      {"an overlong nul that would end the path", "Main\xC0\x80.bmp", true, nullptr},
+      {"a surrogate", "\xED\xA0\x80.bmp", true, nullptr},
+      {"past U+10FFFF", "\xF4\x90\x80\x80.bmp", true, nullptr},
+      {"a sequence cut short", "Main\xE2\x82.bmp", true, nullptr},
+      {"windows-1251 read as UTF-8", "\xD1\xEA\xE8\xED.bmp", true, nullptr},
+      {"a code page's backslash",
+       "..\xA5..\xA5"
+       "escaped.txt",
+       false, nullptr},
+      {"UTF-8", "\xD0\xA1\xD0\xBA\xD0\xB8\xD0\xBD.bmp", true, "\xD0\xA1\xD0\xBA\xD0\xB8\xD0\xBD.bmp"},
+      {"windows-1251", "\xD1\xEA\xE8\xED.bmp", false, "\xD0\xA1\xD0\xBA\xD0\xB8\xD0\xBD.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TZipArchive archive = TZipArchive::FromBytes(
+        WriteZip(
+            {{.name = "Skin.ini", .data = "x"},
+             {.name = "skin/" + c.name, .data = "y", .flags = static_cast<uint16_t>(c.utf8 ? 0x0800 : 0)}})
+            .bytes);
+    const TZipEntry& entry = archive.Entries()[1];
+    if (c.written) {
+      EXPECT_EQ(ZipFileName(entry, FromAnsiStandIn), c.written);
+      EXPECT_TRUE(RefusedZipEntries(archive, FromAnsiStandIn).empty());
+      const std::vector<TZipFile> files = ZipFilesToWrite(archive, FromAnsiStandIn);
+      ASSERT_EQ(files.size(), 2u);
+      EXPECT_EQ(files[1].Name, c.written);
+    } else {
+      EXPECT_EQ(ZipFileName(entry, FromAnsiStandIn), std::nullopt);
+      EXPECT_EQ(RefusedZipEntries(archive, FromAnsiStandIn), std::vector<const TZipEntry*>{&entry});
+      EXPECT_THROW(ZipFilesToWrite(archive, FromAnsiStandIn), EZipError);
+    }
+  }
 }
 
 TEST(ZipNames, BareNameAndSafety) {

@@ -120,6 +120,9 @@ TEST_F(ZipExtractorTest, RefusedArchivesCreateNoFolder) {
     zipbuilder::Patch32(zip.bytes, zip.central[1] + 42, 0);
     return std::string(zip.bytes.begin(), zip.bytes.end());
   }();
+  const auto utf8Named = [](const std::string& name) {
+    return ZipText({{"Skin.ini", "x"}, {.name = name, .data = "x", .flags = 0x0800}});
+  };
   const std::vector<Case> cases = {
       {"plain text named .zip", "This is not an archive at all, only some text.\r\n"},
       {"directory cut off", ZipText({{"Skin.ini", "x"}}).substr(0, 30)},
@@ -134,12 +137,19 @@ TEST_F(ZipExtractorTest, RefusedArchivesCreateNoFolder) {
       {"double quotes", ZipText({{"Skin.ini", "x"}, {"\"Up\".bmp", "x"}})},
       {"longer than the path limit", ZipText({{"Skin.ini", "x"}, {longName, "x"}})},
       {"entries sharing bytes", sharedBytes},
+      // Marked UTF-8, with overlong forms of "." and "\": the bytes hold neither.
+      {"overlong forms that would climb out", utf8Named("\xC0\xAE\xC0\xAE\xC1\x9C\xC0\xAE\xC0\xAE\xC1\x9C"
+                                                        "escaped.txt")},
+      {"an overlong form of \"..\"", utf8Named("\xE0\x80\xAE\xE0\x80\xAE")},
+      {"a surrogate", utf8Named("\xED\xA0\x80.bmp")},
+      {"a sequence cut short", utf8Named("Main\xE2\x82.bmp")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteText(archive, c.bytes);
     EXPECT_THROW(Extract(), EZipError);
     EXPECT_FALSE(Exists(root + "\\out"));
+    EXPECT_EQ(NamesIn(root), std::vector<std::string>{"skin.zip"});
   }
 }
 

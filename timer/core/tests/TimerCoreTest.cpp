@@ -125,16 +125,20 @@ TEST_F(TimerCoreTest, CountdownRunsAgainstTheMonotonicClock) {
   }
 }
 
+// The alarm, or its action after its warning, comes once, whichever way the clock reached the set
+// minute: ticking, late, asleep, or put forward; a clock put back passes no minute.
 TEST_F(TimerCoreTest, AlarmClockRingsAtTheFirstTickThatReachedTheSetMinute) {
   struct Tick {
     int64_t at;  // milliseconds on the monotonic clock
     TTimeOfDay now;
-    bool rings;
+    bool comes;  // the ringing, or the action where the case acts
+    bool warns = false;
   };
   struct Case {
     const char* name;
     int hours, minutes;
     std::vector<Tick> ticks;
+    bool acts = false;  // an action with a minute's warning instead of ringing
   } cases[] = {
       {"exactly on time", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 0}, true}}},
       {"a skipped second", 7, 30, {{0, {7, 29, 59}, false}, {1000, {7, 30, 1}, true}}},
@@ -158,18 +162,54 @@ TEST_F(TimerCoreTest, AlarmClockRingsAtTheFirstTickThatReachedTheSetMinute) {
        7,
        30,
        {{0, {7, 30, 0}, true}, {1000, {7, 30, 1}, true}, {9000, {8, 0, 0}, true}}},
+      {"summer time begins: the set minute is skipped",
+       2,
+       30,
+       {{0, {1, 59, 59}, false}, {1000, {3, 0, 0}, true}}},
+      {"the first tick after the clock was put forward, a second past the set minute",
+       3,
+       0,
+       {{0, {1, 59, 59}, false}, {1000, {3, 0, 1}, true}}},
+      {"a time sync puts the clock 5 s forward across the set minute",
+       7,
+       30,
+       {{0, {7, 29, 58}, false}, {1000, {7, 30, 4}, true}}},
+      {"put forward by hand across midnight", 0, 0, {{0, {22, 0, 0}, false}, {1000, {1, 0, 0}, true}}},
+      {"summer time begins: the action is warned of first",
+       2,
+       30,
+       {{0, {1, 59, 59}, false}, {1000, {3, 0, 0}, false, true}, {61'000, {3, 1, 0}, true}},
+       true},
+      {"put back an hour before the set minute, which comes once the clock reaches it",
+       7,
+       30,
+       {{0, {7, 0, 0}, false}, {1000, {6, 0, 1}, false}, {5'400'000, {7, 30, 0}, true}}},
+      {"a time sync puts the clock back across the set minute while it rings",
+       7,
+       30,
+       {{0, {7, 29, 59}, false},
+        {1000, {7, 30, 0}, true},
+        {2000, {7, 29, 57}, true},
+        {5000, {7, 30, 0}, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     core = TTimerCore();
+    powerOffChosen = c.acts;
+    warningSeconds = c.acts ? 60 : 0;
     core.SetMode(TTimerMode::AlarmClock);
     SetTime(c.hours, c.minutes);
     core.Switch(true, 0);
+    bool came = false;
     for (const Tick& t : c.ticks) {
       const TTickResult tick = TickAt(t.at, t.now);
-      EXPECT_EQ(tick.Alarm, t.rings ? TAlarmAction::Ring : TAlarmAction::None) << Text(t.now);
+      const TAlarmAction expected = c.acts ? TAlarmAction::EndAction : TAlarmAction::Ring;
+      EXPECT_EQ(tick.Alarm, t.comes ? expected : TAlarmAction::None) << Text(t.now);
+      EXPECT_EQ(tick.AlarmStarted, t.comes && !came) << Text(t.now) << ": the alarm comes once";
+      EXPECT_EQ(tick.Warning.has_value(), t.warns) << Text(t.now);
+      came = came || t.comes;
       EXPECT_EQ(tick.Display, Text(t.now));
-      EXPECT_TRUE(tick.BlinkSetTime);
+      EXPECT_EQ(tick.BlinkSetTime, !(c.acts && t.comes));
     }
   }
 }

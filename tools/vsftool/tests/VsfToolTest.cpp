@@ -362,9 +362,15 @@ TEST(VsfToolCheck, ArchivesAsTheTimerWouldTakeThem) {
                   "  pictures in the graphics file that nothing shows: Logo.bmp\n"),
         kOff + std::string("message M2\n"), "because: Cannot open file Down.bmp\n"}},
       {"entries the extraction refuses",
-       zipbuilder::ZipText({{"Skin.ini", kLooseDescription}, {"nul.bmp", "x"}, {"C:evil.bmp", "x"}}),
+       zipbuilder::ZipText({{"Skin.ini", kLooseDescription},
+                            {"nul.bmp", "x"},
+                            {"C:evil.bmp", "x"},
+                            {.name = "\xC0\xAE\xC0\xAE\xC1\x9C"
+                                     "evil.bmp",
+                             .data = "x",
+                             .flags = 0x0800}}),
        1,
-       {"entries refused: nul.bmp, C:evil.bmp\n",
+       {"entries refused: nul.bmp, C:evil.bmp, \\xC0\\xAE\\xC0\\xAE\\xC1\\x9Cevil.bmp\n",
         kOn + std::string(
                   "the timer's error box: Zip entry \"nul.bmp\" has a name that cannot be a file name\n"),
         kOff + std::string("the timer's error box: Zip entry \"nul.bmp\"")}},
