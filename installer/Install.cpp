@@ -1,6 +1,7 @@
 // The install sequence.
 #include "Distribution.h"
 #include "MyModule.h"
+#include "PlaceFiles.h"
 #include "RunningTimer.h"
 #include "Sequences.h"
 #include "Shortcuts.h"
@@ -56,7 +57,7 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
     // A running timer holds its files: it is asked to end first, by the new timer where the installer
     // has one beside it (it knows the request), else by the installed one.
     const std::string asker = source + "\\Timer.exe";
-    if (!EndRunningTimer(FileExists(asker) ? asker : folder + "\\Timer.exe")) {
+    if (!EndRunningTimer(FileExists(asker) ? asker : folder + "\\Timer.exe", values.TempFolder)) {
       if (!options.Quiet) ShowErrorMessage(Text("installer.error.timerRunning"));
       return TExitCode::TimerStillRunning;
     }
@@ -74,11 +75,7 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
   WriteUninstallEntry(values.InstallRegistry, kUninstallEntry,
                       UninstallEntryValues(folder, InstalledBytes(inPlace ? folder : source)));
   CreateFolder(folder);
-  if (!inPlace) {
-    for (const char* name : kDistributionFiles) MoveIntoFolder(source + "\\" + name, folder, name);
-    // The running installer stays where it is.
-    (void)CopyFileNoOverwrite(source + "\\" + kInstallerFile, folder + "\\" + kInstallerFile);
-  }
+  if (!inPlace) PlaceDistribution(source, folder);
   MakeShortcuts(folder, options);
 
   (void)StartAsUser(folder + "\\Timer.exe", folder);

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "SystemCalls.h"
 #include "contract/Contract.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Handles.h"
@@ -25,11 +24,16 @@ UniqueKernelHandle RunningTimerProcess() {
 
 }  // namespace
 
-bool EndRunningTimer(const std::string& timerProgram) {
+UniqueKernelHandle AskTimerToEnd(const std::string& timerProgram, const std::string& /*place*/,
+                                 const TInstallerCalls& calls) {
+  return calls.Start(timerProgram, "exit");
+}
+
+bool EndRunningTimer(const std::string& timerProgram, const std::string& place) {
   const UniqueKernelHandle running = RunningTimerProcess();
   if (!running) return !FindWindowW(Utf8ToWide(kMainWindowClass).c_str(), nullptr);
   // The asking start waits for the running timer's window and answer itself.
-  if (const UniqueKernelHandle asking = StartProcess(timerProgram, "exit"))
+  if (const UniqueKernelHandle asking = AskTimerToEnd(timerProgram, place))
     (void)WaitForSingleObject(asking.get(), kAskWait);
   return WaitForSingleObject(running.get(), kEndWait) == WAIT_OBJECT_0;
 }

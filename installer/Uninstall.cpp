@@ -2,6 +2,7 @@
 #include "Distribution.h"
 #include "MyModule.h"
 #include "RunningTimer.h"
+#include "SecondStage.h"
 #include "Sequences.h"
 #include "Shortcuts.h"
 #include "SystemCalls.h"
@@ -51,26 +52,22 @@ TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   const std::string& folder = values.InstallFolder;
 
   // A running timer holds its files.
-  (void)EndRunningTimer(folder + "\\Timer.exe");
+  (void)EndRunningTimer(folder + "\\Timer.exe", values.TempFolder);
   // The uninstaller's own file stays: the second stage removes it.
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
-  CopyBetweenFolders(folder, kInstallerFile, values.TempFolder, kInstallerFile);
   RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
   RemoveAutorunValues(values);
   RemoveShortcuts();
-  // Quoted for the same reason as the uninstall command: the temporary folder may hold a blank.
-  SetRunOnceValue(values.InstallRegistry, kInstallerFile, "\"" + TempCopy(values) + "\" -Uninstall");
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
     software->WriteString(kInstallerFile, folder);
   }
+  // After the value that tells the second stage the folder: quiet, the copy starts at once.
+  const bool arranged = ArrangeSecondStage(folder + "\\" + kInstallerFile, values.TempFolder, options.Quiet);
   const TExitCode outcome =
-      AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
+      !arranged || AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
 
-  if (options.Quiet) {
-    // No logon to wait for: the copy removes the rest as soon as this process has ended.
-    (void)StartProcess(TempCopy(values), "-Uninstall -Quiet");
-    return outcome;
-  }
+  // Quiet, the copy was started at once: it removes the rest as soon as this process has ended.
+  if (options.Quiet) return outcome;
   const std::string settingsFile = values.WindowsFolder + "\\" + kSettingsFileName;
   if (AskYesNo(Text("installer.uninstall.deleteSettings", {settingsFile}) + "     ")) {
     DeleteFromFolder(values.WindowsFolder, kSettingsFileName);

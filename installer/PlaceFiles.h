@@ -1,0 +1,10 @@
+// The distribution's files put into the install folder.
+#pragma once
+
+#include <string>
+
+#include "InstallerCalls.h"
+
+// Puts the distribution set and the installer's own file from the folder source into the install folder.
+void PlaceDistribution(const std::string& source, const std::string& folder,
+                       const TInstallerCalls& calls = kSystemInstallerCalls);
