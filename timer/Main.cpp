@@ -9,6 +9,7 @@
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/DisplayScale.h"
+#include "framework/win/DllSearch.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
@@ -28,6 +29,7 @@ constexpr DWORD kRunningTimerWait = 20000;
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  LoadLibrariesFromSystemFolderOnly();
   MarkStep("process and libraries loaded");
   // Before the first window, which would otherwise be made at the scale Windows stretches.
   DeclareDpiAwareness();
