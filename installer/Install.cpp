@@ -57,7 +57,7 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
     // A running timer holds its files: it is asked to end first, by the new timer where the installer
     // has one beside it (it knows the request), else by the installed one.
     const std::string asker = source + "\\Timer.exe";
-    if (!EndRunningTimer(FileExists(asker) ? asker : folder + "\\Timer.exe", values.TempFolder)) {
+    if (!EndRunningTimer(FileExists(asker) ? asker : folder + "\\Timer.exe")) {
       if (!options.Quiet) ShowErrorMessage(Text("installer.error.timerRunning"));
       return TExitCode::TimerStillRunning;
     }
@@ -66,7 +66,8 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
     if (FileExists(folder + "\\" + kInstallerFile)) DeleteFromFolder(folder, kInstallerFile);
   }
 
-  // A pending removal is cancelled, so no second stage runs at the next logon.
+  // A pending removal is cancelled, so no second stage runs at the next logon; an older installer left its
+  // second stage in the temporary folder.
   if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue(kInstallerFile);
   if (FileExists(values.TempFolder + "\\" + kInstallerFile))
     DeleteFromFolder(values.TempFolder, kInstallerFile);
@@ -78,8 +79,9 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
   if (!inPlace) PlaceDistribution(source, folder);
   MakeShortcuts(folder, options);
 
-  (void)StartAsUser(folder + "\\Timer.exe", folder);
+  const TStartWay started = StartAsUser(folder + "\\Timer.exe", folder);
   const bool complete = Complete(folder, options);
   if (!options.Quiet) ShowMessage(Text("installer.installed", {folder}) + "  ");
-  return complete ? TExitCode::Done : TExitCode::Incomplete;
+  if (!complete) return TExitCode::Incomplete;
+  return started == TStartWay::SystemAccount ? TExitCode::TimerNotStarted : TExitCode::Done;
 }

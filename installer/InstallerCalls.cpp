@@ -16,10 +16,6 @@
 
 namespace {
 
-bool Move(const std::string& source, const std::string& target) {
-  return MoveFileW(Utf8ToWide(source).c_str(), Utf8ToWide(target).c_str()) != FALSE;
-}
-
 bool CreateFolderWithAccess(const std::string& path, const std::string& accessList) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(Utf8ToWide(accessList).c_str(), SDDL_REVISION_1,
@@ -55,5 +51,5 @@ void SetRunOnce(const std::string& name, const std::string& command) {
 
 }  // namespace
 
-const TInstallerCalls kSystemInstallerCalls = {Move,       CopyFileNoOverwrite, CreateFolderWithAccess, SameContent,
-                                               RandomName, StartProcess,        SetRunOnce};
+const TInstallerCalls kSystemInstallerCalls = {CopyFileNoOverwrite, CreateFolderWithAccess, SameContent,
+                                               RandomName,          StartProcess,           SetRunOnce};

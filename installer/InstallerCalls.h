@@ -9,8 +9,6 @@
 #include "framework/win/Handles.h"
 
 struct TInstallerCalls {
-  // Moves the file, which keeps the permissions it had where it was; false when the system refused.
-  bool (*MoveFile)(const std::string& source, const std::string& target);
   // Copies the file, failing when the target exists; a new file takes the permissions its folder gives.
   // False when the system refused.
   bool (*CopyFile)(const std::string& source, const std::string& target);

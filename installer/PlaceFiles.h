@@ -5,6 +5,7 @@
 
 #include "InstallerCalls.h"
 
-// Puts the distribution set and the installer's own file from the folder source into the install folder.
+// Copies the distribution set and the installer's own file from the folder source into the install folder,
+// where they take the permissions the folder gives new files; the distribution folder keeps them.
 void PlaceDistribution(const std::string& source, const std::string& folder,
                        const TInstallerCalls& calls = kSystemInstallerCalls);

@@ -5,8 +5,8 @@
 
 #include "InstallerCalls.h"
 
-// Copies the uninstaller (the first stage's own file) into a folder below place and has the copy run as
-// the second stage: at the next logon through the machine-wide RunOnce value, or at once when now is set
-// (a quiet run). False when the copy could not be made there.
+// Stages the uninstaller (the first stage's own file) below place (Staging.h) and has the copy run as
+// the second stage: at the next logon of whoever logs on first, through the machine-wide RunOnce value,
+// or at once when now is set (a quiet run). False when it could not be staged or started.
 bool ArrangeSecondStage(const std::string& uninstaller, const std::string& place, bool now,
                         const TInstallerCalls& calls = kSystemInstallerCalls);

@@ -12,9 +12,9 @@
 #include <shlguid.h>
 #include <shobjidl.h>
 
-#include "ShellObjects.h"
 #include <vector>
 
+#include "ShellObjects.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Handles.h"
 
@@ -101,6 +101,7 @@ bool AsSystemAccount() {
 const TStartCalls kSystemStartCalls = {ThroughDesktopShell, Plain, AsSystemAccount};
 
 TStartWay StartAsUser(const std::string& program, const std::string& folder, const TStartCalls& calls) {
+  if (calls.AsSystemAccount()) return TStartWay::SystemAccount;
   if (calls.ThroughDesktopShell(program, folder)) return TStartWay::DesktopShell;
   return calls.Plain(program, folder) ? TStartWay::Plain : TStartWay::NotStarted;
 }

@@ -33,6 +33,7 @@ enum class TStartWay {
   SystemAccount,
 };
 
-// Starts the program in its folder, shown normally, without waiting for it: the shell's way first.
+// Starts the program in its folder, shown normally, without waiting for it: the shell's way first; as the
+// system account, not at all.
 TStartWay StartAsUser(const std::string& program, const std::string& folder,
                       const TStartCalls& calls = kSystemStartCalls);

@@ -5,6 +5,7 @@
 #include "SecondStage.h"
 #include "Sequences.h"
 #include "Shortcuts.h"
+#include "Staging.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
@@ -45,14 +46,12 @@ bool AnyFileLeft(const std::string& folder) {
   return false;
 }
 
-std::string TempCopy(const ProcessValues& values) { return values.TempFolder + "\\" + kInstallerFile; }
-
 TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   values.InstallFolder = ProgramFolder();
   const std::string& folder = values.InstallFolder;
 
   // A running timer holds its files.
-  (void)EndRunningTimer(folder + "\\Timer.exe", values.TempFolder);
+  (void)EndRunningTimer(folder + "\\Timer.exe");
   // The uninstaller's own file stays: the second stage removes it.
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
   RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
@@ -62,7 +61,7 @@ TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
     software->WriteString(kInstallerFile, folder);
   }
   // After the value that tells the second stage the folder: quiet, the copy starts at once.
-  const bool arranged = ArrangeSecondStage(folder + "\\" + kInstallerFile, values.TempFolder, options.Quiet);
+  const bool arranged = ArrangeSecondStage(folder + "\\" + kInstallerFile, StagingPlace(), options.Quiet);
   const TExitCode outcome =
       !arranged || AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
 
@@ -109,9 +108,5 @@ TExitCode SecondStage(ProcessValues& values) {
 }  // namespace
 
 TExitCode Uninstall(ProcessValues& values, const TRunOptions& options) {
-  // The system refuses to delete the file of a running program, so the copy that the first stage
-  // registered finds itself still there: that is how it knows it is the second stage.
-  DeleteFromFolder(values.TempFolder, kInstallerFile);
-  if (FileExists(TempCopy(values))) return SecondStage(values);
-  return FirstStage(values, options);
+  return options.SecondStage ? SecondStage(values) : FirstStage(values, options);
 }

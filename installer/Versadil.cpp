@@ -16,7 +16,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   LoadLibrariesFromSystemFolderOnly();
   const std::vector<std::string> arguments = CommandLineArguments();
   TRunOptions options{.Quiet = HasSwitch(arguments, "Quiet"),
-                      .DesktopShortcut = HasSwitch(arguments, "Desktop")};
+                      .DesktopShortcut = HasSwitch(arguments, "Desktop"),
+                      .SecondStage = HasSwitch(arguments, "SecondStage")};
   try {
     options.Language = ChosenInstallerLanguage();
     UseInstallerLanguage(options.Language);
