@@ -373,7 +373,8 @@ case_both_switches() {
   versadil "$dist_copy" "$kInstallerFile" /uninstall -INSTALL -- ok no ok
   expect_boxes "$install_box" "$settings_box" "$pending_box"
   expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
-  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
+  # The install copied the set; the first stage, run against the installer's folder, deleted it there.
+  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
   expect_no_key "$uninstall_key"
   expect_second_stage
   expect_value 'HKLM\Software' "$kInstallerFile" 'C:\Dist Folder'
