@@ -314,14 +314,30 @@ case_uninstall_yes_then_logon() {
   expect_no_file "$install_dir"
 }
 
-# A program planted in the user's temporary folder under the uninstaller's name, before the uninstall, is
-# not what runs at the logon: the second stage runs from its own folder, and the removal completes.
+# A program planted in the user's temporary folder under the uninstaller's name while the first stage
+# waits for a timer that does not end (about 45 s) is not what runs at the logon: the second stage runs
+# from its own folder, and the removal completes. The file is planted again whenever it is gone, until the
+# first stage's question comes.
 case_planted_second_stage_not_run() {
   install_plain
   for _ in $(seq 100); do [ -s "$C/timer-started.txt" ] && break; sleep 0.1; done
+  wine "$marker_timer" hold >/dev/null 2>&1 &
+  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  printf '[Misc]\n' >"$C/windows/$kSettingsFileName"
+  (cd "$C" && exec wine "$install_win\\$kInstallerFile" -Uninstall) >/dev/null 2>&1 &
+  local uninstaller=$!
+  # A message box is a dialog of the system's class.
+  wine "$winprobe" wait 'class:#32770' 90 >/dev/null 2>&1 &
+  local watcher=$!
+  while kill -0 "$watcher" 2>/dev/null; do
+    [ -e "$temp_dir/$kInstallerFile" ] || cp "$marker_timer" "$temp_dir/$kInstallerFile"
+    sleep 0.1
+  done
+  finish_with_answers "$uninstaller" yes ok
+  expect_boxes "$settings_box" "$pending_box"
+  expect_second_stage
+  # The timer asked to end records where it ran; only the logon's program counts.
   rm -f "$C/timer-started.txt"
-  cp "$marker_timer" "$temp_dir/$kInstallerFile"
-  uninstall_first_stage yes
   second_stage_at_logon
   expect_no_file "$install_dir"
   expect_no_file "$C/timer-started.txt"
