@@ -27,6 +27,8 @@ std::string StagingPlace() {
 }
 
 std::string StageProgram(const std::string& program, const std::string& place, const TInstallerCalls& calls) {
+  // Without the system's folder, a folder at the root of the current drive would be made instead.
+  if (place.empty()) return "";
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string name = calls.RandomName();
     if (name.empty()) return "";
