@@ -1,6 +1,7 @@
 // The install sequence.
 #include "Distribution.h"
 #include "MyModule.h"
+#include "PlaceFiles.h"
 #include "RunningTimer.h"
 #include "Sequences.h"
 #include "Shortcuts.h"
@@ -65,7 +66,8 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
     if (FileExists(folder + "\\" + kInstallerFile)) DeleteFromFolder(folder, kInstallerFile);
   }
 
-  // A pending removal is cancelled, so no second stage runs at the next logon.
+  // A pending removal is cancelled, so no second stage runs at the next logon; an older installer left its
+  // second stage in the temporary folder.
   if (auto software = values.InstallRegistry.OpenKey("Software")) software->DeleteValue(kInstallerFile);
   if (FileExists(values.TempFolder + "\\" + kInstallerFile))
     DeleteFromFolder(values.TempFolder, kInstallerFile);
@@ -74,15 +76,12 @@ TExitCode Install(const ProcessValues& values, const TRunOptions& options) {
   WriteUninstallEntry(values.InstallRegistry, kUninstallEntry,
                       UninstallEntryValues(folder, InstalledBytes(inPlace ? folder : source)));
   CreateFolder(folder);
-  if (!inPlace) {
-    for (const char* name : kDistributionFiles) MoveIntoFolder(source + "\\" + name, folder, name);
-    // The running installer stays where it is.
-    (void)CopyFileNoOverwrite(source + "\\" + kInstallerFile, folder + "\\" + kInstallerFile);
-  }
+  if (!inPlace) PlaceDistribution(source, folder);
   MakeShortcuts(folder, options);
 
-  (void)StartAsUser(folder + "\\Timer.exe", folder);
+  const TStartWay started = StartAsUser(folder + "\\Timer.exe", folder);
   const bool complete = Complete(folder, options);
   if (!options.Quiet) ShowMessage(Text("installer.installed", {folder}) + "  ");
-  return complete ? TExitCode::Done : TExitCode::Incomplete;
+  if (!complete) return TExitCode::Incomplete;
+  return started == TStartWay::SystemAccount ? TExitCode::TimerNotStarted : TExitCode::Done;
 }

@@ -27,17 +27,8 @@ void DeleteFromFolder(const std::string& folder, const std::string& fileName) {
   (void)DeleteFileW(Utf8ToWide(folder + "\\" + fileName).c_str());
 }
 
-void MoveIntoFolder(const std::string& sourceName, const std::string& folder, const std::string& targetName) {
-  (void)MoveFileW(Utf8ToWide(sourceName).c_str(), Utf8ToWide(folder + "\\" + targetName).c_str());
-}
-
 bool CopyFileNoOverwrite(const std::string& source, const std::string& target) {
   return CopyFileW(Utf8ToWide(source).c_str(), Utf8ToWide(target).c_str(), TRUE) != FALSE;
-}
-
-void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sourceName,
-                        const std::string& targetFolder, const std::string& targetName) {
-  (void)CopyFileNoOverwrite(sourceFolder + "\\" + sourceName, targetFolder + "\\" + targetName);
 }
 
 void WriteUninstallEntry(const Registry& registry, const std::string& entryName,

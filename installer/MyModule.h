@@ -16,11 +16,7 @@ Registry OpenInstallRegistry();
 Registry OpenUserRegistry();
 
 void DeleteFromFolder(const std::string& folder, const std::string& fileName);
-// sourceName is used as passed, so a bare name is relative to the current directory.
-void MoveIntoFolder(const std::string& sourceName, const std::string& folder, const std::string& targetName);
 bool CopyFileNoOverwrite(const std::string& source, const std::string& target);
-void CopyBetweenFolders(const std::string& sourceFolder, const std::string& sourceName,
-                        const std::string& targetFolder, const std::string& targetName);
 
 // Opens (creating) the entry's key and writes the values in their order.
 void WriteUninstallEntry(const Registry& registry, const std::string& entryName,

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "SystemCalls.h"
+#include "Staging.h"
 #include "contract/Contract.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Handles.h"
@@ -25,11 +25,18 @@ UniqueKernelHandle RunningTimerProcess() {
 
 }  // namespace
 
+void AskTimerToEnd(const std::string& timerProgram, const std::string& place, const TInstallerCalls& calls) {
+  const std::string copy = StageProgram(timerProgram, place, calls);
+  if (copy.empty()) return;
+  // The asking start waits for the running timer's window and answer itself.
+  if (const UniqueKernelHandle asking = calls.Start(copy, "exit"))
+    (void)WaitForSingleObject(asking.get(), kAskWait);
+  RemoveStaged(copy);
+}
+
 bool EndRunningTimer(const std::string& timerProgram) {
   const UniqueKernelHandle running = RunningTimerProcess();
   if (!running) return !FindWindowW(Utf8ToWide(kMainWindowClass).c_str(), nullptr);
-  // The asking start waits for the running timer's window and answer itself.
-  if (const UniqueKernelHandle asking = StartProcess(timerProgram, "exit"))
-    (void)WaitForSingleObject(asking.get(), kAskWait);
+  AskTimerToEnd(timerProgram, StagingPlace());
   return WaitForSingleObject(running.get(), kEndWait) == WAIT_OBJECT_0;
 }

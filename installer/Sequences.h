@@ -12,6 +12,8 @@ struct TRunOptions {
   bool Quiet = false;
   // -Desktop: the install makes the desktop's shortcut too.
   bool DesktopShortcut = false;
+  // -SecondStage: this run is the uninstall's second stage, the copy the first stage staged.
+  bool SecondStage = false;
   // The language the installer speaks ("ru", "en", ...): the help's shortcut opens the help in it.
   std::string Language = "ru";
 };
@@ -21,7 +23,7 @@ struct TRunOptions {
 // tells the user where it is.
 TExitCode Install(const ProcessValues& values, const TRunOptions& options);
 
-// First stage when run from the install folder: removes what it can and registers a copy of itself in the
-// temporary folder to run once at the next logon (quiet, it starts that copy at once). Second stage when
-// run as that copy: removes the rest.
+// First stage: removes what it can and stages a copy of itself where only administrators can write, to run
+// once at the next logon of whoever logs on first (quiet, it starts that copy at once). Second stage, run as
+// that copy: removes the rest.
 TExitCode Uninstall(ProcessValues& values, const TRunOptions& options);

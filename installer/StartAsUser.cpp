@@ -12,8 +12,11 @@
 #include <shlguid.h>
 #include <shobjidl.h>
 
+#include <vector>
+
 #include "ShellObjects.h"
 #include "framework/base/Utf16.h"
+#include "framework/win/Handles.h"
 
 namespace {
 
@@ -82,11 +85,23 @@ bool Plain(const std::string& program, const std::string& folder) {
                                                  Utf8ToWide(folder).c_str(), SW_SHOWNORMAL)) > 32;
 }
 
+bool AsSystemAccount() {
+  HANDLE opened = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened)) return false;
+  const UniqueKernelHandle token(opened);
+  DWORD size = 0;
+  (void)GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+  std::vector<BYTE> user(size);
+  return size != 0 && GetTokenInformation(token.get(), TokenUser, user.data(), size, &size) &&
+         IsWellKnownSid(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, WinLocalSystemSid);
+}
+
 }  // namespace
 
-const TStartCalls kSystemStartCalls = {ThroughDesktopShell, Plain};
+const TStartCalls kSystemStartCalls = {ThroughDesktopShell, Plain, AsSystemAccount};
 
 TStartWay StartAsUser(const std::string& program, const std::string& folder, const TStartCalls& calls) {
+  if (calls.AsSystemAccount()) return TStartWay::SystemAccount;
   if (calls.ThroughDesktopShell(program, folder)) return TStartWay::DesktopShell;
   return calls.Plain(program, folder) ? TStartWay::Plain : TStartWay::NotStarted;
 }

@@ -15,6 +15,8 @@ struct TStartCalls {
   bool (*ThroughDesktopShell)(const std::string& program, const std::string& folder);
   // Starts the program from this process, with its rights; false when the system refused.
   bool (*Plain)(const std::string& program, const std::string& folder);
+  // True when this process runs as the system account (as deployment tools run installers).
+  bool (*AsSystemAccount)();
 };
 
 // The system's calls.
@@ -27,8 +29,11 @@ enum class TStartWay {
   Plain,
   // Neither way started it.
   NotStarted,
+  // Not tried: the installer runs as the system account, which has no user's desktop to start it on.
+  SystemAccount,
 };
 
-// Starts the program in its folder, shown normally, without waiting for it: the shell's way first.
+// Starts the program in its folder, shown normally, without waiting for it: the shell's way first; as the
+// system account, not at all.
 TStartWay StartAsUser(const std::string& program, const std::string& folder,
                       const TStartCalls& calls = kSystemStartCalls);

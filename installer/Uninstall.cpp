@@ -2,8 +2,10 @@
 #include "Distribution.h"
 #include "MyModule.h"
 #include "RunningTimer.h"
+#include "SecondStage.h"
 #include "Sequences.h"
 #include "Shortcuts.h"
+#include "Staging.h"
 #include "SystemCalls.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
@@ -44,8 +46,6 @@ bool AnyFileLeft(const std::string& folder) {
   return false;
 }
 
-std::string TempCopy(const ProcessValues& values) { return values.TempFolder + "\\" + kInstallerFile; }
-
 TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   values.InstallFolder = ProgramFolder();
   const std::string& folder = values.InstallFolder;
@@ -54,23 +54,19 @@ TExitCode FirstStage(ProcessValues& values, const TRunOptions& options) {
   (void)EndRunningTimer(folder + "\\Timer.exe");
   // The uninstaller's own file stays: the second stage removes it.
   for (const char* name : kDistributionFiles) DeleteFromFolder(folder, name);
-  CopyBetweenFolders(folder, kInstallerFile, values.TempFolder, kInstallerFile);
   RemoveUninstallEntry(values.InstallRegistry, kUninstallEntry);
   RemoveAutorunValues(values);
   RemoveShortcuts();
-  // Quoted for the same reason as the uninstall command: the temporary folder may hold a blank.
-  SetRunOnceValue(values.InstallRegistry, kInstallerFile, "\"" + TempCopy(values) + "\" -Uninstall");
   if (auto software = values.InstallRegistry.OpenKey("Software")) {
     software->WriteString(kInstallerFile, folder);
   }
+  // After the value that tells the second stage the folder: quiet, the copy starts at once.
+  const bool arranged = ArrangeSecondStage(folder + "\\" + kInstallerFile, StagingPlace(), options.Quiet);
   const TExitCode outcome =
-      AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
+      !arranged || AnyFileLeft(folder) || AnyShortcutLeft() ? TExitCode::Incomplete : TExitCode::Done;
 
-  if (options.Quiet) {
-    // No logon to wait for: the copy removes the rest as soon as this process has ended.
-    (void)StartProcess(TempCopy(values), "-Uninstall -Quiet");
-    return outcome;
-  }
+  // Quiet, the copy was started at once: it removes the rest as soon as this process has ended.
+  if (options.Quiet) return outcome;
   const std::string settingsFile = values.WindowsFolder + "\\" + kSettingsFileName;
   if (AskYesNo(Text("installer.uninstall.deleteSettings", {settingsFile}) + "     ")) {
     DeleteFromFolder(values.WindowsFolder, kSettingsFileName);
@@ -112,9 +108,5 @@ TExitCode SecondStage(ProcessValues& values) {
 }  // namespace
 
 TExitCode Uninstall(ProcessValues& values, const TRunOptions& options) {
-  // The system refuses to delete the file of a running program, so the copy that the first stage
-  // registered finds itself still there: that is how it knows it is the second stage.
-  DeleteFromFolder(values.TempFolder, kInstallerFile);
-  if (FileExists(TempCopy(values))) return SecondStage(values);
-  return FirstStage(values, options);
+  return options.SecondStage ? SecondStage(values) : FirstStage(values, options);
 }

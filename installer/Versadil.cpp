@@ -10,11 +10,14 @@
 #include "Sequences.h"
 #include "SystemCalls.h"
 #include "framework/win/CommandLine.h"
+#include "framework/win/DllSearch.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  LoadLibrariesFromSystemFolderOnly();
   const std::vector<std::string> arguments = CommandLineArguments();
   TRunOptions options{.Quiet = HasSwitch(arguments, "Quiet"),
-                      .DesktopShortcut = HasSwitch(arguments, "Desktop")};
+                      .DesktopShortcut = HasSwitch(arguments, "Desktop"),
+                      .SecondStage = HasSwitch(arguments, "SecondStage")};
   try {
     options.Language = ChosenInstallerLanguage();
     UseInstallerLanguage(options.Language);

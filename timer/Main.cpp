@@ -10,6 +10,7 @@
 #include "framework/win/CommandLine.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/DisplayScale.h"
+#include "framework/win/DllSearch.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
@@ -32,6 +33,7 @@ constexpr DWORD kRunningTimerWait = 20000;
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  LoadLibrariesFromSystemFolderOnly();
   MarkStep("process and libraries loaded");
   // Before the first window, which would otherwise be made at the scale Windows stretches.
   DeclareDpiAwareness();

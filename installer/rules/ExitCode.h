@@ -13,6 +13,10 @@ enum class TExitCode : int {
   // should be afterwards: after an install a file or a shortcut is missing, after the last uninstall
   // stage one is left.
   Incomplete = 3,
+  // Installed completely, but the timer was not started: the installer ran as the system account (as
+  // deployment tools run it), which has no user's desktop; a timer started there would be the system
+  // account's. It starts when a user opens it (or at logon, once it is set to).
+  TimerNotStarted = 4,
 };
 
 // Of two runs' outcomes (both switches), the first that is not Done.

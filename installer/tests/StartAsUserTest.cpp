@@ -18,6 +18,7 @@ struct Recorded {
   std::vector<std::string> calls;
   bool shellWorks = true;
   bool plainWorks = true;
+  bool systemAccount = false;
 };
 Recorded* g_recorded = nullptr;
 
@@ -30,39 +31,50 @@ const TStartCalls kRecordedCalls = {
       g_recorded->calls.push_back("plain " + program + " in " + folder);
       return g_recorded->plainWorks;
     },
+    [] { return g_recorded->systemAccount; },
 };
 
 const char kProgram[] = "C:\\Program Files\\Timer\\Timer.exe";
 const char kFolder[] = "C:\\Program Files\\Timer";
 
+// As the system account (a deployment tool's quiet install) there is no user's desktop, and a plain start
+// would make a timer of the system account's: nothing is started.
 TEST(StartAsUserTest, TheDesktopShellsWayFirstThePlainStartOnlyWhereItIsMissing) {
   const struct {
     const char* row;
-    bool shellWorks, plainWorks;
+    bool shellWorks, plainWorks, systemAccount;
     TStartWay way;
     std::vector<std::string> calls;
   } kCases[] = {
       {"the shell starts it",
        true,
        true,
+       false,
        TStartWay::DesktopShell,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
       {"no shell: the plain start",
        false,
        true,
+       false,
        TStartWay::Plain,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer",
         "plain C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
       {"neither",
        false,
        false,
+       false,
        TStartWay::NotStarted,
        {"shell C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer",
         "plain C:\\Program Files\\Timer\\Timer.exe in C:\\Program Files\\Timer"}},
+      {"the system account, no shell", false, true, true, TStartWay::SystemAccount, {}},
+      {"the system account, a shell that would start it", true, true, true, TStartWay::SystemAccount, {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);
-    Recorded recorded{.calls = {}, .shellWorks = c.shellWorks, .plainWorks = c.plainWorks};
+    Recorded recorded{.calls = {},
+                      .shellWorks = c.shellWorks,
+                      .plainWorks = c.plainWorks,
+                      .systemAccount = c.systemAccount};
     g_recorded = &recorded;
     EXPECT_EQ(StartAsUser(kProgram, kFolder, kRecordedCalls), c.way);
     EXPECT_EQ(recorded.calls, c.calls);
@@ -105,7 +117,7 @@ TEST(StartAsUserTest, TheSystemsCallsStartTheProgramInItsFolder) {
     (void)DeleteFileA(kMarkerFile);
     const TStartCalls calls = {shellMissing ? [](const std::string&, const std::string&) { return false; }
                                             : kSystemStartCalls.ThroughDesktopShell,
-                               kSystemStartCalls.Plain};
+                               kSystemStartCalls.Plain, kSystemStartCalls.AsSystemAccount};
     const TStartWay way = StartAsUser(program, folder, calls);
     std::printf("started %s\n", way == TStartWay::DesktopShell ? "through the desktop's shell"
                                 : way == TStartWay::Plain      ? "plainly"

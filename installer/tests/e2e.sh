@@ -202,6 +202,25 @@ expect_listing() {
   [ "$actual" = "$expected" ] || fail "$dir holds [$(echo $actual)], expected [$(echo $expected)]"
 }
 
+# The second stage registered for the next logon, machine-wide: a copy of the uninstaller in a folder of its
+# own under the Windows folder's Temp, named with 16 random hexadecimal digits. staged_dir becomes that
+# folder.
+expect_second_stage() {
+  local command pattern='^"C:\\windows\\Temp\\(Versadil-[0-9a-f]{16})\\Versadil\.exe" -Uninstall -SecondStage$'
+  staged_dir=""
+  command=$(reg_value "$run_once_key" "$kInstallerFile") || {
+    fail "no RunOnce value for the second stage"
+    return
+  }
+  [[ "$command" =~ $pattern ]] || {
+    fail "the RunOnce command is '$command'"
+    return
+  }
+  staged_dir="$(echo "$C"/windows/[Tt]emp)/${BASH_REMATCH[1]}"
+  expect_listing "$staged_dir" "$kInstallerFile"
+  expect_same "$dist_copy/$kInstallerFile" "$staged_dir/$kInstallerFile"
+}
+
 install_plain() {
   versadil "$dist_copy" "$kInstallerFile" -Install -- ok
   expect_boxes "$install_box"
@@ -234,7 +253,7 @@ case_install_over_old_and_pending_removal() {
   done
   expect_same "$marker_timer" "$install_dir/Timer.exe"
   expect_same "$dist_copy/$kInstallerFile" "$install_dir/$kInstallerFile"
-  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
+  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
   expect_entry
   expect_shortcuts
   expect_no_file "$temp_dir/$kInstallerFile"
@@ -261,16 +280,20 @@ expect_no_autorun_values() {
 # the autostart values in place, and checks the pending removal.
 first_stage() {
   install_plain
+  uninstall_first_stage "$@"
+}
+
+# uninstall_first_stage ANSWER: first_stage after its install.
+uninstall_first_stage() {
   printf '[Misc]\n' >"$C/windows/$kSettingsFileName"
   add_autorun_values
   versadil "$C" "$install_win\\$kInstallerFile" -Uninstall -- "$1" ok
   expect_boxes "$settings_box" "$pending_box"
   expect_listing "$install_dir" "$kInstallerFile" ${2:+"$2"}
-  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
   expect_no_key "$uninstall_key"
   expect_no_autorun_values
   expect_no_shortcuts
-  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  expect_second_stage
   expect_value 'HKLM\Software' "$kInstallerFile" "$install_win"
 }
 
@@ -282,7 +305,6 @@ second_stage_at_logon() {
   expect_no_autorun_values
   expect_no_value "$run_once_key" "$kInstallerFile"
   expect_no_value 'HKLM\Software' "$kInstallerFile"
-  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
 }
 
 case_uninstall_yes_then_logon() {
@@ -290,6 +312,35 @@ case_uninstall_yes_then_logon() {
   expect_no_file "$C/windows/$kSettingsFileName"
   second_stage_at_logon
   expect_no_file "$install_dir"
+}
+
+# A program planted in the user's temporary folder under the uninstaller's name while the first stage
+# waits for a timer that does not end (about 45 s) is not what runs at the logon: the second stage runs
+# from its own folder, and the removal completes. The file is planted again whenever it is gone, until the
+# first stage's question comes.
+case_planted_second_stage_not_run() {
+  install_plain
+  for _ in $(seq 100); do [ -s "$C/timer-started.txt" ] && break; sleep 0.1; done
+  wine "$marker_timer" hold >/dev/null 2>&1 &
+  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  printf '[Misc]\n' >"$C/windows/$kSettingsFileName"
+  (cd "$C" && exec wine "$install_win\\$kInstallerFile" -Uninstall) >/dev/null 2>&1 &
+  local uninstaller=$!
+  # A message box is a dialog of the system's class.
+  wine "$winprobe" wait 'class:#32770' 90 >/dev/null 2>&1 &
+  local watcher=$!
+  while kill -0 "$watcher" 2>/dev/null; do
+    [ -e "$temp_dir/$kInstallerFile" ] || cp "$marker_timer" "$temp_dir/$kInstallerFile"
+    sleep 0.1
+  done
+  finish_with_answers "$uninstaller" yes ok
+  expect_boxes "$settings_box" "$pending_box"
+  expect_second_stage
+  # The timer asked to end records where it ran; only the logon's program counts.
+  rm -f "$C/timer-started.txt"
+  second_stage_at_logon
+  expect_no_file "$install_dir"
+  expect_no_file "$C/timer-started.txt"
 }
 
 case_uninstall_no_with_foreign_file_then_logon() {
@@ -300,11 +351,12 @@ case_uninstall_no_with_foreign_file_then_logon() {
   expect_listing "$install_dir" tmp_Mono.zip
 }
 
-# Without the Software value the copy in the temporary folder falls back to the default install folder.
+# Without the Software value the second stage falls back to the default install folder.
 case_second_stage_without_software_value() {
   install_plain
-  cp "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
-  versadil "$C" "$temp_win\\$kInstallerFile" -Uninstall
+  mkdir -p "$C/Stage"
+  cp "$dist_copy/$kInstallerFile" "$C/Stage/$kInstallerFile"
+  versadil "$C" "C:\\Stage\\$kInstallerFile" -Uninstall -SecondStage
   expect_boxes
   expect_no_file "$install_dir"
   expect_no_key "$uninstall_key"
@@ -315,10 +367,10 @@ case_uninstall_twice_in_a_row() {
   versadil "$C" "$install_win\\$kInstallerFile" -Uninstall -- yes ok
   expect_boxes "$settings_box" "$pending_box"
   expect_listing "$install_dir" "$kInstallerFile"
-  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
-  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  expect_second_stage
 }
 
+# The second stage's place is the machine's, whatever TEMP and TMP say.
 case_temp_unset_tmp_set() {
   install_plain
   mkdir -p "$C/Other Temp"
@@ -328,9 +380,8 @@ case_temp_unset_tmp_set() {
   wine cmd /c 'C:\uninstall-with-tmp.bat' >/dev/null 2>&1 &
   finish_with_answers $! yes ok
   expect_boxes "$settings_box" "$pending_box"
-  expect_same "$dist_copy/$kInstallerFile" "$C/Other Temp/$kInstallerFile"
-  expect_no_file "$temp_dir/$kInstallerFile"
-  expect_value "$run_once_key" "$kInstallerFile" "\"C:\\Other Temp\\$kInstallerFile\" -Uninstall"
+  expect_listing "$C/Other Temp"
+  expect_second_stage
 }
 
 # With both switches the first stage runs against the folder the installer runs from.
@@ -338,10 +389,10 @@ case_both_switches() {
   versadil "$dist_copy" "$kInstallerFile" /uninstall -INSTALL -- ok no ok
   expect_boxes "$install_box" "$settings_box" "$pending_box"
   expect_listing "$install_dir" "${set_names[@]}" "$kInstallerFile"
+  # The install copied the set; the first stage, run against the installer's folder, deleted it there.
   expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
   expect_no_key "$uninstall_key"
-  expect_same "$dist_copy/$kInstallerFile" "$temp_dir/$kInstallerFile"
-  expect_value "$run_once_key" "$kInstallerFile" "\"$temp_win\\$kInstallerFile\" -Uninstall"
+  expect_second_stage
   expect_value 'HKLM\Software' "$kInstallerFile" 'C:\Dist Folder'
 }
 
@@ -389,7 +440,7 @@ case_install_with_the_install_folder_as_working_directory() {
   for name in "${set_names[@]}"; do
     [ "$(cat "$install_dir/$name" 2>/dev/null)" = "newer $name" ] || fail "$name is not the distribution's file"
   done
-  expect_listing "$dist_copy" "$kInstallerFile" "${dist_others[@]}"
+  expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
 }
 
 # The installer speaks the language the timer was set to, whatever the Windows display language.
@@ -439,6 +490,7 @@ case_quiet_install_and_uninstall() {
   expect_no_value "$run_once_key" "$kInstallerFile"
   expect_no_value 'HKLM\Software' "$kInstallerFile"
   expect_file "$C/windows/$kSettingsFileName"
+  expect_no_file "$temp_dir/$kInstallerFile"
 }
 
 # main_window: the handle of the timer's main window, empty when there is none.
@@ -482,8 +534,20 @@ case_install_over_a_timer_that_does_not_end() {
   wine "$marker_timer" hold >/dev/null 2>&1 &
   wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
   for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
+  # The distribution's timer, the stand-in, is what asks the running one to end: it records where it ran.
+  cp "$marker_timer" "$dist_copy/Timer.exe"
+  rm -f "$C/timer-started.txt"
   quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
   [ "$versadil_rc" = 2 ] || fail "the install ended with exit code $versadil_rc, expected 2"
+  # Started elevated, it ran from a copy in a folder of its own, not from the distribution folder, where a
+  # library beside it would have been loaded; the copy is gone afterwards.
+  local asker pattern='^C:\\windows\\[Tt]emp\\(Versadil-[0-9a-f]{16})\\Timer\.exe$'
+  asker=$(head -n 1 "$C/timer-started.txt" 2>/dev/null | tr -d '\r')
+  if [[ "$asker" =~ $pattern ]]; then
+    expect_no_file "$(echo "$C"/windows/[Tt]emp)/${BASH_REMATCH[1]}"
+  else
+    fail "the asking timer ran as '$asker'"
+  fi
   [ ${#appeared[@]} -eq 0 ] || fail "windows appeared during the quiet run: ${appeared[*]}"
   expect_listing "$dist_copy" "${set_names[@]}" "$kInstallerFile" "${dist_others[@]}"
   [ "$(cat "$install_dir/Sound.wav")" = "new Sound.wav" ] || fail "an installed file was replaced"
@@ -498,7 +562,8 @@ case_quiet_install_of_an_incomplete_distribution() {
   expect_no_file "$install_dir/Mono.zip"
 }
 
-run_cases install_over_old_and_pending_removal uninstall_yes_then_logon uninstall_no_with_foreign_file_then_logon \
+run_cases install_over_old_and_pending_removal uninstall_yes_then_logon planted_second_stage_not_run \
+  uninstall_no_with_foreign_file_then_logon \
   second_stage_without_software_value uninstall_twice_in_a_row temp_unset_tmp_set both_switches \
   switches_not_recognised install_from_the_install_folder install_with_the_install_folder_as_working_directory \
   install_in_the_timers_language install_under_an_english_windows shortcut_starts_the_timer \
