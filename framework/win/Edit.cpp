@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include "AnsiText.h"
+#include "HeldEvent.h"
 
 TEdit::TEdit(TComponent* owner) : TSystemControl(owner) {
   Color = clWindow;
@@ -21,21 +22,20 @@ void TEdit::FillCreateParams(TCreateParams& params) {
 // reach OnChange.
 void TEdit::CommandNotified(WORD code) {
   if (code == EN_KILLFOCUS && OnExit) OnExit(this);
-  if (code != EN_CHANGE || syncing_) return;
+  if (code != EN_CHANGE) return;
   const int length = GetWindowTextLengthW(Handle());
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
-  syncing_ = true;
+  takingWindowText_ = true;
   SetCaption(WideToUtf8(text));
-  syncing_ = false;
+  takingWindowText_ = false;
   if (OnChange) OnChange(this);
 }
 
 void TEdit::TextChanged() {
-  if (syncing_ || !HandleAllocated()) return;
-  syncing_ = true;
+  if (takingWindowText_ || !HandleAllocated()) return;
+  const THeldEvent held(OnChange);
   TWinControl::TextChanged();
-  syncing_ = false;
 }
 
 void TEdit::DescribeAccessibly(TAccessibleDescription& d) {

@@ -27,6 +27,6 @@ class TEdit : public TSystemControl {
   void DescribeAccessibly(TAccessibleDescription& description) override;
 
  private:
-  // The window and the caption are being brought into step: the change is not the user's.
-  bool syncing_ = false;
+  // The caption is taking the user's text from the window: nothing to send back.
+  bool takingWindowText_ = false;
 };

@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include "CommonControls.h"
+#include "HeldEvent.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ void THotKey::SetValue(THotKeyValue value) {
   if (HandleAllocated()) SendValue();
 }
 
+// The field's notice of the program's own value is not the user's.
 void THotKey::SendValue() {
-  syncing_ = true;
+  const THeldEvent held(OnChange);
   (void)SendMessageW(Handle(), HKM_SETHOTKEY, FieldWord(value_), 0);
-  syncing_ = false;
 }
 
 void THotKey::CommandNotified(WORD code) {
-  if (code != EN_CHANGE || syncing_) return;
+  if (code != EN_CHANGE) return;
   const THotKeyValue value = FromFieldWord(SendMessageW(Handle(), HKM_GETHOTKEY, 0, 0));
   if (value == value_) return;
   value_ = value;

@@ -35,6 +35,4 @@ class THotKey : public TSystemControl {
  private:
   void SendValue();
   THotKeyValue value_;
-  // The program's own value on its way into the window: the field's notice of it is not the user's.
-  bool syncing_ = false;
 };

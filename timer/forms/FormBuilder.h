@@ -60,23 +60,78 @@ void PutTexts(TControl* control, const TControlPlace<Form>& place) {
   if (place.Hint[0]) control->Hint = HintOf(place.Hint);
 }
 
-// Makes the control of a row with what only its kind has, then what every control has.
+// The rows a fold-out group stands for, named after the group. Not to be copied: the rows name their
+// controls by its strings.
+template <typename Form>
+class TFoldOutParts {
+  const std::string tabName_, tabArrowName_, optionsName_, optionsArrowName_;
+
+ public:
+  explicit TFoldOutParts(const TFoldOutGroupRow<Form>& group)
+      : tabName_(std::string(group.Name) + "Tab"),
+        tabArrowName_(std::string(group.Name) + "TabArrow"),
+        optionsName_(std::string(group.Name) + "Options"),
+        optionsArrowName_(std::string(group.Name) + "OptionsArrow"),
+        Tab{.Field = group.Tab,
+            .Place = {.Name = tabName_.c_str(),
+                      .Bounds = group.TabBounds,
+                      .Hint = group.Hint,
+                      .OnClick = group.OnClick},
+            .Color = clWindow,
+            .TabStop = true},
+        TabArrow{.Field = group.TabArrow,
+                 .Place = {.Name = tabArrowName_.c_str(),
+                           .Parent = group.Tab,
+                           .Bounds = {group.TabArrowAt.X, group.TabArrowAt.Y},
+                           .Hint = group.Hint,
+                           .OnClick = group.OnClick},
+                 .Picture = group.UnfoldsLeft ? "ArrowLeft.bmp" : "ArrowRight.bmp",
+                 .AutoSize = true,
+                 .Transparent = true},
+        Options{.Field = group.Options,
+                .Place = {.Name = optionsName_.c_str(),
+                          .Bounds = group.OptionsBounds,
+                          .Visible = false,
+                          .OnClick = group.OnClick},
+                .Color = clWindow,
+                .BevelWidth = 2},
+        OptionsArrow{.Field = group.OptionsArrow,
+                     .Place = {.Name = optionsArrowName_.c_str(),
+                               .Parent = group.Options,
+                               .Bounds = {group.OptionsArrowAt.X, group.OptionsArrowAt.Y},
+                               .Hint = group.OptionsArrowHinted ? group.Hint : "",
+                               .OnClick = group.OnClick},
+                     .Picture = group.UnfoldsLeft ? "ArrowRight.bmp" : "ArrowLeft.bmp",
+                     .AutoSize = true,
+                     .Transparent = true} {}
+  TFoldOutParts(const TFoldOutParts&) = delete;
+  TFoldOutParts& operator=(const TFoldOutParts&) = delete;
+
+  const TPanelRow<Form> Tab;
+  const TPictureRow<Form> TabArrow;
+  const TPanelRow<Form> Options;
+  const TPictureRow<Form> OptionsArrow;
+};
+
+// Makes the control of a row with what only its kind has, then what every control has; a row that names
+// no parent gets the maker's.
 template <typename Form>
 struct ControlMaker {
   Form& form;
   const TFormDescription<Form>& d;
+  TWinControl* parent = &form;
 
   TControl* operator()(const TLabelRow<Form>& row) const {
     auto* label = new TLabel(&form);
     label->SetAutoSize(row.AutoSize);
-    return Place(form.*row.Field = label, row.Place);
+    return Place(row.Field.In(form) = label, row.Place);
   }
   TControl* operator()(const TShadowLabelRow<Form>& row) const {
     auto* label = new TRxLabel(&form);
     label->SetAutoSize(row.AutoSize);
     label->SetShadowColor(row.ShadowColor);
     label->SetShadowSize(row.ShadowSize);
-    return Place(form.*row.Field = label, row.Place);
+    return Place(row.Field.In(form) = label, row.Place);
   }
   TControl* operator()(const TPanelRow<Form>& row) const {
     auto* panel = new TPanel(&form);
@@ -84,7 +139,7 @@ struct ControlMaker {
     panel->SetBevelOuter(row.BevelOuter);
     panel->SetBevelWidth(row.BevelWidth);
     panel->TabStop = row.TabStop;
-    return Place(form.*row.Field = panel, row.Place);
+    return Place(row.Field.In(form) = panel, row.Place);
   }
   TControl* operator()(const TPictureRow<Form>& row) const {
     auto* image = new TImage(&form);
@@ -97,15 +152,15 @@ struct ControlMaker {
     image->SetStretch(row.Stretch);
     image->SetTransparent(row.Transparent);
     image->SetAutoSize(row.AutoSize);
-    return Place(form.*row.Field = image, row.Place);
+    return Place(row.Field.In(form) = image, row.Place);
   }
   TControl* operator()(const TCheckBoxRow<Form>& row) const {
-    return Place(form.*row.Field = new TCheckBox(&form), row.Place);
+    return Place(row.Field.In(form) = new TCheckBox(&form), row.Place);
   }
   TControl* operator()(const TListBoxRow<Form>& row) const {
     auto* list = new TListBox(&form);
     list->SetItemHeight(row.ItemHeight);
-    return Place(form.*row.Field = list, row.Place);
+    return Place(row.Field.In(form) = list, row.Place);
   }
   TControl* operator()(const TSliderRow<Form>& row) const {
     auto* slider = new TRxSlider(&form);
@@ -116,32 +171,44 @@ struct ControlMaker {
     slider->OnChange = Bind(&form, row.OnChange);
     slider->OnMouseWheelDown = Bind(&form, row.OnMouseWheelDown);
     slider->OnMouseWheelUp = Bind(&form, row.OnMouseWheelUp);
-    return Place(form.*row.Field = slider, row.Place);
+    return Place(row.Field.In(form) = slider, row.Place);
   }
 
   TControl* operator()(const TButtonRow<Form>& row) const {
     auto* button = new TButton(&form);
     button->Default = row.Default;
-    return Place(form.*row.Field = button, row.Place);
+    return Place(row.Field.In(form) = button, row.Place);
   }
   TControl* operator()(const TEditRow<Form>& row) const {
     auto* edit = new TEdit(&form);
     edit->NumbersOnly = row.NumbersOnly;
     edit->OnChange = Bind(&form, row.OnChange);
     edit->OnExit = Bind(&form, row.OnExit);
-    return Place(form.*row.Field = edit, row.Place);
+    return Place(row.Field.In(form) = edit, row.Place);
   }
   TControl* operator()(const TRadioButtonRow<Form>& row) const {
-    return Place(form.*row.Field = new TRadioButton(&form), row.Place);
+    return Place(row.Field.In(form) = new TRadioButton(&form), row.Place);
   }
   TControl* operator()(const TComboBoxRow<Form>& row) const {
-    return Place(form.*row.Field = new TComboBox(&form), row.Place);
+    return Place(row.Field.In(form) = new TComboBox(&form), row.Place);
   }
 
   TControl* operator()(const THotKeyRow<Form>& row) const {
     auto* field = new THotKey(&form);
     field->OnChange = Bind(&form, row.OnChange);
-    return Place(form.*row.Field = field, row.Place);
+    return Place(row.Field.In(form) = field, row.Place);
+  }
+
+  // The group's rows, in its child order; the group stands for its tab.
+  TControl* operator()(const TFoldOutGroupRow<Form>& group) const {
+    const TFoldOutParts<Form> parts(group);
+    TControl* tab = (*this)(parts.Tab);
+    (*this)(parts.TabArrow);
+    (*this)(parts.Options);
+    const ControlMaker onOptions{form, d, form.*group.Options};
+    for (const TControlRow<Form>& row : group.Controls) std::visit(onOptions, row);
+    (*this)(parts.OptionsArrow);
+    return tab;
   }
 
   TControl* Place(TControl* control, const TControlPlace<Form>& place) const {
@@ -152,8 +219,30 @@ struct ControlMaker {
     control->SetVisible(place.Visible);
     control->ShowHint = place.Hint[0] != '\0';
     if (place.OnClick) control->OnClick = Bind(&form, place.OnClick);
-    control->SetParent(place.Parent ? static_cast<TWinControl*>(form.*place.Parent) : &form);
+    control->SetParent(place.Parent ? static_cast<TWinControl*>(form.*place.Parent) : parent);
     return control;
+  }
+};
+
+// Gives the control of a row its texts again, in fonts of the language now chosen.
+template <typename Form>
+struct TextsPutter {
+  Form& form;
+  const TFormDescription<Form>& d;
+
+  template <typename Row>
+  void operator()(const Row& row) const {
+    TControl* control = row.Field.In(form);
+    PutTexts(control, row.Place);
+    control->SetFont(FontOf(row.Place, d));
+  }
+  void operator()(const TFoldOutGroupRow<Form>& group) const {
+    const TFoldOutParts<Form> parts(group);
+    (*this)(parts.Tab);
+    (*this)(parts.TabArrow);
+    (*this)(parts.Options);
+    for (const TControlRow<Form>& row : group.Controls) std::visit(*this, row);
+    (*this)(parts.OptionsArrow);
   }
 };
 
@@ -264,13 +353,7 @@ void ApplyTexts(Form& form, const TFormDescription<Form>& d) {
   using namespace form_builder;
   if (d.Caption) form.SetCaption(Text(d.Caption));
   if (d.Font) form.SetFont(InLanguage(*d.Font));
-  for (const TControlRow<Form>& row : d.Controls)
-    std::visit(
-        [&form, &d](const auto& r) {
-          PutTexts(form.*r.Field, r.Place);
-          (form.*r.Field)->SetFont(FontOf(r.Place, d));
-        },
-        row);
+  for (const TControlRow<Form>& row : d.Controls) std::visit(TextsPutter<Form>{form, d}, row);
   form.RegisterHints();
   if (!d.PopupMenu) return;
   const std::vector<TMenuItem*>& items = (form.*d.PopupMenu)->Items;

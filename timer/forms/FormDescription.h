@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <variant>
 
 #include "framework/base/FontDesc.h"
+#include "framework/base/Geometry.h"
 #include "framework/win/Button.h"
 #include "framework/win/CheckBox.h"
 #include "framework/win/ComboBox.h"
@@ -42,6 +44,19 @@ using TWheelHandler = void (Form::*)(TObject* sender, TShiftState shift, TPoint 
 
 struct TBounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Where the form keeps a control it is built with: one of its fields, or the Index-th place that At
+// finds in one of its lists (controls made once per entry of a list, such as a line per hotkey).
+template <typename Form, typename Control>
+struct TFormField {
+  constexpr TFormField(Control* Form::*member) : Member(member) {}
+  constexpr TFormField(Control*& (*at)(Form&, size_t), size_t index) : At(at), Index(index) {}
+  Control*& In(Form& form) const { return Member ? form.*Member : At(form, Index); }
+
+  Control* Form::*Member = nullptr;
+  Control*& (*At)(Form&, size_t) = nullptr;
+  size_t Index = 0;
 };
 
 // A skin label or a skin button, by the field it is given: the form's field that refers to it. Its name
@@ -88,14 +103,14 @@ struct TControlPlace {
 // One row kind per kind of control: the field it is given, its place, and what only its kind has.
 template <typename Form>
 struct TLabelRow {
-  TLabel* Form::*Field;
+  TFormField<Form, TLabel> Field;
   TControlPlace<Form> Place;
   bool AutoSize = false;
 };
 
 template <typename Form>
 struct TShadowLabelRow {
-  TRxLabel* Form::*Field;
+  TFormField<Form, TRxLabel> Field;
   TControlPlace<Form> Place;
   bool AutoSize = false;
   TColor ShadowColor = clBtnHighlight;
@@ -104,7 +119,7 @@ struct TShadowLabelRow {
 
 template <typename Form>
 struct TPanelRow {
-  TPanel* Form::*Field;
+  TFormField<Form, TPanel> Field;
   TControlPlace<Form> Place;
   TColor Color = clBtnFace;
   TPanelBevel BevelOuter = TPanelBevel::bvRaised;
@@ -114,7 +129,7 @@ struct TPanelRow {
 
 template <typename Form>
 struct TPictureRow {
-  TImage* Form::*Field;
+  TFormField<Form, TImage> Field;
   TControlPlace<Form> Place;
   // The BMP file's name in the program's packed pictures.
   const char* Picture = nullptr;
@@ -125,20 +140,20 @@ struct TPictureRow {
 
 template <typename Form>
 struct TCheckBoxRow {
-  TCheckBox* Form::*Field;
+  TFormField<Form, TCheckBox> Field;
   TControlPlace<Form> Place;
 };
 
 template <typename Form>
 struct TListBoxRow {
-  TListBox* Form::*Field;
+  TFormField<Form, TListBox> Field;
   TControlPlace<Form> Place;
   int ItemHeight = 13;
 };
 
 template <typename Form>
 struct TSliderRow {
-  TRxSlider* Form::*Field;
+  TFormField<Form, TRxSlider> Field;
   TControlPlace<Form> Place;
   TSliderRange Range = {};
   TClickHandler<Form> OnChange = nullptr;
@@ -148,7 +163,7 @@ struct TSliderRow {
 
 template <typename Form>
 struct TButtonRow {
-  TButton* Form::*Field;
+  TFormField<Form, TButton> Field;
   TControlPlace<Form> Place;
   // Pressed by Enter wherever the focus is on the form.
   bool Default = false;
@@ -157,7 +172,7 @@ struct TButtonRow {
 // The place's caption is the field's first text.
 template <typename Form>
 struct TEditRow {
-  TEdit* Form::*Field;
+  TFormField<Form, TEdit> Field;
   TControlPlace<Form> Place;
   bool NumbersOnly = false;
   // The user changed the text; the user left the field.
@@ -168,30 +183,75 @@ struct TEditRow {
 // The radio buttons of one parent are one group.
 template <typename Form>
 struct TRadioButtonRow {
-  TRadioButton* Form::*Field;
+  TFormField<Form, TRadioButton> Field;
   TControlPlace<Form> Place;
 };
 
 // A drop-down list; the window's code gives it its rows. The place's height is the field's.
 template <typename Form>
 struct TComboBoxRow {
-  TComboBox* Form::*Field;
+  TFormField<Form, TComboBox> Field;
   TControlPlace<Form> Place;
 };
 
 // The system's hot-key field; the window's code gives it its combination.
 template <typename Form>
 struct THotKeyRow {
-  THotKey* Form::*Field;
+  TFormField<Form, THotKey> Field;
   TControlPlace<Form> Place;
   // The user pressed another combination.
   TClickHandler<Form> OnChange = nullptr;
 };
 
 template <typename Form>
-using TControlRow = std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
-                                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>, TButtonRow<Form>,
-                                 TEditRow<Form>, TRadioButtonRow<Form>, TComboBoxRow<Form>, THotKeyRow<Form>>;
+struct TFoldOutGroupRow;
+
+template <typename Form>
+using TControlRow =
+    std::variant<TLabelRow<Form>, TShadowLabelRow<Form>, TPanelRow<Form>, TPictureRow<Form>,
+                 TCheckBoxRow<Form>, TListBoxRow<Form>, TSliderRow<Form>, TButtonRow<Form>, TEditRow<Form>,
+                 TRadioButtonRow<Form>, TComboBoxRow<Form>, THotKeyRow<Form>, TFoldOutGroupRow<Form>>;
+
+// A group of options that folds out: a white tab on an edge of the window, with an arrow pointing where
+// the group unfolds, and in its place, hidden until the tab is clicked, a white panel with a wider
+// bevel holding the group's controls and an arrow pointing back. OnClick runs for a click on either
+// panel or either arrow. In child order: the tab with its arrow, the panel, its controls, its arrow. The
+// four are named by Name followed by "Tab", "TabArrow", "Options" and "OptionsArrow".
+template <typename Form>
+struct TFoldOutGroupRow {
+  const char* Name;
+  TPanel* Form::*Tab;
+  TImage* Form::*TabArrow;
+  TPanel* Form::*Options;
+  TImage* Form::*OptionsArrow;
+  TBounds TabBounds;
+  TPoint TabArrowAt;  // the arrows are as large as their pictures
+  TBounds OptionsBounds;
+  TPoint OptionsArrowAt;
+  // The tab lies on the right edge: its arrow points left.
+  bool UnfoldsLeft = false;
+  // The key of the tab's tooltip, which its arrow shows too, and the panel's arrow when it says so.
+  const char* Hint = "";
+  bool OptionsArrowHinted = false;
+  // On the panel, which the rows need not name as their parent.
+  std::span<const TControlRow<Form>> Controls = {};
+  TClickHandler<Form> OnClick = nullptr;
+  // A screen reader hears the group's name and description (keys of the texts; none: no description)
+  // where the eye sees the letter-spaced hint.
+  const char* ReaderName = "";
+  const char* ReaderDescription = "";
+};
+
+// The fold-out groups among a form's rows, in child order.
+template <typename Form>
+auto FoldOutGroups(std::span<const TControlRow<Form>> rows) {
+  return rows | std::views::filter([](const TControlRow<Form>& row) {
+           return std::holds_alternative<TFoldOutGroupRow<Form>>(row);
+         }) |
+         std::views::transform([](const TControlRow<Form>& row) -> const TFoldOutGroupRow<Form>& {
+           return std::get<TFoldOutGroupRow<Form>>(row);
+         });
+}
 
 template <typename Form>
 struct TMenuItemRow {

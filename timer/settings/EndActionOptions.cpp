@@ -3,12 +3,12 @@
 #include "EndActionOptions.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "framework/base/Convert.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
+#include "framework/win/HeldEvent.h"
 #include "framework/win/OpenFileDialog.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/EndActions.h"
@@ -40,13 +40,6 @@ std::optional<std::string> ChooseProgram(HWND owner, const std::string& current)
                     all = Text("settings.powerOff.allFiles");
   const TFileKind kinds[] = {{programs.c_str(), "*.exe;*.com;*.bat;*.cmd"}, {all.c_str(), "*.*"}};
   return ChooseFileToOpen(owner, current, kinds);
-}
-
-// Shown without its handler running: what the file holds is not a choice of the user's.
-void CheckQuietly(TRadioButton* choice) {
-  const TNotifyEvent store = std::exchange(choice->OnClick, nullptr);
-  choice->SetChecked(true);
-  choice->OnClick = store;
 }
 
 // Writes the field's text where the file can hold it; else the user is told why and the field shows the
@@ -95,7 +88,11 @@ void TSettingsWindow::ReadEndActionOptions() {
   const TIniFile& file = MainWindow->SettingsFile;
   const TEndAction action = ReadEndAction(file);
   for (const TEndActionChoice& c : kEndActionChoices)
-    if (c.Action == action) CheckQuietly(this->*c.Choice);
+    if (c.Action == action) {
+      // Shown without its handler running: what the file holds is not a choice of the user's.
+      const THeldEvent held((this->*c.Choice)->OnClick);
+      (this->*c.Choice)->SetChecked(true);
+    }
   ProgramEdit->SetText(ReadSetting(file, Setting::EndProgram));
   ArgumentsEdit->SetText(ReadSetting(file, Setting::EndProgramArguments));
   WarningEdit->SetText(IntToStr(ReadEndPlan(file).WarningSeconds));

@@ -9,26 +9,6 @@
 
 namespace {
 
-struct THotkeyRow {
-  THotkeyAction Action;
-  TLabel* TSettingsWindow::*Label;
-  THotKey* TSettingsWindow::*Field;
-  TLabel* TSettingsWindow::*State;
-};
-
-constexpr THotkeyRow kHotkeyRows[] = {
-    {THotkeyAction::ShowHide, &TSettingsWindow::HotkeyShowLabel, &TSettingsWindow::HotkeyShowField,
-     &TSettingsWindow::HotkeyShowState},
-    {THotkeyAction::StartStop, &TSettingsWindow::HotkeyStartStopLabel, &TSettingsWindow::HotkeyStartStopField,
-     &TSettingsWindow::HotkeyStartStopState},
-    {THotkeyAction::PauseResume, &TSettingsWindow::HotkeyPauseLabel, &TSettingsWindow::HotkeyPauseField,
-     &TSettingsWindow::HotkeyPauseState},
-    {THotkeyAction::AddFiveMinutes, &TSettingsWindow::HotkeyAddFiveLabel,
-     &TSettingsWindow::HotkeyAddFiveField, &TSettingsWindow::HotkeyAddFiveState},
-    {THotkeyAction::FirstPreset, &TSettingsWindow::HotkeyPresetLabel, &TSettingsWindow::HotkeyPresetField,
-     &TSettingsWindow::HotkeyPresetState},
-};
-
 THotkey HotkeyOfField(THotKeyValue value) {
   return {.Modifiers = (value.Ctrl ? kHotkeyCtrl : 0u) | (value.Alt ? kHotkeyAlt : 0u) |
                        (value.Shift ? kHotkeyShift : 0u),
@@ -48,22 +28,22 @@ THotKeyValue FieldOfHotkey(THotkey hotkey) {
 }  // namespace
 
 void TSettingsWindow::ReadHotkeyOptions() {
-  for (const THotkeyRow& row : kHotkeyRows) {
+  for (const THotkeyLine& row : HotkeyLines) {
     const THotkey hotkey = ReadHotkey(MainWindow->SettingsFile, row.Action);
-    (this->*row.Field)->SetValue(FieldOfHotkey(hotkey));
+    row.Field->SetValue(FieldOfHotkey(hotkey));
     std::string state;
     if (MainWindow->HotkeyRefused(row.Action))
       state = Text("settings.hotkeys.taken");
     else if ((hotkey.Modifiers & kHotkeyWin) != 0)
       state = HotkeyText(hotkey);
-    (this->*row.State)->SetCaption(state);
+    row.State->SetCaption(state);
   }
 }
 
 // A combination without Ctrl or Alt clears the field: it would take the key from every program's typing.
 void TSettingsWindow::HotkeyFieldChange(TObject* sender) {
-  for (const THotkeyRow& row : kHotkeyRows) {
-    THotKey* field = this->*row.Field;
+  for (const THotkeyLine& row : HotkeyLines) {
+    THotKey* field = row.Field;
     if (sender != field) continue;
     THotkey hotkey = HotkeyOfField(field->Value());
     if (!HotkeyAllowed(hotkey)) {
@@ -82,11 +62,11 @@ void TSettingsWindow::HotkeyFieldChange(TObject* sender) {
 // Each field is named by its label; its value is the combination in the settings file's words, and
 // what is said beside it is its description.
 void TSettingsWindow::DescribeHotkeysForScreenReaders() {
-  for (const THotkeyRow& row : kHotkeyRows) {
-    (this->*row.Field)->OnDescribe = [this, row](TControl*, TAccessibleDescription& d) {
-      d.Name = (this->*row.Label)->Caption();
-      d.Value = HotkeyText(HotkeyOfField((this->*row.Field)->Value()));
-      d.Description = (this->*row.State)->Caption();
+  for (const THotkeyLine& row : HotkeyLines) {
+    row.Field->OnDescribe = [row](TControl*, TAccessibleDescription& d) {
+      d.Name = row.Label->Caption();
+      d.Value = HotkeyText(HotkeyOfField(row.Field->Value()));
+      d.Description = row.State->Caption();
     };
   }
 }

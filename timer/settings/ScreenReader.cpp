@@ -5,7 +5,7 @@
 #include <oleacc.h>
 
 #include "framework/texts/Texts.h"
-#include "timer/settings/FoldOutGroups.h"
+#include "timer/forms/SettingsWindowDescription.h"
 #include "timer/settings/SettingsWindow.h"
 
 namespace {
@@ -24,15 +24,15 @@ TDescribeEvent Arrow(const char* action) {
 }  // namespace
 
 void TSettingsWindow::DescribeForScreenReaders() {
-  for (const TFoldOutGroup& group : kFoldOutGroups) {
-    (this->*group.Tab)->OnDescribe = [group](TControl*, TAccessibleDescription& d) {
-      d.Name = Text(group.Name);
-      d.Description = group.Description[0] ? Text(group.Description) : "";
+  for (const TFoldOutGroupRow<TSettingsWindow>& group : FoldOutGroups(kSettingsWindowDescription.Controls)) {
+    (this->*group.Tab)->OnDescribe = [&group](TControl*, TAccessibleDescription& d) {
+      d.Name = Text(group.ReaderName);
+      d.Description = group.ReaderDescription[0] ? Text(group.ReaderDescription) : "";
       d.State |= STATE_SYSTEM_COLLAPSED;
       d.DefaultAction = Text(kUnfold);
     };
-    (this->*group.Options)->OnDescribe = [group](TControl*, TAccessibleDescription& d) {
-      d.Name = Text(group.Name);
+    (this->*group.Options)->OnDescribe = [&group](TControl*, TAccessibleDescription& d) {
+      d.Name = Text(group.ReaderName);
       d.Role = ROLE_SYSTEM_GROUPING;
       d.State |= STATE_SYSTEM_EXPANDED;
       d.DefaultAction = Text(kFold);

@@ -5,12 +5,12 @@
 
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
+#include "framework/win/HeldEvent.h"
 #include "product/Product.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/SettingsWindowDescription.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Autorun.h"
-#include "timer/settings/FoldOutGroups.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SkinChoice.h"
@@ -40,9 +40,8 @@ void TSettingsWindow::FormCreate(TObject*) {
   // its click handler storing it as the user's choice.
   if (!MainWindow->SoundReady()) {
     PowerOffBox->SetEnabled(false);
-    const TNotifyEvent store = std::exchange(PowerOffBox->OnClick, nullptr);
+    const THeldEvent held(PowerOffBox->OnClick);
     PowerOffBox->SetChecked(MainWindow->Core.PowerOffForced());
-    PowerOffBox->OnClick = store;
   }
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
   if (!AlphaBlendingAvailable()) AlphaBlendBox->SetEnabled(false);
@@ -88,9 +87,10 @@ void TSettingsWindow::FormActivate(TObject*) {
   if (ReadSetting(settings, Setting::ReadSkinIni)) ReadSkinIniBox->SetChecked(true);
   // On by default, so shown both ways (the user may have turned it off in the file), and without its
   // handler: showing what the file holds writes nothing.
-  const TNotifyEvent storeNotify = std::exchange(NotifyBox->OnClick, nullptr);
-  NotifyBox->SetChecked(ReadSetting(settings, Setting::Notification));
-  NotifyBox->OnClick = storeNotify;
+  {
+    const THeldEvent held(NotifyBox->OnClick);
+    NotifyBox->SetChecked(ReadSetting(settings, Setting::Notification));
+  }
   OpacitySlider->SetValue(MainWindow->FadeTarget());
   ReadEndActionOptions();
   ReadLanguageOption();
@@ -160,12 +160,13 @@ void TSettingsWindow::SkinListClick(TObject*) {
 // The clicked panel goes first, then the other one shows. A group that opens where another one is open
 // folds that one: open groups never lie over each other.
 void TSettingsWindow::FoldOutClick(TObject* sender) {
-  for (const TFoldOutGroup& group : kFoldOutGroups) {
+  auto groups = FoldOutGroups(kSettingsWindowDescription.Controls);
+  for (const TFoldOutGroupRow<TSettingsWindow>& group : groups) {
     TPanel* tab = this->*group.Tab;
     TPanel* options = this->*group.Options;
     if (sender == tab || sender == this->*group.TabArrow) {
       const RECT opening = options->BoundsRect();
-      for (const TFoldOutGroup& other : kFoldOutGroups) {
+      for (const TFoldOutGroupRow<TSettingsWindow>& other : groups) {
         const RECT open = (this->*other.Options)->BoundsRect();
         RECT both;
         if (&other != &group && (this->*other.Options)->Visible() && IntersectRect(&both, &opening, &open)) {

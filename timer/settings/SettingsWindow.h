@@ -2,8 +2,10 @@
 // from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/win/Button.h"
@@ -123,22 +125,16 @@ class TSettingsWindow : public TForm {
   TButton* PresetAddButton = nullptr;
   TButton* PresetChangeButton = nullptr;
   TButton* PresetRemoveButton = nullptr;
-  // The global hotkeys: each action's label, its field, and what the system said of its combination.
-  TLabel* HotkeyShowLabel = nullptr;
-  THotKey* HotkeyShowField = nullptr;
-  TLabel* HotkeyShowState = nullptr;
-  TLabel* HotkeyStartStopLabel = nullptr;
-  THotKey* HotkeyStartStopField = nullptr;
-  TLabel* HotkeyStartStopState = nullptr;
-  TLabel* HotkeyPauseLabel = nullptr;
-  THotKey* HotkeyPauseField = nullptr;
-  TLabel* HotkeyPauseState = nullptr;
-  TLabel* HotkeyAddFiveLabel = nullptr;
-  THotKey* HotkeyAddFiveField = nullptr;
-  TLabel* HotkeyAddFiveState = nullptr;
-  TLabel* HotkeyPresetLabel = nullptr;
-  THotKey* HotkeyPresetField = nullptr;
-  TLabel* HotkeyPresetState = nullptr;
+  // The global hotkeys: a line for each action, in kHotkeyActions' order: its label, its field, and
+  // what the system said of its combination.
+  struct THotkeyLine {
+    THotkeyAction Action;
+    TLabel* Label = nullptr;
+    THotKey* Field = nullptr;
+    TLabel* State = nullptr;
+  };
+  std::array<THotkeyLine, kHotkeyActions.size()> HotkeyLines =
+      std::apply([](auto... action) { return std::array{THotkeyLine{action}...}; }, kHotkeyActions);
   // Opens the machine-wide Run key; its root is set by FormCreate.
   TRegistry AutorunRegistry{KEY_ALL_ACCESS};
 
@@ -201,7 +197,7 @@ class TSettingsWindow : public TForm {
   // The presets as the list shows them (the file's, as last read or written).
   const std::vector<TPreset>& Presets() const { return presets_; }
   // A click on a fold-out group's tab or its arrow opens the group; one on its options panel or their
-  // arrow folds it again.
+  // arrow folds it again (the groups are those of the window's description).
   void FoldOutClick(TObject* sender);
 
  private:

@@ -1,13 +1,13 @@
 // The alarm's sound in the settings window: the file the settings hold, chosen by typing or with the
 // system's open-file dialog, checked, written and opened at once; a test plays it.
 #include <optional>
-#include <utility>
 
 #include "framework/base/Convert.h"
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
+#include "framework/win/HeldEvent.h"
 #include "framework/win/OpenFileDialog.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndActionOptions.h"
@@ -57,9 +57,8 @@ void TSettingsWindow::ReadSoundOptions() {
   SoundEdit->SetText(ReadSetting(MainWindow->SettingsFile, Setting::SoundFile));
   VolumeEdit->SetText(IntToStr(HeldVolume(ReadSetting(MainWindow->SettingsFile, Setting::SoundVolume))));
   // Shown without its handler: showing what the file holds writes nothing.
-  const TNotifyEvent store = std::exchange(RisingBox->OnClick, nullptr);
+  const THeldEvent held(RisingBox->OnClick);
   RisingBox->SetChecked(ReadSetting(MainWindow->SettingsFile, Setting::SoundRising));
-  RisingBox->OnClick = store;
 }
 
 void TSettingsWindow::RisingBoxClick(TObject*) {

@@ -1,9 +1,11 @@
 // The global hotkeys in process: the combinations of the settings file taken from the system at the
-// start, again at an unlock, and let go at the close, each one running its action, and the settings window's group that
-// shows them, writes a change at once and says beside a field that another program holds its
+// start, again at an unlock, and let go at the close, each one running its action, and the settings window's
+// group that shows them, writes a change at once and says beside a field that another program holds its
 // combination (never a box at the start); a value of nonsense is none and stays in the file.
 #include <commctrl.h>
 #include <oleacc.h>
+
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 #include "framework/texts/Texts.h"
@@ -51,6 +53,9 @@ class HotkeysTest : public MainWindowFixture {
     (void)SendMessageW(GetParent(field->Handle()), WM_COMMAND,
                        MAKEWPARAM(GetDlgCtrlID(field->Handle()), EN_CHANGE),
                        reinterpret_cast<LPARAM>(field->Handle()));
+  }
+  static const TSettingsWindow::THotkeyLine& Line(THotkeyAction action) {
+    return *std::ranges::find(SettingsWindow->HotkeyLines, action, &TSettingsWindow::THotkeyLine::Action);
   }
   std::string FileValue(const char* key) {
     return TIniFile(kSettingsFileName).ReadString("Misc", key, "absent");
@@ -112,37 +117,38 @@ TEST_F(HotkeysTest, ACombinationAnotherProgramHoldsIsSaidBesideItsFieldAndTakenO
   EXPECT_TRUE(form->HotkeyRefused(THotkeyAction::PauseResume));
   EXPECT_FALSE(form->HotkeyRefused(THotkeyAction::ShowHide));
   OpenGroup();
-  EXPECT_EQ(SettingsWindow->HotkeyPauseState->Caption(), Text("settings.hotkeys.taken"));
-  EXPECT_EQ(SettingsWindow->HotkeyShowState->Caption(), "");
-  EXPECT_EQ(SettingsWindow->HotkeyPauseField->Value(), (THotKeyValue{.Key = 'Q', .Ctrl = true, .Alt = true}));
+  EXPECT_EQ(Line(THotkeyAction::PauseResume).State->Caption(), Text("settings.hotkeys.taken"));
+  EXPECT_EQ(Line(THotkeyAction::ShowHide).State->Caption(), "");
+  EXPECT_EQ(Line(THotkeyAction::PauseResume).Field->Value(),
+            (THotKeyValue{.Key = 'Q', .Ctrl = true, .Alt = true}));
   // A screen reader hears the field by its label, its combination and what is said beside it.
-  const TAccessibleDescription d = SettingsWindow->HotkeyPauseField->Describe();
-  EXPECT_EQ(d.Name, SettingsWindow->HotkeyPauseLabel->Caption());
+  const TAccessibleDescription d = Line(THotkeyAction::PauseResume).Field->Describe();
+  EXPECT_EQ(d.Name, Line(THotkeyAction::PauseResume).Label->Caption());
   EXPECT_EQ(d.Role, ROLE_SYSTEM_HOTKEYFIELD);
   EXPECT_EQ(d.Value, "Ctrl+Alt+Q");
   EXPECT_EQ(d.Description, Text("settings.hotkeys.taken"));
   // Let go by the other program: pressing the keys again takes it, and the words go.
   other.Release();
-  PressInField(SettingsWindow->HotkeyPauseField, 'W', HOTKEYF_CONTROL | HOTKEYF_ALT);
+  PressInField(Line(THotkeyAction::PauseResume).Field, 'W', HOTKEYF_CONTROL | HOTKEYF_ALT);
   EXPECT_EQ(FileValue("HotkeyPause"), "Ctrl+Alt+W");
   EXPECT_FALSE(form->HotkeyRefused(THotkeyAction::PauseResume));
-  EXPECT_EQ(SettingsWindow->HotkeyPauseState->Caption(), "");
+  EXPECT_EQ(Line(THotkeyAction::PauseResume).State->Caption(), "");
   EXPECT_FALSE(HeldCombination(MOD_CONTROL | MOD_ALT, 'W').Held());
   EXPECT_TRUE(HeldCombination(MOD_CONTROL | MOD_ALT, 'Q').Held()) << "the old combination is let go";
   // A key without Ctrl or Alt clears the field and the setting.
-  PressInField(SettingsWindow->HotkeyPauseField, 'W', HOTKEYF_SHIFT);
+  PressInField(Line(THotkeyAction::PauseResume).Field, 'W', HOTKEYF_SHIFT);
   EXPECT_EQ(FileValue("HotkeyPause"), "");
-  EXPECT_EQ(SettingsWindow->HotkeyPauseField->Value(), THotKeyValue{});
+  EXPECT_EQ(Line(THotkeyAction::PauseResume).Field->Value(), THotKeyValue{});
   EXPECT_TRUE(HeldCombination(MOD_CONTROL | MOD_ALT, 'W').Held());
 }
 
 TEST_F(HotkeysTest, NonsenseInTheFileIsNoneAndStaysUntilTheUserSetsThatHotkey) {
   RestartWith({{"HotkeyShow", "Ctrl+Banana"}, {"HotkeyStartStop", "T"}, {"HotkeyAddFive", "Win+Alt+F7"}});
   OpenGroup();
-  EXPECT_EQ(SettingsWindow->HotkeyShowField->Value(), THotKeyValue{});
-  EXPECT_EQ(SettingsWindow->HotkeyStartStopField->Value(), THotKeyValue{});
+  EXPECT_EQ(Line(THotkeyAction::ShowHide).Field->Value(), THotKeyValue{});
+  EXPECT_EQ(Line(THotkeyAction::StartStop).Field->Value(), THotKeyValue{});
   // The field knows no Windows key: the combination is said beside it instead.
-  EXPECT_EQ(SettingsWindow->HotkeyAddFiveState->Caption(), "Alt+Win+F7");
+  EXPECT_EQ(Line(THotkeyAction::AddFiveMinutes).State->Caption(), "Alt+Win+F7");
   EXPECT_EQ(FileValue("HotkeyShow"), "Ctrl+Banana");
   EXPECT_EQ(FileValue("HotkeyStartStop"), "T");
   EXPECT_TRUE(HeldCombination(0, 'T').Held()) << "a plain key is never taken";

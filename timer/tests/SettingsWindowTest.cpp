@@ -297,6 +297,35 @@ TEST_F(SettingsWindowTest, GroupsArePlacedAndHintedAsDescribed) {
   }
 }
 
+// The stored child order, which decides what lies above what and where Tab goes: the about area, then
+// each group's tab and its panel; the tab's arrow alone on the tab, the panel's arrow after its controls
+// (above them), the hotkeys' lines in the order of their actions.
+TEST_F(SettingsWindowTest, GroupsKeepTheStoredChildOrder) {
+  auto names = [](const TWinControl* parent) {
+    std::vector<std::string> names;
+    for (const TControl* c : parent->Controls()) names.push_back(c->Name);
+    return names;
+  };
+  EXPECT_EQ(names(settings),
+            (std::vector<std::string>{
+                "AboutBackground", "ProductLabel", "AboutRule",           "MemoryLabel",     "MyMemoryLabel",
+                "YourMemoryLabel", "AuthorLabel",  "VersionPrefixLabel",  "VersionLabel",    "FirstDotLabel",
+                "SecondDotLabel",  "AddressLabel", "ProductVersionLabel", "AlphaTab",        "AlphaOptions",
+                "SkinTab",         "SkinOptions",  "PowerOffTab",         "PowerOffOptions", "HotkeysTab",
+                "HotkeysOptions",  "OtherTab",     "OtherOptions",        "PresetsTab",      "PresetsOptions",
+                "NotifyTab",       "NotifyOptions"}));
+  for (const Group& g : kGroups) {
+    EXPECT_EQ((settings->*g.tab)->Controls(), std::vector<TControl*>{settings->*g.tabArrow});
+    EXPECT_EQ((settings->*g.options)->Controls().back(), settings->*g.optionsArrow);
+  }
+  EXPECT_EQ(names(settings->HotkeysOptions),
+            (std::vector<std::string>{
+                "HotkeyShowLabel", "HotkeyShowField", "HotkeyShowState", "HotkeyStartStopLabel",
+                "HotkeyStartStopField", "HotkeyStartStopState", "HotkeyPauseLabel", "HotkeyPauseField",
+                "HotkeyPauseState", "HotkeyAddFiveLabel", "HotkeyAddFiveField", "HotkeyAddFiveState",
+                "HotkeyPresetLabel", "HotkeyPresetField", "HotkeyPresetState", "HotkeysOptionsArrow"}));
+}
+
 TEST_F(SettingsWindowTest, OptionControlsOnTheirPanels) {
   struct Row {
     const char* name;
