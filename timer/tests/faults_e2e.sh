@@ -60,17 +60,14 @@ reports() {
 
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515)
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515) was=shown now=hidden
+  hidden && was=hidden now=shown
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  local first
-  first=$(info)
+  wait_for $now || fail "a double-click on the icon leaves the window $was: $(info)"
   wine "$probe" "${icon_click[@]}" >/dev/null
-  sleep 0.5
-  [[ "$first $(info)" == *" visible=1 "*" visible=0 "* || "$first $(info)" == *" visible=0 "*" visible=1 "* ]] ||
-    fail "a double-click on the icon changes nothing: $first / $(info)"
+  wait_for $was || fail "a second double-click on the icon leaves the window $now: $(info)"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
 }
 
@@ -113,7 +110,7 @@ case_settings_file_read_only() {
   reports "light power-off box" 1 "$unable" in_settings "${light_box[@]}"
   reports "timer-mode box" 1 "$unable" in_settings "${mode_box[@]}"
   reports "closing the settings window" 1 "$unable" wine "$probe" send "$settings_window" 16 0 0
-  [[ $(info "$settings_window") == *" visible=0 "* ]] || fail "the settings window did not close"
+  wait_for hidden "$settings_window" || fail "the settings window did not close"
   cmp -s "$scratch/settings-before" "$settings" || fail "the settings file changed: $(cat "$settings")"
   goes_on
 }
@@ -139,11 +136,9 @@ case_program_folder_read_only() {
 # The alarm set to 00:00 rings from the first tick, once a second, restoring the window each time.
 rings_without_repeated_boxes() {
   wine "$probe" click "$kApplicationTitle" 163 31  # the switch
-  local start=$SECONDS
-  while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.5; done
-  [ "$(sound_size)" -gt 0 ] || fail "no sound within 10 s"
+  wait_for sound_played || fail "no sound"
   no_box 5 "a message while ringing"
-  [[ $(info) == *" visible=1 "* ]] || fail "the ringing window is not shown: $(info)"
+  shown || fail "the ringing window is not shown: $(info)"
   alive || fail "the timer ended"
 }
 
@@ -152,7 +147,6 @@ case_sound_deleted_after_start() {
   new_sound_file
   new_prefix
   start_timer
-  sleep 2  # the window exists before the start-up has opened the sound
   rm "$program/Sound.wav"
   rings_without_repeated_boxes
 }
@@ -162,7 +156,6 @@ case_sound_replaced_after_start() {
   new_sound_file
   new_prefix
   start_timer
-  sleep 2
   printf 'RIFF, but not a sound at all\r\n' >"$program/Sound.wav"
   rings_without_repeated_boxes
 }
@@ -177,9 +170,10 @@ leftover_folder() {
   truncate -s 100 "$folder/M2.bmp"
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  for _ in $(seq 30); do
-    seen=$(box 10)
-    [ -n "$seen" ] || break
+  # Until the start-up ends, once every question is answered.
+  local end=$((SECONDS + 3 * patience))
+  until started_now || [ $SECONDS -ge $end ]; do
+    seen=$(box 1) || continue
     if [[ $seen == *"caption: File Exists Alert"* ]]; then
       [[ $seen == *"text: Replace existing file "*"?"* ]] || fail "not the overwrite question: $seen"
       asked=$((asked + 1))
@@ -191,7 +185,7 @@ leftover_folder() {
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
-  wine "$probe" wait "$kApplicationTitle" 10 || fail "no main window"
+  started_now || fail "the start-up did not end"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
@@ -220,22 +214,6 @@ case_read_only_skin_archive() {
   done
 }
 
-# appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
-appears() {
-  local polls=0
-  until [ -e "$1" ]; do
-    ((++polls < 600)) || return 1
-    sleep 0.1
-  done
-}
-goes() {
-  local polls=0
-  while [ -e "$1" ]; do
-    ((++polls < 600)) || return 1
-    sleep 0.1
-  done
-}
-
 # The tray's exit item while a large skin loads, after another load was asked for: the program ends at
 # once, without a message, and takes the extraction folder with it. A file left in the folder holds the
 # load half way at its overwrite question, whatever the machine's speed.
@@ -250,13 +228,13 @@ case_quit_during_a_load() {
   # The description off: the settings window's first activation leaves the skin alone.
   printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
   start_timer
-  appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
+  [[ $(info) == *" client=280x64 "* ]] && [ ! -e "$folder" ] || fail "the large skin is not worn at start-up: $(info)"
   open_settings
   in_settings "${skins_tab[@]}"
   mkdir "$folder"
   printf 'left behind' >"$folder/$last"
   in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
-  seen=$(box 60)
+  seen=$(box "$patience")
   [[ $seen == *"text: Replace existing file $last?"* ]] || {
     fail "the load did not stop at its question: ${seen:-nothing}"
     return
@@ -264,7 +242,7 @@ case_quit_during_a_load() {
   [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
   in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the program did not end: $(box 1)"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
 }
@@ -278,16 +256,8 @@ garbage_settings() {
   "$@" >"$settings"
   local started
   started=$(date +%s%N)
+  # The start-up ends once the settings are read and the skin is loaded.
   start_timer
-  # The main window wears the default skin once it has read the settings and loaded the skin.
-  local polls=0
-  until [[ $(info) == *"client=191x124 "* ]]; do
-    ((++polls < 300)) || {
-      fail "the default skin is not worn"
-      break
-    }
-    sleep 0.1
-  done
   echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the default skin worn"
   no_box 2 "a message at start-up"
   [[ $(info) == *" visible=0 "*"client=191x124 "* ]] || fail "not the defaults: $(info)"
