@@ -33,15 +33,21 @@ hold_to_permissions() {
   fi
 }
 
-# start_timer [ARGUMENT...]: starts Timer.exe from its folder and waits for the end of its start-up: the
-# settings window, made last (hidden), exists once the main window has its skin, sound and settings.
+# start_timer [ARGUMENT...]: starts Timer.exe from its folder and waits for the end of its start-up.
 start_timer() {
   (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
   timer_pid=$!
   started_up || fail "the start-up did not end"
 }
-started_up() { wine "$probe" wait "class:$kSettingsWindowClass" "$patience"; }
-started_now() { [ "$(wine "$probe" count "class:$kSettingsWindowClass" | tr -d '\r')" -gt 0 ]; }
+# The main window's thread answers a message sent to it (WM_NULL) once it runs its message loop: when
+# the start-up has opened the sound, read the settings and worn the skin, or while a box of it waits
+# for the user. It answers one too while it waits on the shell for its tray icon, early in the
+# start-up: the message is sent once the icon is there.
+started_up() {
+  local main="class:$kMainWindowClass"
+  wine "$probe" wait "$main" "$patience" && wait_for wine "$probe" tray "$main" &&
+    wine "$probe" send "$main" 0 0 0 >/dev/null
+}
 
 # The sound this case's prefix plays lands in a file of its own.
 new_sound_file() {

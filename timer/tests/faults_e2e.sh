@@ -170,10 +170,13 @@ leftover_folder() {
   truncate -s 100 "$folder/M2.bmp"
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  # Until the start-up ends, once every question is answered.
+  # Until the load has answered every question and taken its folder away.
   local end=$((SECONDS + 3 * patience))
-  until started_now || [ $SECONDS -ge $end ]; do
-    seen=$(box 1) || continue
+  while [ $SECONDS -lt $end ]; do
+    if ! seen=$(box 1); then
+      [ -e "$folder" ] || break
+      continue
+    fi
     if [[ $seen == *"caption: File Exists Alert"* ]]; then
       [[ $seen == *"text: Replace existing file "*"?"* ]] || fail "not the overwrite question: $seen"
       asked=$((asked + 1))
@@ -185,7 +188,7 @@ leftover_folder() {
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
-  started_now || fail "the start-up did not end"
+  started_up || fail "the start-up did not end"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
