@@ -42,11 +42,14 @@ start_timer() {
 # The main window's thread answers a message sent to it (WM_NULL) once it runs its message loop: when
 # the start-up has opened the sound, read the settings and worn the skin, or while a box of it waits
 # for the user. It answers one too while it waits on the shell for its tray icon, early in the
-# start-up: the message is sent once the icon is there.
+# start-up, and between two blocks of the skin's extraction: the message is sent once the icon is
+# there, and until it is answered with no extraction folder left.
 started_up() {
   local main="class:$kMainWindowClass"
-  wine "$probe" wait "$main" "$patience" && wait_for wine "$probe" tray "$main" &&
-    wine "$probe" send "$main" 0 0 0 >/dev/null
+  wine "$probe" wait "$main" "$patience" && wait_for wine "$probe" tray "$main" && wait_for takes_messages
+}
+takes_messages() {
+  wine "$probe" send "class:$kMainWindowClass" 0 0 0 >/dev/null && ! ls -d "$program"/tmp_* >/dev/null 2>&1
 }
 
 # The sound this case's prefix plays lands in a file of its own.
