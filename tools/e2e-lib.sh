@@ -1,8 +1,24 @@
 # Sourced by the end-to-end scripts of the timer and the installer (run through tools/wine-harness.sh):
-# a scratch folder beside the harness's prefix, throw-away prefixes in it, failures counted per case,
-# and the run of the named cases; the names the programs share (contract/contract.sh).
+# a scratch folder beside the harness's prefix, throw-away prefixes in it, the wait for a condition,
+# failures counted per case, and the run of the named cases; the names the programs share
+# (contract/contract.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/throwaway-prefix.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../contract/contract.sh"
+
+# How long a script waits for what must come: a window, a box, a menu, a file, a program's end. The
+# one allowance for Wine's start of a program, which takes seconds on a machine busy with the tests
+# beside it; spent only when what is awaited never comes, so generous. What must not come is watched
+# for as long as the case chooses.
+patience=60
+
+# wait_for COMMAND...: runs COMMAND until it succeeds, for up to $patience seconds; fails if it never does.
+wait_for() {
+  local end=$((SECONDS + patience))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
 
 # e2e_start NAME: the scratch folder, removed at exit together with the last throw-away prefix.
 e2e_start() {

@@ -16,7 +16,7 @@
 #                              prefix with a wineserver, an Xvfb and a sound file of its own; and one
 #                              slot more at a lower priority, for the long runs
 # Environment it exports to COMMAND: WINEPREFIX, WINEARCH, DISPLAY, WINE_SOUND_FILE, WINEDEBUG, PATH,
-# LC_MESSAGES (the display language, Russian unless set),
+# LANG and LC_MESSAGES (the display language, Russian; the caller's locale variables are dropped),
 # and with slots WINE_SLOTS_DIR: the resource file that offers them to ctest is
 # $WINE_SLOTS_DIR/resources.json (resources "wine" and "wine_low"), and a test given slot I by ctest
 # runs through tools/wine-slot.sh, which takes $WINE_SLOTS_DIR/I.env.
@@ -52,9 +52,13 @@ chmod +x "$wine_bin/wine" "$wine_bin/wineboot"
 export PATH="$wine_bin:$PATH"
 
 export WINEDEBUG="${WINEDEBUG:--all}"
-# Wine takes the user's display language from the host's messages locale: the timer speaks its own
-# Russian unless a test asks for another (tools/setup.sh generates the locales).
-export LC_MESSAGES="${LC_MESSAGES:-ru_RU.UTF-8}"
+# Wine takes the user's display language from the host's messages locale and the ANSI code page from
+# its character type, so the caller's locale would decide what the tests see (LC_ALL, as containers set
+# it, overrides every other). The harness sets both whatever the caller's: the timer speaks its own
+# Russian, on a Western code page, unless a test asks for another language by its own LC_MESSAGES
+# (tools/setup.sh generates the locales).
+unset LC_ALL LANGUAGE $(compgen -e | grep '^LC_' || true)
+export LANG=C.UTF-8 LC_MESSAGES=ru_RU.UTF-8
 # No Mono or Gecko prompts: the program needs neither. No menu builder: the installer's Start menu
 # shortcuts would otherwise become menu entries of the host's desktop.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"

@@ -29,6 +29,11 @@ pending_box=$'text: Полностью программа будет удале�
 english_installed=$(awk -F' = ' '$1 == "installer.installed" { print $2 }' "$(dirname "$0")/../texts/tables/en.txt")
 english_install_box="text: ${english_installed//\{1\}/$install_win}  "$'\nbuttons: OK'
 
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# started FILE: the stand-in timer has written where it was started.
+started() { [ -s "$1" ]; }
+gone() { [ ! -e "$1" ]; }
+
 in_set() {
   local name
   for name in "${set_names[@]}" "$kInstallerFile"; do [ "$name" = "$1" ] && return 0; done
@@ -94,7 +99,7 @@ quietly() {
   local seen="$scratch/appeared"
   wine "$winprobe" appearing 8 >"$seen" 2>/dev/null &
   local watcher=$!
-  for _ in $(seq 100); do grep -q watching "$seen" 2>/dev/null && break; sleep 0.1; done
+  wait_for grep -q watching "$seen"
   versadil "$@"
   wait "$watcher"
   # Wine draws the notification area as a window of its own, which shows with the installed timer's icon:
@@ -113,14 +118,13 @@ finish_with_answers() {
   boxes=()
   local answer out
   for answer in "$@"; do
-    if ! out=$(wine "$press_box" "$answer" 20 2>&1); then
+    if ! out=$(wine "$press_box" "$answer" "$patience" 2>&1); then
       fail "no message box to answer '$answer': $out"
       break
     fi
     boxes+=("$(tr -d '\r' <<<"$out")")
   done
-  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! wait_for ended "$pid"; then
     fail "Versadil did not end (a message box left open?)"
     wineserver -k 2>/dev/null
   fi
@@ -259,7 +263,7 @@ case_install_over_old_and_pending_removal() {
   expect_no_file "$temp_dir/$kInstallerFile"
   expect_no_value "$run_once_key" "$kInstallerFile"
   expect_no_value 'HKLM\Software' "$kInstallerFile"
-  for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
+  wait_for started "$C/timer-started.txt"
   [ "$(tr -d '\r' <"$C/timer-started.txt" 2>/dev/null)" = $'C:\\Program Files\\Timer\\Timer.exe\nC:\\Program Files\\Timer' ] ||
     fail "the timer was not started from the install folder: $(cat "$C/timer-started.txt" 2>&1)"
 }
@@ -425,8 +429,7 @@ case_install_from_the_install_folder() {
   expect_same "$dist_copy/$kInstallerFile" "$install_dir/$kInstallerFile"
   expect_value "$uninstall_key" UninstallString "\"$install_win\\$kInstallerFile\" -Uninstall"
   expect_no_value 'HKLM\Software' "$kInstallerFile"
-  for _ in $(seq 50); do [ -f "$C/timer-started.txt" ] && break; sleep 0.1; done
-  [ -f "$C/timer-started.txt" ] || fail "the timer was not started"
+  wait_for started "$C/timer-started.txt" || fail "the timer was not started"
 }
 
 # The files come from the installer's folder, not from the working directory (here the install folder
@@ -464,7 +467,7 @@ case_shortcut_starts_the_timer() {
   expect_shortcuts desktop
   rm -f "$C/timer-started.txt"
   wine start "$start_menu_win\\$kUninstallEntry.lnk" >/dev/null 2>&1
-  for _ in $(seq 100); do [ -s "$C/timer-started.txt" ] && break; sleep 0.1; done
+  wait_for started "$C/timer-started.txt"
   [ "$(tr -d '\r' <"$C/timer-started.txt" 2>/dev/null)" = $'C:\\Program Files\\Timer\\Timer.exe\nC:\\Program Files\\Timer' ] ||
     fail "the shortcut did not start the installed timer in its folder: $(cat "$C/timer-started.txt" 2>&1)"
 }
@@ -482,7 +485,7 @@ case_quiet_install_and_uninstall() {
   # From the install folder, as one types it there: the second stage must not hold it as its own.
   quietly "$install_dir" "$install_win\\$kInstallerFile" -Uninstall -Quiet
   expect_quiet
-  for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
+  wait_for gone "$install_dir"
   expect_no_file "$install_dir"
   expect_no_key "$uninstall_key"
   expect_no_shortcuts
@@ -495,6 +498,7 @@ case_quiet_install_and_uninstall() {
 
 # main_window: the handle of the timer's main window, empty when there is none.
 main_window() { wine "$winprobe" info "class:$kMainWindowClass" 2>/dev/null | grep -o '^hwnd=0x[0-9a-f]*' | cut -d= -f2; }
+another_main_window() { local now; now=$(main_window) && [ -n "$now" ] && [ "$now" != "$1" ]; }
 
 # An install while the timer runs asks it to end through its own hand-over (no kill), replaces the files,
 # keeps the settings and the chosen skin, and starts the new timer: one process, one icon.
@@ -503,17 +507,14 @@ case_install_over_a_running_timer() {
   printf '[Form]\r\nSkin=Mono.zip\r\n' >"$C/windows/$kSettingsFileName"
   quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
   expect_quiet
-  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the installed timer did not start"
+  wine "$winprobe" wait "class:$kMainWindowClass" "$patience" || fail "the installed timer did not start"
   local old new=""
   old=$(main_window)
   cp -a "$dist/." "$dist_copy/"
   quietly "$dist_copy" "$kInstallerFile" -Install -Quiet
   expect_quiet
-  for _ in $(seq 300); do
-    new=$(main_window)
-    [ -n "$new" ] && [ "$new" != "$old" ] && break
-    sleep 0.1
-  done
+  wait_for another_main_window "$old"
+  new=$(main_window)
   [ -n "$new" ] && [ "$new" != "$old" ] || fail "no new timer after the install (old $old, now '$new')"
   # One main window, and not the old one: the old timer has ended.
   [ "$(wine "$winprobe" count "class:$kMainWindowClass" | tr -d '\r')" = 1 ] || fail "not one timer window"
@@ -523,7 +524,7 @@ case_install_over_a_running_timer() {
   # The uninstall ends the running timer too, before it deletes its files.
   quietly "$C" "$install_win\\$kInstallerFile" -Uninstall -Quiet
   expect_quiet
-  for _ in $(seq 300); do [ -e "$install_dir" ] || break; sleep 0.1; done
+  wait_for gone "$install_dir"
   expect_no_file "$install_dir"
   [ -z "$(main_window)" ] || fail "the timer still runs after the uninstall"
 }
@@ -532,7 +533,7 @@ case_install_over_a_running_timer() {
 case_install_over_a_timer_that_does_not_end() {
   install_plain
   wine "$marker_timer" hold >/dev/null 2>&1 &
-  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  wine "$winprobe" wait "class:$kMainWindowClass" "$patience" || fail "the stubborn timer did not start"
   for name in "${set_names[@]}"; do printf 'newer %s' "$name" >"$dist_copy/$name"; done
   # The distribution's timer, the stand-in, is what asks the running one to end: it records where it ran.
   cp "$marker_timer" "$dist_copy/Timer.exe"

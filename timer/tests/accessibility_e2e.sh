@@ -13,13 +13,15 @@ hours=1 minutes=2 up=3 down=4 switch=5 time=6 power_off=7 timer_mode=8 help=9 me
 start_and_show() {
   start_timer
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
-  sleep 1
+  wait_for shown || fail "a double-click on the icon did not show the window"
 }
 
 tree() { wine "$a11y" tree "${1:-$kApplicationTitle}" | tr -d '\r'; }
 # field TREE ID COLUMN: one column of a child's line (2 name, 3 role, 4 states, 5 value, 6 place).
 field() { awk -F'\t' -v id="$2" -v c="$3" '$1 == id { print $c }' <<<"$1"; }
 has_state() { [[ "+$(field "$1" "$2" 4)+" == *"+$3+"* ]]; }
+
+slider_shown() { [[ $(tree "$settings_window" | awk -F'\t' '$3 == "slider" { print $4 }') != *invisible* ]]; }
 
 # Every shown child lies inside the window's client area.
 inside_window() {
@@ -67,7 +69,7 @@ case_click_and_keys_move_focus_and_values() {
   # Ten seconds of events: the time shown changes every second too.
   wine "$a11y" events "$kApplicationTitle" 10 1000 focus value >"$scratch/events.txt" &
   local listener=$!
-  for _ in $(seq 50); do grep -q listening "$scratch/events.txt" && break; sleep 0.2; done
+  wait_for grep -q listening "$scratch/events.txt"
   wine "$probe" keys "$kApplicationTitle" Left Up  # the hours, then a step
   wine "$probe" click "$kApplicationTitle" 133 30  # Up, clicked: the hours step again
   wait "$listener"
@@ -89,22 +91,25 @@ case_switch_action_starts_the_countdown() {
   new_prefix
   start_and_show
   wine "$probe" keys "$kApplicationTitle" Up  # minutes 01
+  local started=$SECONDS t
   wine "$a11y" action "$kApplicationTitle" $switch || fail "the switch took no action"
-  sleep 2.5
-  local t
+  wait_for switch_on || fail "the switch is not on after its action"
   t=$(tree)
-  has_state "$t" $switch checked || fail "the switch is not on after its action"
   [ "$(field "$t" $switch 8)" = "Выключить" ] || fail "the switch's action is '$(field "$t" $switch 8)'"
-  [[ $(field "$t" $time 5) == 00:00:5[6-9] || $(field "$t" $time 5) == 00:01:00 ]] ||
-    fail "the countdown shows '$(field "$t" $time 5)'"
+  # Counting down from the minute: at most the seconds since the action (and one of rounding) gone.
+  local shown_time=$(field "$t" $time 5)
+  [[ $shown_time == 00:01:00 ]] ||
+    [[ $shown_time == 00:00:[0-5][0-9] && $((10#${shown_time:6})) -ge $((59 - (SECONDS - started))) ]] ||
+    fail "the countdown shows '$shown_time' $((SECONDS - started)) s after the start"
 }
+switch_on() { has_state "$(tree)" $switch checked; }
 
 case_alert_once_when_it_rings() {
   new_prefix
   start_and_show
-  wine "$a11y" events "$kApplicationTitle" 6 2 alert >"$scratch/events.txt" &
+  wine "$a11y" events "$kApplicationTitle" 12 2 alert >"$scratch/events.txt" &
   local listener=$!
-  for _ in $(seq 50); do grep -q listening "$scratch/events.txt" && break; sleep 0.2; done
+  wait_for grep -q listening "$scratch/events.txt"
   wine "$a11y" action "$kApplicationTitle" $switch  # 00:00: rings at the first tick, and on once a second
   wait "$listener"
   sed -i 's/\r$//' "$scratch/events.txt"
@@ -121,13 +126,13 @@ case_locations_follow_a_skin_change() {
   open_settings
   in_settings 10 100  # the skin tab
   in_settings 20 122  # the first skin of the list
-  sleep 3
+  wait_for up_moved "$before" || fail "the step button did not move"
   after=$(tree)
   echo "$after"
-  [ "$(field "$before" $up 6)" != "$(field "$after" $up 6)" ] || fail "the step button did not move"
   [ "$(field "$before" window 2)" != "$(field "$after" window 2)" ] || fail "the window did not change"
   inside_window "$after"
 }
+up_moved() { [ "$(field "$1" $up 6)" != "$(field "$(tree)" $up 6)" ]; }
 
 case_settings_window() {
   new_prefix
@@ -144,16 +149,10 @@ case_settings_window() {
   local tab
   tab=$(awk -F'\t' '$2 == "Опции альфа смешивания" && $3 == "pushbutton"' <<<"$t")
   [[ $(cut -f4 <<<"$tab") == *collapsed* ]] || fail "the alpha tab is not a folded button: $tab"
-  # The window has just been made at its first show: once in a full run its object was not yet to be had.
-  local tries acted=no
-  for tries in 1 2 3; do
-    wine "$a11y" action "$settings_window" "$(cut -f1 <<<"$tab")" && acted=yes && break
-    sleep 1
-  done
-  [ $acted = yes ] || fail "the tab took no action"
-  sleep 1
+  # Just after its first show: once in a full run its object was not yet to be had.
+  wait_for wine "$a11y" action "$settings_window" "$(cut -f1 <<<"$tab")" || fail "the tab took no action"
+  wait_for slider_shown || fail "the slider is not shown"
   t=$(tree "$settings_window")
-  [[ $(awk -F'\t' '$3 == "slider" { print $4 }' <<<"$t") != *invisible* ]] || fail "the slider is not shown"
   awk -F'\t' '$2 == "Опции альфа смешивания" && $3 == "grouping"' <<<"$t" | grep -q expanded ||
     fail "the alpha options are not an unfolded group"
   awk -F'\t' '$3 == "statictext" && $2 == "Выбор скина"' <<<"$t" | grep -q . || fail "no label 'Выбор скина'"
@@ -181,11 +180,11 @@ case_hints_read_right_under_the_western_code_page() {
 case_kept_object_after_the_window_is_gone() {
   new_prefix
   start_and_show
-  wine "$a11y" hold "$kApplicationTitle" 20 >"$scratch/hold.txt" 2>&1 &
+  wine "$a11y" hold "$kApplicationTitle" "$patience" >"$scratch/hold.txt" 2>&1 &
   local holder=$!
-  for _ in $(seq 50); do grep -q holding "$scratch/hold.txt" && break; sleep 0.2; done
+  wait_for grep -q holding "$scratch/hold.txt"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"  # the exit item
+  wine "$probe" menu-last "$patience" || fail "no menu"  # the exit item
   wait "$holder" || fail "a call on the kept object did not fail as disconnected: $(cat "$scratch/hold.txt")"
   cat "$scratch/hold.txt"
 }

@@ -14,20 +14,18 @@ help=(163 55)
 start_and_show() {
   start_timer
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
-  sleep 1
+  wait_for shown || fail "a double-click on the icon did not show the window"
 }
 
 click() { wine "$probe" click "$kApplicationTitle" "$1" "$2"; }
 
-# Waits up to 10 s for the help viewer on FILE of the program folder, the one this case's prefix runs
-# (its environment tells it from the viewers of tests running side by side in other prefixes).
-help_viewer_opens() {
+# Waits for the help viewer on FILE of the program folder, the one this case's prefix runs (its
+# environment tells it from the viewers of tests running side by side in other prefixes).
+help_viewer_opens() { wait_for help_viewer_on "$1"; }
+help_viewer_on() {
   local pid
-  for _ in $(seq 50); do
-    for pid in $(ps -eo pid=,args= | grep -F 'hh.exe C:\Timer\'"$1" | grep -v grep | awk '{print $1}'); do
-      tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
-    done
-    sleep 0.2
+  for pid in $(ps -eo pid=,args= | grep -F 'hh.exe C:\Timer\'"$1" | grep -v grep | awk '{print $1}'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
   done
   return 1
 }
@@ -77,15 +75,14 @@ case_started_from_another_directory() {
   printf 'not the program font' >"$elsewhere/my.ttf"
   (cd "$elsewhere" && exec wine 'C:\Timer\Timer.exe') >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
+  started_up || fail "the start-up did not end"
   wine "$probe" dialog 2 >/dev/null && fail "a message box at start: $(wine "$probe" dialog 1 | tr -d '\r')"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
-  sleep 1
+  wait_for shown || fail "a double-click on the icon did not show the window"
   click "${help[@]}"
   help_viewer_opens ReadMe.chm || fail "the help viewer did not open the program's ReadMe.chm"
   click "${switch[@]}"  # 00:00: rings at the first tick
-  for _ in $(seq 50); do [ "$(sound_size)" -gt 0 ] && break; sleep 0.2; done
-  [ "$(sound_size)" -gt 0 ] || fail "no sound"
+  wait_for sound_played || fail "no sound"
   alive || fail "the timer ended"
 }
 

@@ -9,23 +9,10 @@
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
-# Starts Timer.exe with the arguments from its folder, in the background, as timer_pid.
-start_with() {
-  (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
-}
-
 # A second start with the arguments, which must end by itself; its exit code is "second_exit".
 second_start() {
   (cd "$program" && timeout 60 wine Timer.exe "$@") >/dev/null 2>&1
   second_exit=$?
-}
-
-# Waits up to 10 s for the main window to be shown.
-shown() {
-  for _ in $(seq 50); do [[ $(info) == *" visible=1 "* ]] && return 0; sleep 0.2; done
-  return 1
 }
 
 windows() { wine "$probe" count "$kApplicationTitle" | tr -d '\r'; }
@@ -47,8 +34,8 @@ still_ringing() {
 case_countdown_rings_without_a_click_and_stop_ends_it() {
   new_sound_file
   new_prefix
-  start_with 1m
-  shown || fail "the window set from the command line is not shown: $(info)"
+  start_timer 1m
+  wait_for shown || fail "the window set from the command line is not shown: $(info)"
   grep -q 'AsTimer=1' "$settings" || fail "the mode was not written as the settings window writes it"
   local rang
   rang=$(seconds_until_sound 75)
@@ -66,7 +53,7 @@ case_countdown_rings_without_a_click_and_stop_ends_it() {
 case_stop_before_the_end() {
   new_sound_file
   new_prefix
-  start_with 1m
+  start_timer 1m
   second_start -STOP
   [ "$second_exit" -eq 0 ] || fail "the stop start ended with $second_exit"
   [ "$(seconds_until_sound 70)" -ge 70 ] || fail "rang although stopped"
@@ -77,12 +64,12 @@ case_second_start_shows_the_running_one() {
   new_sound_file
   new_prefix
   start_timer
-  [[ $(info) == *" visible=0 "* ]] || fail "the first start shows its window: $(info)"
+  hidden || fail "the first start shows its window: $(info)"
   second_start
   [ "$second_exit" -eq 0 ] || fail "the second start ended with $second_exit"
   [ "$(windows)" -eq 1 ] || fail "$(windows) main windows after the second start"
   wine "$probe" tray "$kApplicationTitle" || fail "the running timer has no tray icon"
-  shown || fail "the second start did not show the window: $(info)"
+  wait_for shown || fail "the second start did not show the window: $(info)"
   alive || fail "the running timer ended"
 }
 
@@ -133,7 +120,7 @@ refused() {
   # shellcheck disable=SC2086
   (cd "$program" && exec timeout 60 wine Timer.exe $arguments) >/dev/null 2>&1 &
   local pid=$!
-  box=$(wine "$probe" dialog 20 OK | tr -d '\r')
+  box=$(wine "$probe" dialog "$patience" OK | tr -d '\r')
   wait $pid
   local code=$?
   [[ $box == *"$names"* ]] || fail "[$arguments] the box does not name the fault: $box"
@@ -147,10 +134,10 @@ case_bad_arguments_change_nothing() {
   refused "7:60" "«7:60»: минуты — от 00 до 59"
   [ -e "$settings" ] && fail "a refused start without a running timer wrote the settings file"
   [ "$(windows)" -eq 0 ] || fail "a refused start left a window"
-  start_with 7:30
-  shown || fail "the window set from the command line is not shown: $(info)"
+  start_timer 7:30
+  wait_for shown || fail "the window set from the command line is not shown: $(info)"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # hide it again: a double-click on the icon
-  sleep 1
+  wait_for hidden || fail "a double-click on the icon did not hide the window: $(info)"
   cp "$settings" "$scratch/settings-before"
   local info_before
   info_before=$(info)

@@ -37,11 +37,23 @@ hold_to_permissions() {
   fi
 }
 
-# Starts Timer.exe from its folder and waits for its main window.
+# start_timer [ARGUMENT...]: starts Timer.exe from its folder and waits for the end of its start-up.
 start_timer() {
-  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
+  (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
+  started_up || fail "the start-up did not end"
+}
+# The main window's thread answers a message sent to it (WM_NULL) once it runs its message loop: when
+# the start-up has opened the sound, read the settings and worn the skin, or while a box of it waits
+# for the user. It answers one too while it waits on the shell for its tray icon, early in the
+# start-up, and between two blocks of the skin's extraction: the message is sent once the icon is
+# there, and until it is answered with no extraction folder left.
+started_up() {
+  local main="class:$kMainWindowClass"
+  wine "$probe" wait "$main" "$patience" && wait_for wine "$probe" tray "$main" && wait_for takes_messages
+}
+takes_messages() {
+  wine "$probe" send "class:$kMainWindowClass" 0 0 0 >/dev/null && ! ls -d "$program"/tmp_* >/dev/null 2>&1
 }
 
 # The sound this case's prefix plays lands in a file of its own.
@@ -52,29 +64,30 @@ new_sound_file() {
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$scratch/asound.conf"
 }
 sound_size() { stat -c %s "$WINE_SOUND_FILE" 2>/dev/null || echo 0; }
+sound_played() { [ "$(sound_size)" -gt 0 ]; }
 
 alive() { kill -0 "$timer_pid" 2>/dev/null; }
 
-wait_exit() {
-  for _ in $(seq 150); do alive || return 0; sleep 0.1; done
-  return 1
-}
+ended() { ! alive; }
+wait_exit() { wait_for ended; }
 
 info() { wine "$probe" info "${1:-$kApplicationTitle}" | tr -d '\r'; }
+# shown [TITLE]: whether the window (the main window) is visible; hidden [TITLE]: whether it is not.
+shown() { [[ $(info "$@") == *" visible=1 "* ]]; }
+hidden() { [[ $(info "$@") == *" visible=0 "* ]]; }
 
-# Opens the settings window through the tray menu's first item.
+# Opens the settings window through the tray menu's first item. The window exists, hidden, from the
+# start-up on: the menu's item shows it.
 open_settings() {
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-first 10 || fail "no menu"
-  wine "$probe" wait "$settings_window" 10 || fail "no settings window"
+  wine "$probe" menu-first "$patience" || fail "no menu"
+  wait_for shown "$settings_window" || fail "no settings window"
 }
 in_settings() { wine "$probe" click-at "$settings_window" "$@"; }
 
 # The main window's display as a screen reader reads it (the scripts that read it set a11y, their
 # a11yprobe.exe); the window by its class, since the warning window has the same title.
 display() { wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "6" { print $5 }'; }
-# Waits up to 10 s for the display to show a count whose first five characters are $1 ("00:02").
-counts_from() {
-  for _ in $(seq 20); do [[ $(display) == "$1"* ]] && return 0; sleep 0.5; done
-  fail "the display shows $(display), not $1:..."
-}
+# Waits for the display to show a count whose first five characters are $1 ("00:02").
+counts_from() { wait_for displays "$1" || fail "the display shows $(display), not $1:..."; }
+displays() { [[ $(display) == "$1"* ]]; }

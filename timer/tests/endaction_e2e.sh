@@ -14,6 +14,7 @@ warning='class:TimerLumevaWarning'
 # The program the action starts, in a folder of its own whose name has a blank; what it writes.
 probe_folder='C:\Probe Folder'
 written() { cat "$WINEPREFIX/drive_c/Probe Folder/out.txt" 2>/dev/null | tr -d '\r'; }
+started_the_program() { [ -n "$(written)" ]; }
 
 # A prefix whose settings start the probe program at the end, with a warning of $1 seconds.
 new_prefix_with_action() {
@@ -24,41 +25,28 @@ new_prefix_with_action() {
     "$probe_folder" "$1" >"$settings"
 }
 
-start_with() {
-  (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
-}
-
 second_start() { (cd "$program" && timeout 60 wine Timer.exe "$@") >/dev/null 2>&1; }
 
 # A window the user types in, started after the timer's window so that it has the focus.
 start_notepad() {
   wine notepad >/dev/null 2>&1 &
-  for _ in $(seq 100); do
-    [[ $(foreground) == Notepad\|* ]] && return 0
-    sleep 0.2
-  done
-  fail "notepad never had the focus: $(foreground)"
+  wait_for notepad_has_the_focus || fail "notepad never had the focus: $(foreground)"
 }
 foreground() { wine "$probe" foreground x | tr -d '\r'; }
+notepad_has_the_focus() { [[ $(foreground) == Notepad\|* ]]; }
 
-warning_shown() { [[ $(info "$warning" 2>/dev/null) == *" visible=1 "* ]]; }
-# Waits up to $1 seconds for the warning to show.
-wait_warning() {
-  for _ in $(seq $(($1 * 5))); do warning_shown && return 0; sleep 0.2; done
-  return 1
-}
+warning_shown() { shown "$warning" 2>/dev/null; }
+warning_gone() { ! warning_shown; }
 # What the warning says, as a screen reader reads it (its client's name).
 warning_text() { wine "$a11y" tree "$warning" | tr -d '\r' | awk -F'\t' '$1 == "0" { print $2 }'; }
 seconds_of() { local h m s; IFS=: read -r h m s <<<"$1"; echo $((10#$h * 3600 + 10#$m * 60 + 10#$s)); }
 
 case_warning_keeps_the_focus_and_cancel_leaves_the_program_unstarted() {
   new_prefix_with_action 55
-  start_with 1m
+  start_timer 1m
   start_notepad
-  wait_warning 30 || { fail "no warning within 30 s: $(info "$warning")"; return; }
-  [[ $(foreground) == Notepad\|* ]] || fail "the warning took the focus: $(foreground)"
+  wait_for warning_shown || { fail "no warning: $(info "$warning")"; return; }
+  notepad_has_the_focus || fail "the warning took the focus: $(foreground)"
   [[ $(info "$warning") == *" topmost=1 "* ]] || fail "the warning is not on top: $(info "$warning")"
   local first
   first=$(warning_text)
@@ -69,8 +57,7 @@ case_warning_keeps_the_focus_and_cancel_leaves_the_program_unstarted() {
   warning_shown || fail "a key typed into notepad answered the warning"
   [ "$(warning_text)" != "$first" ] || fail "the warning does not count: $first"
   wine "$probe" button "$warning" "Отмена" || fail "no Cancel button"
-  sleep 1
-  warning_shown && fail "the warning stays after Cancel"
+  wait_for warning_gone || fail "the warning stays after Cancel"
   sleep 60
   [ -z "$(written)" ] || fail "the program was started after Cancel: $(written)"
   alive || fail "the timer ended"
@@ -78,9 +65,9 @@ case_warning_keeps_the_focus_and_cancel_leaves_the_program_unstarted() {
 
 case_let_run_the_program_starts_once_in_its_folder() {
   new_prefix_with_action 15
-  start_with 1m
-  wait_warning 60 || fail "no warning before the end"
-  for _ in $(seq 100); do [ -n "$(written)" ] && break; sleep 0.5; done
+  start_timer 1m
+  wait_for warning_shown || fail "no warning before the end"
+  wait_for started_the_program
   [ "$(written)" = "$probe_folder|hello world" ] || { fail "the program's line: '$(written)'"; return; }
   warning_shown && fail "the warning stays after the action"
   sleep 5
@@ -90,24 +77,23 @@ case_let_run_the_program_starts_once_in_its_folder() {
 
 case_postpone_moves_the_end() {
   new_prefix_with_action 55
-  start_with 1m
-  wait_warning 30 || { fail "no warning within 30 s"; return; }
-  local before after
+  start_timer 1m
+  wait_for warning_shown || { fail "no warning"; return; }
+  local before after started=$SECONDS moved
   before=$(seconds_of "$(display)")
   wine "$probe" button "$warning" "Отложить на 5 мин" || fail "no Postpone button"
-  sleep 1
-  warning_shown && fail "the warning stays after Postpone"
+  wait_for warning_gone || fail "the warning stays after Postpone"
   after=$(seconds_of "$(display)")
-  # Five minutes more, less the second or two the click took.
-  [ $((after - before)) -ge 295 ] && [ $((after - before)) -le 300 ] ||
-    fail "the end moved by $((after - before)) s, not five minutes"
+  # Five minutes more, with the seconds that passed between the two readings given back (a busy
+  # machine takes a few more over the readings themselves).
+  moved=$((after - before + SECONDS - started))
+  [ $moved -ge 298 ] && [ $moved -le 310 ] || fail "the end moved by $moved s, not five minutes"
   second_start stop
 }
 
 case_pause_and_resume_from_the_command_line() {
   new_prefix
-  start_with 1m
-  sleep 2
+  start_timer 1m
   second_start pause
   local paused later resumed
   paused=$(display)

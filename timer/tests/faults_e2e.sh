@@ -62,25 +62,16 @@ reports() {
   [ "$texts" = "${expected%$'\n'}" ] || fail "$what: $count x '$text' expected, seen: '${texts:-nothing}'"
 }
 
-# Waits up to 10 s for the main window to be shown (1) or hidden (0): a fade takes its time.
-visible_becomes() {
-  for _ in $(seq 50); do
-    [[ $(info) == *" visible=$1 "* ]] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 # Both the restore and the hide of a tray double-click still work, and the menu's exit ends the program.
 goes_on() {
-  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515) now=0 next=1
-  [[ $(info) == *" visible=1 "* ]] && now=1 next=0
+  local icon_click=(send "$kApplicationTitle" "$kTrayMessage" 1 515) was=shown now=hidden
+  hidden && was=hidden now=shown
   wine "$probe" "${icon_click[@]}" >/dev/null
-  visible_becomes $next || fail "a double-click on the icon changes nothing: $(info)"
+  wait_for $now || fail "a double-click on the icon leaves the window $was: $(info)"
   wine "$probe" "${icon_click[@]}" >/dev/null
-  visible_becomes $now || fail "a second double-click on the icon changes nothing: $(info)"
+  wait_for $was || fail "a second double-click on the icon leaves the window $now: $(info)"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
 }
 
@@ -106,7 +97,7 @@ case_settings_file_read_only() {
   start_timer
   no_box 2 "a message at start-up"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null
-  sleep 0.5
+  wait_for shown || fail "a double-click on the icon does not show the window: $(info)"
   # Every way the program writes the file, each a user's action: the first refusal is told, once a run,
   # and the others go on without a word.
   reports "power-off switch" 1 "$unable" wine "$probe" click "$kApplicationTitle" "${m1[@]}"
@@ -124,7 +115,7 @@ case_settings_file_read_only() {
   reports "light power-off box" 0 "" in_settings "${light_box[@]}"
   reports "timer-mode box" 0 "" in_settings "${mode_box[@]}"
   reports "closing the settings window" 0 "" wine "$probe" send "$settings_window" 16 0 0
-  [[ $(info "$settings_window") == *" visible=0 "* ]] || fail "the settings window did not close"
+  wait_for hidden "$settings_window" || fail "the settings window did not close"
   cmp -s "$scratch/settings-before" "$settings" || fail "the settings file changed: $(cat "$settings")"
   goes_on
 }
@@ -144,7 +135,7 @@ case_count_with_settings_file_unwritable() {
     fi
     (cd "$program" && exec wine Timer.exe 25m) >/dev/null 2>&1 &
     timer_pid=$!
-    seen=$(box 30 OK | sed -n 's/^text: //p')
+    seen=$(box "$patience" OK | sed -n 's/^text: //p')
     [ "$seen" = "$unable" ] || fail "$fault: '$unable' expected, seen: '${seen:-nothing}'"
     if ! alive; then
       wait "$timer_pid"
@@ -152,7 +143,7 @@ case_count_with_settings_file_unwritable() {
       fail "$fault: the timer ended at once with exit code $code"
       continue
     fi
-    [[ $(info) == *" visible=1 "* ]] || fail "$fault: the window is not shown: $(info)"
+    wait_for shown || fail "$fault: the window is not shown: $(info)"
     counts_from "00:24"
     no_box 2 "$fault: a second message"
     goes_on
@@ -184,11 +175,9 @@ case_program_folder_read_only() {
 # The alarm set to 00:00 rings from the first tick, once a second, restoring the window each time.
 rings_without_repeated_boxes() {
   wine "$probe" click "$kApplicationTitle" 163 31  # the switch
-  local start=$SECONDS
-  while [ "$(sound_size)" -eq 0 ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.5; done
-  [ "$(sound_size)" -gt 0 ] || fail "no sound within 10 s"
+  wait_for sound_played || fail "no sound"
   no_box 5 "a message while ringing"
-  [[ $(info) == *" visible=1 "* ]] || fail "the ringing window is not shown: $(info)"
+  shown || fail "the ringing window is not shown: $(info)"
   alive || fail "the timer ended"
 }
 
@@ -197,7 +186,6 @@ case_sound_deleted_after_start() {
   new_sound_file
   new_prefix
   start_timer
-  sleep 2  # the window exists before the start-up has opened the sound
   rm "$program/Sound.wav"
   rings_without_repeated_boxes
 }
@@ -207,7 +195,6 @@ case_sound_replaced_after_start() {
   new_sound_file
   new_prefix
   start_timer
-  sleep 2
   printf 'RIFF, but not a sound at all\r\n' >"$program/Sound.wav"
   rings_without_repeated_boxes
 }
@@ -222,9 +209,13 @@ leftover_folder() {
   truncate -s 100 "$folder/M2.bmp"
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  for _ in $(seq 30); do
-    seen=$(box 10)
-    [ -n "$seen" ] || break
+  # Until the load has answered every question and taken its folder away.
+  local end=$((SECONDS + 3 * patience))
+  while [ $SECONDS -lt $end ]; do
+    if ! seen=$(box 1); then
+      [ -e "$folder" ] || break
+      continue
+    fi
     if [[ $seen == *"caption: File Exists Alert"* ]]; then
       [[ $seen == *"text: Replace existing file "*"?"* ]] || fail "not the overwrite question: $seen"
       asked=$((asked + 1))
@@ -236,7 +227,7 @@ leftover_folder() {
     fi
   done
   [ "$asked" -gt 0 ] || fail "no overwrite question"
-  wine "$probe" wait "$kApplicationTitle" 10 || fail "no main window"
+  started_up || fail "the start-up did not end"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
   goes_on
 }
@@ -292,31 +283,18 @@ with open(sys.argv[2], "wb") as archive:
     archive.write(data)
 EOF
   printf '[Form]\r\nSkin=Hostile.zip\r\n' >"$settings"
-  start_timer
+  # The refusal comes during the start-up, which ends once it is answered.
+  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
+  timer_pid=$!
   local seen escaped
-  seen=$(box 30 OK)
+  seen=$(box "$patience" OK)
   [[ $seen == *"caption: $kApplicationTitle"*"text: Zip entry \""*"escaped.txt\" has a name that cannot be a file name."* ]] ||
     fail "not the refusal: ${seen:-no box}"
   escaped=$(find "$WINEPREFIX/drive_c" -name escaped.txt -o -name beside.txt)
   [ -z "$escaped" ] || fail "written outside the scratch folder: $escaped"
+  started_up || fail "the start-up did not end after the refusal"
   [ -e "$program/tmp_Hostile.zip" ] && fail "the scratch folder is left: $(ls "$program/tmp_Hostile.zip")"
   goes_on
-}
-
-# appears FILE / goes FILE: waits up to a minute until FILE exists / no longer exists.
-appears() {
-  local polls=0
-  until [ -e "$1" ]; do
-    ((++polls < 600)) || return 1
-    sleep 0.1
-  done
-}
-goes() {
-  local polls=0
-  while [ -e "$1" ]; do
-    ((++polls < 600)) || return 1
-    sleep 0.1
-  done
 }
 
 # The tray's exit item while a large skin loads, after another load was asked for: the program ends at
@@ -333,13 +311,13 @@ case_quit_during_a_load() {
   # The description off: the settings window's first activation leaves the skin alone.
   printf '[Form]\r\nSkin=Large.zip\r\nSkin.ini=0\r\n' >"$settings"
   start_timer
-  appears "$folder" && goes "$folder" || fail "the large skin is not worn at start-up"
+  [[ $(info) == *" client=280x64 "* ]] && [ ! -e "$folder" ] || fail "the large skin is not worn at start-up: $(info)"
   open_settings
   in_settings "${skins_tab[@]}"
   mkdir "$folder"
   printf 'left behind' >"$folder/$last"
   in_settings "${description_box[@]}" >/dev/null &  # ticked: the skin is loaded again
-  seen=$(box 60)
+  seen=$(box "$patience")
   [[ $seen == *"text: Replace existing file $last?"* ]] || {
     fail "the load did not stop at its question: ${seen:-nothing}"
     return
@@ -347,7 +325,7 @@ case_quit_during_a_load() {
   [ -e "$folder/large.bin" ] || fail "the large file is not written before the question"
   in_settings "${description_box[@]}" >/dev/null  # unticked: another load is asked for
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the program did not end: $(box 1)"
   [ -e "$folder" ] && fail "the extraction folder is left: $(ls "$folder")"
 }
@@ -361,16 +339,8 @@ garbage_settings() {
   "$@" >"$settings"
   local started
   started=$(date +%s%N)
+  # The start-up ends once the settings are read and the skin is loaded.
   start_timer
-  # The main window wears the default skin once it has read the settings and loaded the skin.
-  local polls=0
-  until [[ $(info) == *"client=191x124 "* ]]; do
-    ((++polls < 300)) || {
-      fail "the default skin is not worn"
-      break
-    }
-    sleep 0.1
-  done
   echo "  start-up with $what: $((($(date +%s%N) - started) / 1000000)) ms to the default skin worn"
   no_box 2 "a message at start-up"
   [[ $(info) == *" visible=0 "*"client=191x124 "* ]] || fail "not the defaults: $(info)"

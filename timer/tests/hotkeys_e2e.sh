@@ -15,17 +15,12 @@ mkdir -p "$shots"
 switch_on() {
   wine "$a11y" tree "class:$kMainWindowClass" | tr -d '\r' | awk -F'\t' '$1 == "5" { print $4 }' | grep -q checked
 }
-switch_goes() {
-  for _ in $(seq 20); do
-    if [ "$1" = on ]; then switch_on && return 0; else switch_on || return 0; fi
-    sleep 0.5
-  done
-  fail "the switch did not go $1"
-}
+switch_off() { ! switch_on; }
+switch_goes() { wait_for "switch_$1" || fail "the switch did not go $1"; }
 hotkey_settings() { printf '[Misc]\r\nAsTimer=1\r\n%b' "$1" >"$settings"; }
 quit() {
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10
+  wine "$probe" menu-last "$patience"
   wait_exit || fail "the exit item did not end the program"
 }
 
@@ -50,11 +45,11 @@ case_a_combination_another_program_holds_is_said_beside_its_field_not_in_a_box()
   local held="$scratch/held.txt"
   wine "$probe" hold 60 Ctrl Alt T >"$held" 2>/dev/null &
   local holder=$!
-  for _ in $(seq 50); do grep -q held "$held" 2>/dev/null && break; sleep 0.2; done
+  wait_for grep -q held "$held"
   grep -q held "$held" || fail "the other program could not take Ctrl+Alt+T"
   wine "$probe" appearing 8 >"$scratch/appearing.txt" &
   local watcher=$!
-  for _ in $(seq 50); do grep -q watching "$scratch/appearing.txt" 2>/dev/null && break; sleep 0.2; done
+  wait_for grep -q watching "$scratch/appearing.txt"
   start_timer
   wait "$watcher"
   grep -aE '^(#32770|TMessageForm)\|' "$scratch/appearing.txt" && fail "a box came at the start: $(cat "$scratch/appearing.txt")"

@@ -14,9 +14,7 @@ settings_class="class:$kSettingsWindowClass"
 start_in() {
   export LC_MESSAGES=$1
   new_prefix
-  (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$main_window" 30 || fail "no main window under $1"
+  start_timer
 }
 
 # speaks LANGUAGE WINDOW KEY...: a screen reader finds the language's texts for the keys in the window.
@@ -31,8 +29,8 @@ speaks() {
 
 open_settings_window() {
   wine "$probe" post "$main_window" "$kTrayMessage" 1 516
-  wine "$probe" menu-first 10 || fail "no menu"
-  wine "$probe" wait "$settings_class" 10 || fail "no settings window"
+  wine "$probe" menu-first "$patience" || fail "no menu"
+  wait_for shown "$settings_class" || fail "no settings window"
 }
 
 case_english_display_language() {
@@ -49,6 +47,8 @@ case_german_display_language() {
   speaks de "$settings_class" settings.other.autorun
 }
 
+language_written() { tr -d '\r' <"$settings" 2>/dev/null | grep -qx "Language=$1"; }
+
 # The settings window's choice: the first entry follows Windows, then the languages in the timer's
 # order (ru, en, ...).
 case_the_settings_choice_changes_the_language_at_once() {
@@ -56,13 +56,11 @@ case_the_settings_choice_changes_the_language_at_once() {
   speaks ru "$main_window" main.reader.more
   open_settings_window
   wine "$probe" combo "$settings_class" 2 || fail "no language list"
-  sleep 1
-  grep -q 'Language=en' "$settings" || fail "the choice was not written: $(cat "$settings")"
+  wait_for language_written en || fail "the choice was not written: $(cat "$settings")"
   speaks en "$main_window" main.reader.more main.reader.start
   speaks en "$settings_class" settings.other.autorun
   wine "$probe" combo "$settings_class" 0 || fail "no language list"
-  sleep 1
-  tr -d '\r' <"$settings" | grep -qx 'Language=' || fail "Windows' language not written as empty: $(cat "$settings")"
+  wait_for language_written "" || fail "Windows' language not written as empty: $(cat "$settings")"
   speaks ru "$main_window" main.reader.more
   speaks ru "$settings_class" settings.other.autorun
 }

@@ -10,11 +10,6 @@ shots="$(cd "$dist/.." && pwd)/notification-screenshots"
 mkdir -p "$shots"
 main="class:$kMainWindowClass"
 
-start_with() {
-  (cd "$program" && exec wine Timer.exe "$@") >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$main" 30 || fail "no main window"
-}
 # An action that never comes in the test: a program that is not there, its warning nearly a minute long.
 warned_settings() {
   printf '[Misc]\r\nShutDown=1\r\nEndAction=program\r\nEndProgram=C:\\none.exe\r\nWarningSeconds=55\r\n%b' \
@@ -23,16 +18,16 @@ warned_settings() {
 quit() {
   (cd "$program" && timeout 60 wine Timer.exe stop) >/dev/null 2>&1
   wine "$probe" post "$main" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10
+  wine "$probe" menu-last "$patience"
   wait_exit || fail "the exit item did not end the program"
 }
 
 case_a_warning_is_told_in_the_tray_and_the_window_stays_hidden() {
   new_prefix
   warned_settings
-  start_with 1m
+  start_timer 1m
   wine "$probe" send "$main" 16 0 0 >/dev/null  # hidden, as the user left it
-  wine "$probe" balloon 20 >/dev/null || fail "no balloon when the warning appeared"
+  wine "$probe" balloon "$patience" >/dev/null || fail "no balloon when the warning appeared"
   import -window root -display "$DISPLAY" "$shots/warning-balloon.png" 2>/dev/null
   [[ $(info "$main") == *" visible=0 "* ]] || fail "the balloon showed the window: $(info "$main")"
   quit
@@ -41,16 +36,16 @@ case_a_warning_is_told_in_the_tray_and_the_window_stays_hidden() {
 case_no_balloon_when_the_settings_turn_it_off() {
   new_prefix
   warned_settings 'Notification=0\r\n'
-  start_with 1m
-  wine "$probe" wait "class:TimerLumevaWarning" 20 || fail "no warning"
+  start_timer 1m
+  wine "$probe" wait "class:TimerLumevaWarning" "$patience" || fail "no warning"
   wine "$probe" balloon 8 >/dev/null && fail "a balloon came though the settings turn it off"
   quit
 }
 
 case_the_time_up_is_told_in_the_tray() {
   new_prefix
-  start_with 1m
-  wine "$probe" balloon 90 >/dev/null || fail "no balloon when the time was up"
+  start_timer 1m
+  wine "$probe" balloon $((60 + patience)) >/dev/null || fail "no balloon when the time was up"
   import -window root -display "$DISPLAY" "$shots/time-up-balloon.png" 2>/dev/null
   quit
 }

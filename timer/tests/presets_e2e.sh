@@ -14,7 +14,7 @@ mkdir -p "$shots"
 # restore and the grey hide), Right into it; then the keys given, and Enter.
 start_submenu() {
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-keys 10 Down Down Down Down Right "$@" Enter || fail "no menu"
+  wine "$probe" menu-keys "$patience" Down Down Down Down Right "$@" Enter || fail "no menu"
 }
 settings_line() { tr -d '\r' <"$settings" | grep -a "^$1" ; }
 
@@ -28,7 +28,7 @@ case_a_preset_typed_in_the_settings_window_starts_from_the_tray_and_its_time_com
   wine "$probe" keys "$settings_window" Tab
   wine "$probe" type "$settings_window" "3m"
   wine "$probe" keys "$settings_window" Tab Enter  # to the add button, and press it
-  sleep 0.5
+  wait_for settings_line Tea= >/dev/null
   [ "$(settings_line Tea=)" = "Tea=3m" ] || fail "the preset was not written: $(tr -d '\r' <"$settings")"
   import -window root -display "$DISPLAY" "$shots/presets-group.png" 2>/dev/null
 
@@ -38,7 +38,7 @@ case_a_preset_typed_in_the_settings_window_starts_from_the_tray_and_its_time_com
   (cd "$program" && timeout 60 wine Timer.exe 2m) >/dev/null 2>&1 || fail "the second start was refused"
   counts_from "00:01"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
   [ "$(settings_line RecentTimes=)" = "RecentTimes=2m 3m" ] || fail "recent: $(settings_line RecentTimes=)"
 
@@ -46,7 +46,7 @@ case_a_preset_typed_in_the_settings_window_starts_from_the_tray_and_its_time_com
   start_submenu Down                      # past the preset and the separator: the newest time, 2m
   counts_from "00:01"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10
+  wine "$probe" menu-last "$patience"
   wait_exit || fail "the exit item did not end the program"
 }
 
@@ -54,21 +54,19 @@ case_the_command_line_starts_a_preset_by_name_and_refuses_a_broken_one_with_its_
   new_prefix
   printf '[Presets]\r\nTea=3m\r\nBroken=24:00\r\n' >"$settings"
   cp "$settings" "$scratch/settings-before"
-  (cd "$program" && exec wine Timer.exe tea) >/dev/null 2>&1 &
-  timer_pid=$!
-  wine "$probe" wait "$kApplicationTitle" 30 || fail "no main window"
+  start_timer tea
   counts_from "00:02"
   local box code
   (cd "$program" && timeout 60 wine Timer.exe Broken) >/dev/null 2>&1 &
   local second=$!
-  box=$(wine "$probe" dialog 20 OK | tr -d '\r')
+  box=$(wine "$probe" dialog "$patience" OK | tr -d '\r')
   wait "$second"
   code=$?
   [ "$code" -eq 2 ] || fail "exit code $code"
   [[ $box == *"«Broken»"*"«24:00»"* ]] || fail "the box does not name the preset and its fault: $box"
   counts_from "00:02"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10
+  wine "$probe" menu-last "$patience"
   wait_exit || fail "the exit item did not end the program"
 }
 

@@ -32,17 +32,15 @@ at_scale() {
   start_timer_at "$1"
   wine "$probe" send "$kApplicationTitle" "$kTrayMessage" 1 515 >/dev/null  # a double-click on the tray icon
   wine "$probe" pointer 0 0 >/dev/null  # away from the buttons, so that none is hot
-  # Shown, and faded in where the options fade it.
-  for _ in $(seq 50); do
-    state=$(info)
-    [[ $state == *"visible=1 "* && $state == *"alpha=255"* ]] && break
-    sleep 0.2
-  done
-  sleep 1
+  wait_for faded_in || fail "the window is not shown at $1: $(info)"
+  sleep 1  # the screen's last paint
   state=$(info)
   objects=$(tree)
   import -window root -display "$DISPLAY" "$shots/main-$1.png"
 }
+
+# Shown, and faded in where the options fade it.
+faded_in() { [[ $(info) == *"visible=1 "*"alpha=255"* ]]; }
 
 # The buttons' screen rectangles ("x,y,w,h"), from what a screen reader finds.
 button_places() { awk -F'\t' '$3 == "pushbutton" || $3 == "checkbutton" { print $6 }' <<<"$objects"; }
@@ -121,13 +119,12 @@ case_clicks_at_200_percent() {
   local before after
   before="$(field "$objects" $hours 5):$(field "$objects" $minutes 5)"
   wine "$probe" press $((x + w / 2)) $((y + h / 2)) || fail "no press"
-  for _ in $(seq 10); do
-    after=$(tree)
-    after="$(field "$after" $hours 5):$(field "$after" $minutes 5)"
-    [ "$after" != "$before" ] && break
-    sleep 0.5
-  done
-  [ "$after" != "$before" ] || fail "a click on the scaled step button did not step the time: $before"
+  wait_for set_time_is_not "$before" || fail "a click on the scaled step button did not step the time: $before"
+}
+set_time_is_not() {
+  local objects
+  objects=$(tree)
+  [ "$(field "$objects" $hours 5):$(field "$objects" $minutes 5)" != "$1" ]
 }
 
 case_settings_window_at_each_scale() {
@@ -135,12 +132,8 @@ case_settings_window_at_each_scale() {
   local dpi
   for dpi in 96 144 192; do
     start_timer_at "$dpi"
-    # The tray menu of a timer just started is now and then gone before its item is picked: ask again.
-    for _ in 1 2 3; do
-      wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516  # WM_RBUTTONDOWN
-      wine "$probe" menu-first 10 && wine "$probe" wait "$settings_window" 10 && break
-    done
-    sleep 1.5
+    open_settings
+    sleep 1.5  # the screen's last paint
     size[$dpi]=$(client_size "$(info "$settings_window")")
     import -window root -display "$DISPLAY" "$shots/settings-$dpi.png"
   done

@@ -12,15 +12,14 @@ case_icon_double_click_and_close() {
   start_timer
   wine "$probe" tray "$kApplicationTitle" || fail "the shell did not take the icon at start"
   icon 515
-  sleep 0.5
-  [[ $(info) == *" visible=1 "* ]] || fail "a double-click did not restore: $(info)"
+  wait_for shown || fail "a double-click did not restore: $(info)"
   wine "$probe" send "$kApplicationTitle" 16 0 0 >/dev/null  # WM_CLOSE
-  sleep 0.5
-  [[ $(info) == *" visible=0 "* ]] || fail "WM_CLOSE did not hide: $(info)"
+  wait_for hidden || fail "WM_CLOSE did not hide: $(info)"
   alive || fail "WM_CLOSE ended the program"
   icon 515
+  wait_for shown || fail "a double-click did not restore again: $(info)"
   icon 515
-  [[ $(info) == *" visible=0 "* ]] || fail "a second double-click did not hide"
+  wait_for hidden || fail "a second double-click did not hide"
 }
 
 case_fade_in_to_the_target() {
@@ -33,12 +32,13 @@ case_fade_in_to_the_target() {
     alphas+=("$(info | sed -n 's/.*layered=1 alpha=\([0-9]*\).*/\1/p')")
     sleep 0.4
   done
-  [[ $(info) == *" visible=1 "* ]] || fail "not shown"
+  shown || fail "not shown"
   [ -n "${alphas[0]}" ] || fail "not layered: $(info)"
   [ "${alphas[0]}" -lt "${alphas[2]:-0}" ] || fail "the alpha did not rise: ${alphas[*]}"
-  for _ in $(seq 30); do [[ $(info) == *"layered=1 alpha=200 "* ]] && break; sleep 0.5; done
-  [[ $(info) == *"layered=1 alpha=200 "* ]] || fail "did not settle at 200: $(info)"
+  wait_for settled_at_200 || fail "did not settle at 200: $(info)"
 }
+
+settled_at_200() { [[ $(info) == *"layered=1 alpha=200 "* ]]; }
 
 case_exit_item_ends_the_program() {
   new_prefix
@@ -48,7 +48,7 @@ case_exit_item_ends_the_program() {
   [ -n "$hwnd" ] || fail "no window handle"
   wine "$probe" tray "$hwnd" || fail "no icon before the exit"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516  # the right button over the icon opens the menu
-  wine "$probe" menu-last 10 || fail "no menu"
+  wine "$probe" menu-last "$patience" || fail "no menu"
   wait_exit || fail "the exit item did not end the program"
   wine "$probe" tray "$hwnd" && fail "the icon is left behind"
 }

@@ -22,7 +22,8 @@ wears() {
   start_timer
   wine "$probe" dialog 2 >/dev/null && fail "a message at start-up"
   wine "$probe" show "$kApplicationTitle" >/dev/null
-  sleep 1.5
+  wait_for shown || fail "not shown: $(info)"
+  sleep 1.5  # the screen's last paint
   local state
   state=$(info)
   [[ $state == *"client=$size "* ]] || fail "not the skin's size $size: $state"

@@ -11,7 +11,7 @@ mkdir -p "$shots"
 # Waits until the recording has grown and then stopped growing, and prints its size.
 settled_size() {
   local before=$1 size last=-1
-  for _ in $(seq 60); do
+  for _ in $(seq $((2 * patience))); do
     size=$(sound_size)
     [ "$size" -gt "$before" ] && [ "$size" -eq "$last" ] && break
     last=$size
@@ -53,7 +53,7 @@ case_the_test_button_plays_at_the_volume_set() {
     fail "the peak at 30 is not about 30% of the one at 100: $p30 / $p100"
   wine "$probe" send "$settings_window" 16 0 0 >/dev/null
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
-  wine "$probe" menu-last 10
+  wine "$probe" menu-last "$patience"
   wait_exit || fail "the exit item did not end the program"
 }
 

@@ -8,7 +8,6 @@ source "$(dirname "$0")/e2e_common.sh"
 case_hidden_and_idle() {
   new_prefix
   start_timer
-  sleep 2
   local state
   state=$(info)
   [[ $state == *" visible=0 "* ]] || fail "main window shown at start: $state"
@@ -22,7 +21,6 @@ case_hidden_and_idle() {
 case_no_sound_device() {
   new_prefix none
   start_timer
-  sleep 1
   [ -e "$settings" ] && fail "settings file written without a sound device: $(cat "$settings")"
   alive || fail "the timer ended"
   end_prefix
@@ -30,7 +28,6 @@ case_no_sound_device() {
   printf '[Misc]\r\nAsTimer=1\r\n' >"$settings"
   cp "$settings" "$scratch/settings-before"
   start_timer
-  sleep 1
   cmp -s "$scratch/settings-before" "$settings" || fail "settings file changed: $(cat "$settings")"
   alive || fail "the timer ended"
 }
@@ -41,11 +38,11 @@ case_missing_font() {
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
   local box
-  box=$(wine "$probe" dialog 30 | tr -d '\r')
+  box=$(wine "$probe" dialog "$patience" | tr -d '\r')
   [[ $box == *"text:    Файл шрифта my.ttf не найден"* ]] || fail "no font message: $box"
   [[ $box == *"buttons: Прервать" ]] || fail "not a single Abort button: $box"
   [[ $(info) == *" visible=0 "* ]] || fail "main window shown: $(info)"
-  wine "$probe" dialog 5 Прервать >/dev/null || fail "could not press Abort"
+  wine "$probe" dialog "$patience" Прервать >/dev/null || fail "could not press Abort"
   wait_exit || fail "the timer did not end after the message"
 }
 
@@ -55,7 +52,7 @@ case_tray_during_the_missing_font_box() {
   rm "$program/my.ttf"
   (cd "$program" && exec wine Timer.exe) >/dev/null 2>&1 &
   timer_pid=$!
-  wine "$probe" dialog 30 >/dev/null || fail "no font message"
+  wine "$probe" dialog "$patience" >/dev/null || fail "no font message"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 515 || fail "no main window to double-click the icon of"
   wine "$probe" post "$kApplicationTitle" "$kTrayMessage" 1 516
   wine "$probe" menu-last 3 && fail "the menu opened while the start-up runs"
@@ -63,7 +60,7 @@ case_tray_during_the_missing_font_box() {
   [[ $(info) == *" visible=0 "* ]] || fail "main window shown: $(info)"
   alive || fail "the timer ended"
   local box
-  box=$(wine "$probe" dialog 5 Прервать | tr -d '\r')
+  box=$(wine "$probe" dialog "$patience" Прервать | tr -d '\r')
   [[ $box == *"text:    Файл шрифта my.ttf не найден"* ]] || fail "the font message is gone or another box is up: $box"
   wait_exit || fail "the timer did not end after the message"
 }

@@ -14,7 +14,7 @@ title='Accessible server'
 
 case_read_from_another_process() {
   wine "$server" >/dev/null 2>&1 &
-  wine "$probe" wait "$title" 30 || { fail "no window"; return; }
+  wine "$probe" wait "$title" "$patience" || { fail "no window"; return; }
   local tree
   tree=$(wine "$a11y" tree "$title" | tr -d '\r')
   echo "$tree"
@@ -27,9 +27,9 @@ case_read_from_another_process() {
     fail "the panel, a window of its own"
   [ "$(grep -c . <<<"$tree")" -eq 5 ] || fail "not the window, itself and three children"
 
-  wine "$a11y" hold "$title" 20 >"$scratch/hold.txt" 2>&1 &
+  wine "$a11y" hold "$title" "$patience" >"$scratch/hold.txt" 2>&1 &
   local holder=$!
-  for _ in $(seq 50); do grep -q holding "$scratch/hold.txt" && break; sleep 0.2; done
+  wait_for grep -q holding "$scratch/hold.txt"
   wine "$probe" post "$title" 32768 0 0  # WM_APP: the window goes, the program stays
   wait "$holder" || fail "a call on the kept object did not say it was disconnected: $(cat "$scratch/hold.txt")"
   cat "$scratch/hold.txt"
