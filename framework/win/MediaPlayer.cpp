@@ -1,16 +1,24 @@
 // Plays a sound file through the system's media control interface (MCI).
 #include "MediaPlayer.h"
 
-#include <mmsystem.h>
-
 #include "AnsiText.h"
+#include "MultimediaLibrary.h"
 #include "framework/texts/Texts.h"
 
 namespace {
 
+// A command to the media control interface; without the library, the answer a system without the device
+// gives.
+MCIERROR SendMci(MCIDEVICEID device, UINT command, DWORD_PTR flags, void* parameters) {
+  const TMultimediaLibrary* const library = MultimediaLibrary();
+  if (!library) return MCIERR_DEVICE_NOT_INSTALLED;
+  return library->SendCommand(device, command, flags, reinterpret_cast<DWORD_PTR>(parameters));
+}
+
 std::string MciErrorText(MCIERROR code) {
   wchar_t text[MAXERRORLENGTH] = L"";
-  (void)mciGetErrorStringW(code, text, MAXERRORLENGTH);
+  if (const TMultimediaLibrary* const library = MultimediaLibrary())
+    (void)library->GetErrorString(code, text, MAXERRORLENGTH);
   return WideToUtf8(text);
 }
 
@@ -33,7 +41,7 @@ TMediaPlayer::~TMediaPlayer() { Close(); }
 void TMediaPlayer::Close() {
   if (device_ == 0) return;
   MCI_GENERIC_PARMS parameters{};
-  (void)mciSendCommandW(device_, MCI_CLOSE, MCI_WAIT, reinterpret_cast<DWORD_PTR>(&parameters));
+  (void)SendMci(device_, MCI_CLOSE, MCI_WAIT, &parameters);
   device_ = 0;
 }
 
@@ -43,8 +51,7 @@ void TMediaPlayer::Open() {
   MCI_OPEN_PARMSW parameters{};
   parameters.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
   parameters.lpstrElementName = element.c_str();
-  const MCIERROR result =
-      mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&parameters));
+  const MCIERROR result = SendMci(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &parameters);
   if (result != 0) throw EMCIDeviceError(MciErrorText(result));
   device_ = parameters.wDeviceID;
 }
@@ -52,8 +59,7 @@ void TMediaPlayer::Open() {
 MCIERROR TMediaPlayer::Status(DWORD item, DWORD_PTR& value) const {
   MCI_STATUS_PARMS parameters{};
   parameters.dwItem = item;
-  const MCIERROR result = mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
-                                          reinterpret_cast<DWORD_PTR>(&parameters));
+  const MCIERROR result = SendMci(device_, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT, &parameters);
   value = parameters.dwReturn;
   return result;
 }
@@ -76,6 +82,5 @@ void TMediaPlayer::Play() {
   MCI_PLAY_PARMS play{};
   play.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
   play.dwFrom = 0;
-  error_ = mciSendCommandW(device_, MCI_PLAY, MCI_NOTIFY | (atEnd ? MCI_FROM : 0),
-                           reinterpret_cast<DWORD_PTR>(&play));
+  error_ = SendMci(device_, MCI_PLAY, MCI_NOTIFY | (atEnd ? MCI_FROM : 0), &play);
 }

@@ -324,9 +324,9 @@ case_uninstall_yes_then_logon() {
 # first stage's question comes.
 case_planted_second_stage_not_run() {
   install_plain
-  for _ in $(seq 100); do [ -s "$C/timer-started.txt" ] && break; sleep 0.1; done
+  wait_for started "$C/timer-started.txt" || fail "the installed timer did not start"
   wine "$marker_timer" hold >/dev/null 2>&1 &
-  wine "$winprobe" wait "class:$kMainWindowClass" 30 || fail "the stubborn timer did not start"
+  wine "$winprobe" wait "class:$kMainWindowClass" "$patience" || fail "the stubborn timer did not start"
   printf '[Misc]\n' >"$C/windows/$kSettingsFileName"
   (cd "$C" && exec wine "$install_win\\$kInstallerFile" -Uninstall) >/dev/null 2>&1 &
   local uninstaller=$!

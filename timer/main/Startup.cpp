@@ -1,9 +1,6 @@
 // The main window's creation and close steps, the digit font's registration and the sound device check.
 #include <windows.h>
 
-// mmsystem.h needs windows.h first.
-#include <mmsystem.h>
-
 #include "framework/base/StepMarks.h"
 #include "framework/base/Utf16.h"
 #include "framework/base/Utf8Path.h"
@@ -11,6 +8,7 @@
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/IniFile.h"
+#include "framework/win/MultimediaLibrary.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Settings.h"
@@ -27,7 +25,7 @@ bool AddProgramFont() { return AddFontResourceW(ProgramFontPath().c_str()) > 0; 
 
 void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
 
-bool TMainWindow::SoundDevicePresent() { return waveOutGetNumDevs() > 0; }
+bool TMainWindow::SoundDevicePresent() { return WaveOutputDeviceCount() > 0; }
 
 void TMainWindow::FormCreate(TObject*) {
   CreateTrayIcon(1);

@@ -16,6 +16,7 @@ second_start() {
 }
 
 windows() { wine "$probe" count "$kApplicationTitle" | tr -d '\r'; }
+no_windows() { [ "$(windows)" -eq 0 ]; }
 
 # Waits up to $1 seconds for the sound file to start growing; prints the seconds it took.
 seconds_until_sound() {
@@ -83,7 +84,7 @@ case_a_start_beside_a_timer_that_does_not_answer_says_so() {
   wine "$probe" suspend "$kApplicationTitle" || { fail "could not stop the running timer"; return; }
   (cd "$program" && exec timeout 90 wine Timer.exe 25m) >/dev/null 2>&1 &
   local pid=$! box code
-  box=$(wine "$probe" dialog 60 | tr -d '\r')
+  box=$(wine "$probe" dialog "$patience" | tr -d '\r')
   [ "$(windows)" -eq 1 ] || fail "$(windows) main windows beside the stopped timer"
   wine "$probe" dialog 1 OK >/dev/null
   wait $pid
@@ -97,7 +98,7 @@ case_a_start_beside_a_timer_that_does_not_answer_says_so() {
   start_timer
   kill -KILL "$timer_pid"
   wait "$timer_pid" 2>/dev/null
-  for _ in $(seq 50); do [ "$(windows)" -eq 0 ] && break; sleep 0.2; done
+  wait_for no_windows || fail "the crashed timer's window stays"
   start_timer
   [ "$(windows)" -eq 1 ] || fail "$(windows) main windows after a start that followed a crash"
   second_start show
