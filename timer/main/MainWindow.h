@@ -229,8 +229,6 @@ class TMainWindow : public TForm {
   std::array<bool, kHotkeyActions.size()> hotkeyTaken_{};
   std::array<bool, kHotkeyActions.size()> hotkeyRefused_{};
 
-  // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
-  TTimerActivity Activity(int64_t monotonic) const;
   void FollowPower(int64_t monotonic);
   // Puts the option switches down where the settings file has the option on.
   void ShowOptionsOn();

@@ -1,4 +1,5 @@
 // Requests from the command line and from later starts, and the timer's dealings with sleep.
+#include "timer/app/Board.h"
 #include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/win/SessionClaim.h"
@@ -71,19 +72,6 @@ void TMainWindow::WMPowerBroadcast(TMessage& message) {
 
 // The power-off option as its switch mirrors it: the tick reads the settings file only when the alarm
 // is due.
-TTimerActivity TMainWindow::Activity(int64_t monotonic) const {
-  using K = TTimerActivity::TKind;
-  if (!Core.Running() || Core.Paused()) return {K::Idle};
-  if (Core.Ringing()) return {K::Ringing};
-  const bool powerOff = Core.PowerOffForced() || PowerOffSwitch->Down();
-  // A countdown, or the alarm clock once a warning or a snooze fixed its end.
-  if (const std::optional<int64_t> end = Core.End()) {
-    if (*end <= monotonic) return {K::Ringing};
-    return {K::Counting, powerOff, *end};
-  }
-  // A count taken over from the alarm clock starts at the next tick.
-  if (Core.Mode() == TTimerMode::Countdown) return {K::Idle};
-  return {K::Armed, powerOff, 0, Core.Hours(), Core.Minutes()};
+void TMainWindow::FollowPower(int64_t monotonic) {
+  power_.Follow(PlanPower(ActivityOf(Core, PowerOffSwitch->Down(), monotonic)));
 }
-
-void TMainWindow::FollowPower(int64_t monotonic) { power_.Follow(Activity(monotonic)); }
