@@ -1,6 +1,8 @@
 // Building the main window from its description and the built-in skin.
 #include "MainWindow.h"
 
+#include <utility>
+
 #include "framework/base/StepMarks.h"
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
@@ -12,7 +14,8 @@
 
 TMainWindow* MainWindow = nullptr;
 
-TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
+TMainWindow::TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand)
+    : TForm(owner), SettingsFile(settings), OnCommand(std::move(onCommand)) {
   BeginLoading();
   BuildForm(*this, kMainWindowDescription);
   // The contract's, in every language: other programs find the window by it.
@@ -23,7 +26,9 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   EndLoading();
   DescribeForScreenReaders();
   MarkStep("window with the built-in skin");
+}
 
+void TMainWindow::Start() {
   try {
     FormCreate(this);
   } catch (const std::exception& error) {

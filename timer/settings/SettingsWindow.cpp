@@ -43,7 +43,7 @@ void TSettingsWindow::FormCreate(TObject*) {
   if (!MainWindow->SoundReady()) {
     PowerOffBox->SetEnabled(false);
     const TNotifyEvent store = std::exchange(PowerOffBox->OnClick, nullptr);
-    PowerOffBox->SetChecked(MainWindow->Core.PowerOffForced());
+    PowerOffBox->SetChecked(MainWindow->View().PowerOffForced);
     PowerOffBox->OnClick = store;
   }
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;

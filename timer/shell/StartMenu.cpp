@@ -1,8 +1,6 @@
 // The tray menu's start submenu: the user's presets, then the last times started; one click starts
 // one, as the command line would. Filled afresh from the settings file at each opening.
-#include "framework/base/Exceptions.h"
 #include "framework/texts/Texts.h"
-#include "framework/win/Application.h"
 #include "timer/core/Notice.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/PresetSettings.h"
@@ -18,7 +16,9 @@ std::string RecentCaption(const TRequest& time) {
 
 void TMainWindow::UpdateStartItems() {
   StartItem->Clear();
-  auto start = [this](const TRequest& request) { return [this, request](TObject*) { Perform(request); }; };
+  auto start = [this](const TRequest& request) {
+    return [this, request](TObject*) { OnCommand(Command::StartRequest(request)); };
+  };
   for (const TPreset& preset : ReadPresets(SettingsFile)) {
     // A preset the file holds broken is left out here; the settings window shows what is wrong with it.
     const TPresetCheck check = CheckPreset(preset);
@@ -30,16 +30,4 @@ void TMainWindow::UpdateStartItems() {
   if (!StartItem->Items.empty() && !recent.empty()) StartItem->Add("RecentSeparator", "-", true, nullptr);
   for (const TRequest& time : recent) StartItem->Add("RecentItem", RecentCaption(time), true, start(time));
   if (StartItem->Items.empty()) StartItem->Add("NoStartItem", Text("menu.start.empty"), false, nullptr);
-}
-
-// The recent list is a convenience: a file that may not be written is told, and the count runs all the
-// same.
-void TMainWindow::RememberStartedTime() {
-  const TRequest::TKind kind =
-      Core.Mode() == TTimerMode::Countdown ? TRequest::TKind::Countdown : TRequest::TKind::Alarm;
-  try {
-    RememberTimeStarted(SettingsFile, TRequest{kind, Core.Hours(), Core.Minutes()});
-  } catch (const EIniFileException& error) {
-    Application->ShowException(error);
-  }
 }
