@@ -155,7 +155,14 @@ TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {
   EXPECT_TRUE(form->TimerModeSwitch->Down());  // AsTimer defaults to true
   EXPECT_FALSE(form->PowerOffSwitch->Down());
   form->PowerOffSwitch->SetDown(true);
+  form->PowerOffSwitchClick(nullptr);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", false);  // changed behind the window's back
   form->FormActivate(nullptr);  // the file says off: PowerOffSwitch stays down
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
+  form->PowerOffSwitch->SetDown(false);
+  form->PowerOffSwitchClick(nullptr);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", true);
+  form->FormActivate(nullptr);  // the file says on: down again
   EXPECT_TRUE(form->PowerOffSwitch->Down());
 }
 
