@@ -21,12 +21,12 @@ void TApplicationState::RunOne(const TCommand& command, int64_t monotonic, TOutc
   TTimerCore& timer = Timer();
   switch (command.Kind) {
     case K::Step:
-      timer.SelectField(command.Field);
-      timer.Step(command.Delta, monotonic);
+      field_ = command.Field;
+      timer.Step(command.Delta, command.Field, monotonic);
       outcome.Power = true;
       break;
     case K::SelectField:
-      timer.SelectField(command.Field);
+      field_ = command.Field;
       outcome.Digits = TDigitsChange::ShowSelected;
       break;
     case K::Switch:
@@ -106,7 +106,7 @@ std::vector<TEntryTick> TApplicationState::Tick(const TTimeOfDay& timeOfDay, int
   return ticks;
 }
 
-TTimerView TApplicationState::View() const { return ViewOf(Timer(), powerOff_, display_); }
+TTimerView TApplicationState::View() const { return ViewOf(Timer(), field_, powerOff_, display_); }
 
 TPowerPlan TApplicationState::Power(const TTimeOfDay& timeOfDay, int64_t monotonic) const {
   return board_.Power(powerOff_, timeOfDay, monotonic);

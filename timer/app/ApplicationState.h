@@ -72,6 +72,8 @@ class TApplicationState {
 
   TAppSettings& settings_;
   TTimerBoard board_;
+  // The field the steps change: the window's choice, kept with what it shows.
+  TTimeField field_ = TTimeField::Minutes;
   bool powerOff_ = false;
   std::string display_;
 };

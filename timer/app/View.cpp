@@ -1,11 +1,11 @@
 // A timer's state as the window shows it.
 #include "View.h"
 
-TTimerView ViewOf(const TTimerCore& timer, bool powerOff, const std::string& display) {
+TTimerView ViewOf(const TTimerCore& timer, TTimeField field, bool powerOff, const std::string& display) {
   return {
       .Hours = timer.Hours(),
       .Minutes = timer.Minutes(),
-      .Field = timer.Field(),
+      .Field = field,
       .Display = display,
       .Running = timer.Running(),
       .Paused = timer.Paused(),

@@ -33,5 +33,6 @@ struct TTimerView {
 // the window activated), or the selected field's alone.
 enum class TDigitsChange { None, HideBoth, ShowSelected };
 
-// The view of a timer, with the power-off option as shown and the display of its last tick.
-TTimerView ViewOf(const TTimerCore& timer, bool powerOff, const std::string& display);
+// The view of a timer, with the field the steps change, the power-off option as shown and the display
+// of its last tick.
+TTimerView ViewOf(const TTimerCore& timer, TTimeField field, bool powerOff, const std::string& display);

@@ -24,6 +24,7 @@
 #include "framework/win/Timer.h"
 #include "framework/win/ZipExtractor.h"
 #include "timer/app/Command.h"
+#include "timer/app/TrayTip.h"
 #include "timer/app/View.h"
 #include "timer/core/TimerCore.h"
 #include "timer/hotkeys/Hotkey.h"

@@ -88,7 +88,7 @@ TEST_F(KeyboardTest, ArrowsStepAndSelectAsTheButtonsDo) {
     app.ProcessMessages();
     Presses(c.keys);
     EXPECT_EQ(Set(), c.expected);
-    EXPECT_EQ(program->Timer().Field() == TTimeField::Hours, c.hoursSelected);
+    EXPECT_EQ(program->View().Field == TTimeField::Hours, c.hoursSelected);
     EXPECT_EQ(form->Hours->Visible(), c.hoursSelected);
     EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
     ExpectSetTimeShown();

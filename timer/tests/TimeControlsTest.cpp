@@ -50,11 +50,11 @@ TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
   EXPECT_TRUE(form->Hours->Visible());
   EXPECT_TRUE(form->HoursShadow->Visible());
   EXPECT_FALSE(form->Minutes->Visible());
-  EXPECT_EQ(program->Timer().Field(), TTimeField::Hours);
+  EXPECT_EQ(program->View().Field, TTimeField::Hours);
   ClickAt(kMinutes);
   EXPECT_FALSE(form->HoursShadow->Visible());
   EXPECT_TRUE(form->MinutesShadow->Visible());
-  EXPECT_EQ(program->Timer().Field(), TTimeField::Minutes);
+  EXPECT_EQ(program->View().Field, TTimeField::Minutes);
 }
 
 // Timer ticks come no faster than the interval but may come later on a busy machine: the counts are

@@ -51,6 +51,7 @@ class ApplicationStateTest : public ::testing::Test {
 };
 
 TEST_F(ApplicationStateTest, SettingTheTimeWithTheControls) {
+  EXPECT_EQ(state.View().Field, TTimeField::Minutes);  // the steps change the minutes at first
   EXPECT_EQ(Run(Command::SelectField(TTimeField::Hours)).Digits, TDigitsChange::ShowSelected);
   EXPECT_EQ(state.View().Field, TTimeField::Hours);
   const TOutcome step = Run(Command::Step(+1, TTimeField::Hours));
@@ -158,7 +159,7 @@ TEST_F(ApplicationStateTest, WindowCommandsOnlyAskTheWindow) {
   EXPECT_EQ(Run(Command::ToggleWindow()).Window, TOutcome::TWindow::Toggle);
   EXPECT_TRUE(Run(Command::OpenSettings()).OpenSettings);
   EXPECT_TRUE(Run(Command::Exit()).Exit);
-  EXPECT_EQ(state.View(), ViewOf(TTimerCore(), false, ""));
+  EXPECT_EQ(state.View(), ViewOf(TTimerCore(), TTimeField::Minutes, false, ""));
   EXPECT_TRUE(settings.writes.empty());
 }
 

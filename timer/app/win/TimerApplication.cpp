@@ -1,6 +1,7 @@
 // The application's commands carried out, and its second.
 #include "TimerApplication.h"
 
+#include "timer/app/TrayTip.h"
 #include "timer/app/win/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/SystemPower.h"
@@ -67,7 +68,7 @@ void TTimerApplication::Tick() {
   const std::vector<TEntryTick> ticks = state_.Tick(timeOfDay, now);
   window_->Show(state_.View());
   window_->ApplyTick(ticks.front().Result);
-  window_->SetTrayTip(state_.Timer().TrayTip());
+  window_->SetTrayTip(TrayTipText(state_.Timer().Tip()));
   FollowPower(timeOfDay, now);
 }
 
