@@ -14,6 +14,7 @@
 #include "contract/Contract.h"
 #include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/main/MainWindow.h"
 
 namespace {
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
   DeleteSettingsFile();
   TApplication app;
   app.SetTitle("Таймер Lumeva");
-  MainWindow = new TMainWindow(nullptr);  // loads the default skin once, as at start-up
+  TTimerApplication timer;  // loads the default skin once, as at start-up
+  MainWindow = &timer.Window();
   MainWindow->RestoreMainForm();
   for (int i = 1; i < argc; ++i) {
     WriteSetting(MainWindow->SettingsFile, Setting::Skin, argv[i]);

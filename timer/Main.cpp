@@ -1,5 +1,5 @@
-// Program entry: the command line, the session's one timer, then the application, font, main window
-// hidden, settings window and message loop.
+// Program entry: the command line, the session's one timer, then the application with its main window
+// hidden, the font, the settings window and the message loop.
 #include <windows.h>
 
 #include "contract/Contract.h"
@@ -11,6 +11,7 @@
 #include "framework/win/Dialogs.h"
 #include "framework/win/DisplayScale.h"
 #include "framework/win/DllSearch.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/main/MainWindow.h"
 #include "timer/request/Usage.h"
 #include "timer/request/win/SessionClaim.h"
@@ -74,18 +75,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   application.ShowMainForm = false;
   (void)AddProgramFont();
   MarkStep("font");
-  MainWindow = new TMainWindow(nullptr);
+  TTimerApplication timer;
+  MainWindow = &timer.Window();
   MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
   OpenToUnelevatedStarts(MainWindow->Handle());
   MainWindow->HideMainForm();
   MarkStep("main window");
   SettingsWindow = new TSettingsWindow(nullptr);
   MarkStep("settings window");
-  if (commandLine.Request) MainWindow->Perform(*commandLine.Request);
+  if (commandLine.Request) timer.Perform(*commandLine.Request);
   application.Run();
-  // The windows go with the application, as the framework frees its forms: the sound player closes
-  // its device as the main window is destroyed.
+  // The windows go with the application, as the framework frees its forms: the settings window first,
+  // then the main window with the timer's application (its sound player closes its device).
   delete SettingsWindow;
-  delete MainWindow;
   return 0;
 }

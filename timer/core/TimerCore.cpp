@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "framework/texts/Texts.h"
 #include "timer/core/TimeFormat.h"
 
 namespace {
@@ -30,8 +29,6 @@ int SecondsLeft(int64_t end, int64_t now) {
 
 }  // namespace
 
-std::string TrayTitle() { return Text("program.name"); }
-
 void TTimerCore::SetMode(TTimerMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
@@ -43,9 +40,9 @@ void TTimerCore::SetMode(TTimerMode mode) {
   plan_.reset();
 }
 
-void TTimerCore::Step(int delta, int64_t monotonicNow) {
-  int& value = field_ == TTimeField::Hours ? hours_ : minutes_;
-  const int top = field_ == TTimeField::Hours ? kMaxHours : kMaxMinutes;
+void TTimerCore::Step(int delta, TTimeField field, int64_t monotonicNow) {
+  int& value = field == TTimeField::Hours ? hours_ : minutes_;
+  const int top = field == TTimeField::Hours ? kMaxHours : kMaxMinutes;
   value = (value + (delta > 0 ? 1 : top)) % (top + 1);
   Restart(monotonicNow);
 }
@@ -203,23 +200,23 @@ int TTimerCore::CountToEnd(int64_t monotonic, const std::function<TEndPlan()>& e
 // tick at or after the end rings, and every tick after it while the switch stays on. With a tick
 // every second, N seconds set still reach 00:00:00 at tick N + 1.
 //
-// The tray tip follows: the count while it runs, the set time while the alarm clock waits for it, the
-// bare title once the time is up or nothing runs.
+// The tray tip follows: the count while it runs, the set time while the alarm clock waits for it,
+// nothing once the time is up or nothing runs.
 TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
                              const std::function<TEndPlan()>& endPlan) {
   const TReading now{timeOfDay, monotonic};
   const bool wasRinging = ringing_;
   TTickResult result;
-  std::string tipTime;
+  TTipTime tip;
   if (running_ && mode_ == TTimerMode::Countdown && paused_) {
     result.Display = CountText(SecondsLeft(pausedLeft_, 0));
-    tipTime = Text("tray.tip.paused", {result.Display});
+    tip = {result.Display, true};
   } else if (running_ && mode_ == TTimerMode::Countdown) {
     // A count taken over from the alarm clock starts now.
     if (!end_) end_ = now.Monotonic + int64_t{count_} * 1000;
     const int left = CountToEnd(now.Monotonic, endPlan, result);
     result.Display = CountText(left);
-    if (!ringing_ && running_) tipTime = result.Display;
+    if (!ringing_ && running_) tip.Time = result.Display;
     count_ = std::max(left - 1, 0);
   } else if (running_) {
     result.Display = TimeOfDayText(now.TimeOfDay);
@@ -228,7 +225,7 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
       EndCame(now.Monotonic, Asked(endPlan), result);
     } else if (end_) {
       const int left = CountToEnd(now.Monotonic, endPlan, result);
-      if (running_ && !ringing_) tipTime = CountText(left);
+      if (running_ && !ringing_) tip.Time = CountText(left);
     } else if (SetTimeReached(now)) {
       EndCame(now.Monotonic, *PlanNear(0, endPlan), result);
     } else if (const int target = SetSeconds(); target < kSecondsPerDay) {
@@ -239,19 +236,19 @@ TTickResult TTimerCore::Tick(const TTimeOfDay& timeOfDay, int64_t monotonic,
         if (result.Warning) end_ = now.Monotonic + int64_t{until} * 1000;
       }
     }
-    if (running_ && !ringing_ && !end_) tipTime = TimeToStr(hours_, minutes_, 0);
+    if (running_ && !ringing_ && !end_) tip.Time = TimeToStr(hours_, minutes_, 0);
   }
   // Tested afresh: an action above switched the timer off, and the time of day shows at once.
   if (!running_) {
     end_.reset();
     result.Display = TimeOfDayText(now.TimeOfDay);
     result.BlinkSetTime = false;
-    tipTime.clear();
+    tip = {};
   }
   previousTick_ = now;
   warningShown_ = result.Warning.has_value();
   result.AlarmStarted = result.Alarm != TAlarmAction::None && !wasRinging;
-  trayTip_ = tipTime.empty() ? TrayTitle() : Text("tray.tip.time", {tipTime});
+  tip_ = tip;
   return result;
 }
 

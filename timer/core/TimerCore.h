@@ -1,8 +1,7 @@
-// The timer's state and rules, apart from any window: the set time and which field the step buttons
-// change, the mode, the switch, the running count, pausing it, ringing and snoozing, the end action
-// with its warning, the power action forced for this run and the tray tip. The main window forwards
-// its input here and draws what a tick returns; a command line or a screen reader can read and drive
-// the same state.
+// The timer's state and rules, apart from any window: the set time, the mode, the switch, the running
+// count, pausing it, ringing and snoozing, the end action with its warning, the power action forced for
+// this run and the tray tip. The application carries its commands out here and shows what a tick
+// returns; an entry of its board holds one.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,6 @@
 
 #include "timer/core/EndAction.h"
 #include "timer/core/TimeOfDay.h"
-
-// The tray icon's tip while nothing runs: the program's name, in its language.
-std::string TrayTitle();
 
 enum class TTimerMode { Countdown, AlarmClock };
 enum class TTimeField { Hours, Minutes };
@@ -35,6 +31,15 @@ struct TWarning {
   int SecondsLeft = 0;
 
   bool operator==(const TWarning&) const = default;
+};
+
+// What the tray tip tells after the program's name: the time left of a running count (paused or not)
+// or the time an armed alarm waits for; none while idle or ringing.
+struct TTipTime {
+  std::string Time;
+  bool Paused = false;
+
+  bool operator==(const TTipTime&) const = default;
 };
 
 // What one tick asks of the windows.
@@ -66,11 +71,10 @@ class TTimerCore {
   // Sets the time as the step buttons would, clamped to what the fields can show, and starts the count
   // afresh from it.
   void SetTime(int hours, int minutes, int64_t monotonicNow);
-  TTimeField Field() const { return field_; }
-  void SelectField(TTimeField field) { field_ = field; }
-  // One step of the selected field, going round at either end. Any step starts the count afresh from
-  // the set time: it restarts a countdown, moves an armed alarm and ends a ringing one.
-  void Step(int delta, int64_t monotonicNow);
+  // One step of the field, going round at either end (which field the steps change is the window's
+  // choice, not the timer's). Any step starts the count afresh from the set time: it restarts a
+  // countdown, moves an armed alarm and ends a ringing one.
+  void Step(int delta, TTimeField field, int64_t monotonicNow);
 
   // The switch: on starts a count from the set time (or arms the alarm clock), off makes the timer idle.
   bool Running() const { return running_; }
@@ -108,8 +112,8 @@ class TTimerCore {
   // each tick within the warning the plan last gave.
   TTickResult Tick(const TTimeOfDay& timeOfDay, int64_t monotonic, const std::function<TEndPlan()>& endPlan);
 
-  // The title, with the time left or the alarm time while one runs, in the language of the last tick.
-  const std::string& TrayTip() const { return trayTip_; }
+  // What the tray tip tells after the program's name, as of the last tick.
+  const TTipTime& Tip() const { return tip_; }
 
  private:
   struct TReading {
@@ -133,7 +137,6 @@ class TTimerCore {
 
   TTimerMode mode_ = TTimerMode::Countdown;
   int hours_ = 0, minutes_ = 0;
-  TTimeField field_ = TTimeField::Minutes;
   bool running_ = false;
   bool ringing_ = false;
   bool paused_ = false;
@@ -149,5 +152,5 @@ class TTimerCore {
   std::optional<TEndPlan> plan_;
   // The clocks at the previous tick: the alarm clock rings when its minute has come since then.
   std::optional<TReading> previousTick_;
-  std::string trayTip_ = TrayTitle();
+  TTipTime tip_;
 };

@@ -312,13 +312,6 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
     }
   }
 
-  if (d.Timer) {
-    TTimer* timer = form.*d.Timer = new TTimer(&form);
-    timer->Name = d.TimerName;
-    timer->SetInterval(d.TimerInterval);
-    timer->SetOnTimer(Bind(&form, d.OnTimer));
-  }
-
   if (d.PopupMenu) {
     TPopupMenu* menu = form.*d.PopupMenu = new TPopupMenu(&form);
     menu->Name = d.PopupMenuName;

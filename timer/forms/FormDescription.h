@@ -1,5 +1,5 @@
 // A window described as data: its own properties, its controls, its skin surface with the skin
-// controls in child order, its timer, its popup menu, its message bindings and its events. Rows are plain
+// controls in child order, its popup menu, its message bindings and its events. Rows are plain
 // structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
 // Captions and hints are keys of the program's texts (timer/texts/tables), so the window speaks the
 // user's language and can speak another one later (ApplyTexts).
@@ -28,7 +28,6 @@
 #include "framework/win/RadioButton.h"
 #include "framework/win/RxLabel.h"
 #include "framework/win/RxSlider.h"
-#include "framework/win/Timer.h"
 #include "timer/forms/MainWindowSkin.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
@@ -302,11 +301,6 @@ struct TFormDescription {
   const char* SkinGraphicName = "";
   std::span<const TSkinControlEntry> SkinEntries = {};
   std::span<const TSkinControlRow<Form>> SkinControls = {};
-
-  const char* TimerName = nullptr;
-  TTimer* Form::*Timer = nullptr;
-  UINT TimerInterval = 1000;
-  TClickHandler<Form> OnTimer = nullptr;
 
   const char* PopupMenuName = nullptr;
   TPopupMenu* Form::*PopupMenu = nullptr;

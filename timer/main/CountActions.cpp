@@ -1,38 +1,20 @@
-// What can be done to a running count besides stopping it: pause and resume it, snooze a ringing
-// alarm, add time. The tray menu, the keys, the command line and a screen reader all come here.
+// What can be done to a running count besides stopping it, from the tray menu: pause and resume it,
+// snooze a ringing alarm, add time. Each item is a command; its state follows the view.
 #include "framework/texts/Texts.h"
-#include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndSettings.h"
 
-void TMainWindow::PauseOrResume() {
-  const int64_t now = MonotonicMilliseconds();
-  if (!Core.Pause(now) && !Core.Resume(now)) return;
-  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, HMS);
-  // The display and the tray tip follow at once, not at the next second.
-  SecondTimerTick(nullptr);
-}
-
-void TMainWindow::Snooze() {
-  if (Core.Snooze(ReadSnoozeMinutes(SettingsFile), MonotonicMilliseconds())) SecondTimerTick(nullptr);
-}
-
-void TMainWindow::AddMinutes(int minutes) {
-  if (Core.AddTime(minutes, MonotonicMilliseconds())) SecondTimerTick(nullptr);
-}
-
-void TMainWindow::PauseItemClick(TObject*) { PauseOrResume(); }
-void TMainWindow::SnoozeItemClick(TObject*) { Snooze(); }
-void TMainWindow::AddMinuteItemClick(TObject*) { AddMinutes(1); }
-void TMainWindow::AddFiveMinutesItemClick(TObject*) { AddMinutes(5); }
-void TMainWindow::AddFifteenMinutesItemClick(TObject*) { AddMinutes(15); }
+void TMainWindow::PauseItemClick(TObject*) { OnCommand(Command::Pause(TCommand::TPauseWay::Toggle)); }
+void TMainWindow::SnoozeItemClick(TObject*) { OnCommand(Command::Snooze()); }
+void TMainWindow::AddMinuteItemClick(TObject*) { OnCommand(Command::AddTime(1)); }
+void TMainWindow::AddFiveMinutesItemClick(TObject*) { OnCommand(Command::AddTime(5)); }
+void TMainWindow::AddFifteenMinutesItemClick(TObject*) { OnCommand(Command::AddTime(15)); }
 
 void TMainWindow::UpdateCountItems() {
-  const bool pausable = Core.Running() && !Core.Ringing() && Core.Mode() == TTimerMode::Countdown;
-  PauseItem->Caption = Text(Core.Paused() ? "menu.resume" : "count.pause");
-  PauseItem->Enabled = pausable;
+  PauseItem->Caption = Text(view_.Paused ? "menu.resume" : "count.pause");
+  PauseItem->Enabled = view_.Pausable;
   SnoozeItem->Caption = Text("menu.snoozeFor", {std::to_string(ReadSnoozeMinutes(SettingsFile))});
-  SnoozeItem->Enabled = Core.Ringing();
+  SnoozeItem->Enabled = view_.Ringing;
   for (TMenuItem* item : {AddMinuteItem, AddFiveMinutesItem, AddFifteenMinutesItem})
-    item->Enabled = Core.CanAddTime();
+    item->Enabled = view_.CanAddTime;
 }

@@ -1,6 +1,5 @@
 // The warning before an end action: shown while the timer's core says, answered through it.
 #include "timer/core/Notice.h"
-#include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/warning/WarningWindow.h"
 
@@ -12,7 +11,9 @@ void TMainWindow::ShowWarning(const std::optional<TWarning>& warning) {
   }
   if (!Warning) {
     Warning = new TWarningWindow(this);
-    Warning->OnAnswer = [this](TWarningAnswer answer) { AnswerWarning(answer); };
+    // The answer counts at once: the window follows, and "now" carries the action out in this very
+    // call.
+    Warning->OnAnswer = [this](TWarningAnswer answer) { OnCommand(Command::WarningAnswer(answer)); };
   }
   const bool appearing = !Warning->Showing();
   const std::string sentence = EndActionWarning(warning->Action, warning->SecondsLeft);
@@ -20,10 +21,5 @@ void TMainWindow::ShowWarning(const std::optional<TWarning>& warning) {
   if (!appearing) return;
   // Heard once as it appears, where there is a sound to ring with, and told in the tray.
   if (AlarmPlayer.DeviceID() != 0) AlarmPlayer.Play();
-  Notify(WarningNotice(Core.Mode(), Core.Hours(), Core.Minutes(), sentence));
-}
-
-// The answer counts at once: the window follows, and "now" carries the action out in this very call.
-void TMainWindow::AnswerWarning(TWarningAnswer answer) {
-  if (Core.AnswerWarning(answer, MonotonicMilliseconds())) SecondTimerTick(nullptr);
+  Notify(WarningNotice(view_.Mode, view_.Hours, view_.Minutes, sentence));
 }

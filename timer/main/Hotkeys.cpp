@@ -1,9 +1,10 @@
-// The global hotkeys: registered with the system from the settings file, each running the same path as
-// the tray menu, the switch or the keys. A combination the system refuses (another program holds it) is
+// The global hotkeys: registered with the system from the settings file, each giving the command the
+// tray menu, the switch or the keys give. A combination the system refuses (another program holds it) is
 // remembered for the settings window to show beside its field; nothing is said at start-up.
 #include <windows.h>
 
 #include "framework/win/LibraryFunction.h"
+#include "timer/app/Translations.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/HotkeySettings.h"
 #include "timer/settings/PresetSettings.h"
@@ -68,30 +69,9 @@ void TMainWindow::StopWatchingSessionChanges() {
 }
 
 void TMainWindow::RunHotkeyAction(THotkeyAction action) {
-  switch (action) {
-    case THotkeyAction::ShowHide:
-      if (Shown())
-        HideItemClick(nullptr);
-      else
-        RestoreItemClick(nullptr);
-      break;
-    case THotkeyAction::StartStop:
-      // As a completed click of the switch, as Enter in the window does.
-      Switch->SetDown(!Switch->Down());
-      Switch->Click();
-      break;
-    case THotkeyAction::PauseResume:
-      PauseOrResume();
-      break;
-    case THotkeyAction::AddFiveMinutes:
-      AddMinutes(5);
-      break;
-    case THotkeyAction::FirstPreset:
-      // The first the tray menu offers: a preset the file holds broken is passed over there too.
-      for (const TPreset& preset : ReadPresets(SettingsFile))
-        if (const TPresetCheck check = CheckPreset(preset); check.Request) return Perform(*check.Request);
-      break;
-  }
+  if (const std::optional<TCommand> command =
+          CommandForHotkey(action, view_.Running, ReadPresets(SettingsFile)))
+    OnCommand(*command);
 }
 
 void TMainWindow::WMHotkey(TMessage& message) {

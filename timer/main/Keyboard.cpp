@@ -1,4 +1,5 @@
-// The main window's keys: each does what a button or a hot area does, through the same handler.
+// The main window's keys: each does what a button or a hot area does, through the same handler, or
+// gives the command the tray menu's item gives.
 #include "timer/main/MainWindow.h"
 
 namespace {
@@ -40,7 +41,7 @@ void TMainWindow::WMKeyDown(TMessage& message) {
       break;
     case 'P':
     case VK_PAUSE:
-      PauseOrResume();
+      OnCommand(Command::Pause(TCommand::TPauseWay::Toggle));
       break;
     default:
       break;

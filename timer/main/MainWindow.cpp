@@ -1,6 +1,8 @@
 // Building the main window from its description and the built-in skin.
 #include "MainWindow.h"
 
+#include <utility>
+
 #include "framework/base/StepMarks.h"
 #include "framework/base/Stream.h"
 #include "framework/win/Application.h"
@@ -12,7 +14,8 @@
 
 TMainWindow* MainWindow = nullptr;
 
-TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
+TMainWindow::TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand)
+    : TForm(owner), SettingsFile(settings), OnCommand(std::move(onCommand)) {
   SettingsFile.OnWriteRefused = [this] { SettingsWriteRefused(); };
   BeginLoading();
   BuildForm(*this, kMainWindowDescription);
@@ -24,7 +27,9 @@ TMainWindow::TMainWindow(TComponent* owner) : TForm(owner) {
   EndLoading();
   DescribeForScreenReaders();
   MarkStep("window with the built-in skin");
+}
 
+void TMainWindow::Start() {
   try {
     FormCreate(this);
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
-// TMainWindow: the main window. It draws the timer's state (timer/core) and forwards its input there.
-// Its member functions are defined beside the subsystem they belong to: start-up, ticks, keys and the
-// time-setting controls in main/, the tray and showing in shell/, the skin loader in skins/loader/.
+// TMainWindow: the main window. It shows the view the application hands it (timer/app) and turns its
+// input into commands for it (OnCommand). Its member functions are defined beside the subsystem they
+// belong to: start-up, the view, keys and the time-setting controls in main/, the tray and showing in
+// shell/, the skin loader in skins/loader/.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +23,11 @@
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
 #include "framework/win/ZipExtractor.h"
+#include "timer/app/Command.h"
+#include "timer/app/TrayTip.h"
+#include "timer/app/View.h"
 #include "timer/core/TimerCore.h"
 #include "timer/hotkeys/Hotkey.h"
-#include "timer/main/Clock.h"
-#include "timer/power/PowerPlan.h"
-#include "timer/power/win/SystemPower.h"
-#include "timer/request/Request.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
@@ -36,9 +37,22 @@ class TWarningWindow;
 
 class TMainWindow : public TForm {
  public:
-  // Builds the window from its description, then runs FormCreate.
-  explicit TMainWindow(TComponent* owner);
+  using TCommandHandler = std::function<void(const TCommand&)>;
+  // Builds the window from its description with the built-in skin; every input goes to onCommand.
+  TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand);
   ~TMainWindow() override;
+  // The start-up steps (FormCreate): the tray icon, the sound, the settings, the hotkeys, the skin.
+  void Start();
+
+  // The application's settings file, which the window's own parts read.
+  TIniFile& SettingsFile;
+  // Where every input of the window goes.
+  TCommandHandler OnCommand;
+  // Draws the view: the set time, the display, the switches; a screen reader hears what changed.
+  void Show(const TTimerView& view);
+  using TForm::Show;
+  const TTimerView& View() const { return view_; }
+  void ShowDigits(TDigitsChange change);
 
   TVsComposer VsComposer;
   TVsSkin* Skin = nullptr;
@@ -62,7 +76,6 @@ class TMainWindow : public TForm {
   TVsButton* TimerModeSwitch = nullptr;
   TVsButton* PowerOffSwitch = nullptr;
   TMediaPlayer AlarmPlayer;
-  TTimer* SecondTimer = nullptr;
   TPopupMenu* TrayMenu = nullptr;
   TMenuItem* SettingsItem = nullptr;
   TMenuItem* RestoreItem = nullptr;
@@ -79,11 +92,6 @@ class TMainWindow : public TForm {
   TWarningWindow* Warning = nullptr;
   // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
   TTimer* AnimTimer = nullptr;
-  // The timer's state and rules.
-  TTimerCore Core;
-  // The settings file every later read and write goes through (each asks the file afresh). A write it
-  // refuses is told once a run (SettingsWriteRefused), and the timer goes on with what it holds.
-  TIniFile SettingsFile{kSettingsFileName};
   // The extractor of the most recent skin load; the close handler deletes its folder.
   std::unique_ptr<TZipExtractor> SkinUnZip;
 
@@ -93,7 +101,6 @@ class TMainWindow : public TForm {
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& canClose);
-  void SecondTimerTick(TObject* sender);
   void HoursButtonClick(TObject* sender);
   void MinutesButtonClick(TObject* sender);
   void UpClick(TObject* sender);
@@ -121,8 +128,6 @@ class TMainWindow : public TForm {
   void UpdateCountItems();
   // The start submenu's items from the settings file, before the menu opens.
   void UpdateStartItems();
-  // The set time, just started, goes first in the recent list.
-  void RememberStartedTime();
   void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
   void WMTaskbarCreated(TMessage& message);
@@ -152,9 +157,6 @@ class TMainWindow : public TForm {
   void WMHotkey(TMessage& message);
   void WMSessionChange(TMessage& message);
 
-  // Acts on a request of the command line or of a later start as the controls would: the mode through
-  // the option both windows share, the set time, the switch; a set timer and "show" show the window.
-  void Perform(const TRequest& request);
   // The key of this session's claim, which a later start's hand-over must carry (set by the program
   // entry; none in a process that does not hold the claim, which so takes no hand-over).
   std::string HandOverKey;
@@ -175,19 +177,13 @@ class TMainWindow : public TForm {
 
   // Shows or hides the set-time digits and their shadows.
   void SetDigitsVisible(bool visible);
-  // Draws the set time from the timer's state.
-  void ShowSetTime();
-  // Draws what a tick returned and carries out its alarm.
+  // Carries out what a tick returned besides the view: the alert, the warning, the ring or the end
+  // action, the blinking set time.
   void ApplyTick(const TTickResult& tick);
   // Carries the end action out, telling the user once when the system refuses it.
   void CarryOut(TEndAction action);
   // Shows, counts or hides the warning before an action, as the tick says.
   void ShowWarning(const std::optional<TWarning>& warning);
-  void AnswerWarning(TWarningAnswer answer);
-  // A running countdown stands still, or a paused one goes on.
-  void PauseOrResume();
-  void Snooze();
-  void AddMinutes(int minutes);
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
@@ -231,21 +227,16 @@ class TMainWindow : public TForm {
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;
-  // Keeps the system awake towards a power-off and wakes it for a ring.
-  TPowerKeeper power_{*PowerCalls};
+  // The view last shown.
+  TTimerView view_;
   // Each hotkey's standing with the system, in the order of kHotkeyActions.
   std::array<bool, kHotkeyActions.size()> hotkeyTaken_{};
   std::array<bool, kHotkeyActions.size()> hotkeyRefused_{};
 
-  // What the timer does now, as far as sleep is concerned, at this reading of the monotonic clock.
-  TTimerActivity Activity(int64_t monotonic) const;
-  void FollowPower(int64_t monotonic);
-  // Puts the option switches down where the settings file has the option on.
-  void ShowOptionsOn();
-
   void LoadDefaultStore();
   void LoadSkinOnce();
   void ShowTime(const std::string& text);
+  void ShowSetTime(int hours, int minutes);
   void Step(int delta);
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();

@@ -39,7 +39,7 @@ std::vector<TControl*> TMainWindow::AccessibleChildren() const {
 void TMainWindow::DescribeForScreenReaders() {
   // The alert at the alarm makes a screen reader read the window: while it rings, the window says so.
   OnDescribe = [this](TControl*, TAccessibleDescription& d) {
-    if (Core.Ringing()) d.Description = Text("main.reader.timeUp");
+    if (view_.Ringing) d.Description = Text("main.reader.timeUp");
   };
   for (const TNamedButton& named : kNamedButtons)
     (this->*named.Button)->OnDescribe = [name = named.Name](TControl*, TAccessibleDescription& d) {
@@ -55,9 +55,9 @@ void TMainWindow::DescribeForScreenReaders() {
     return [this, name, which](TControl*, TAccessibleDescription& d) {
       d.Name = Text(name);
       d.Role = ROLE_SYSTEM_SPINBUTTON;
-      d.Value = TwoDigits(which == TTimeField::Hours ? Core.Hours() : Core.Minutes());
+      d.Value = TwoDigits(which == TTimeField::Hours ? view_.Hours : view_.Minutes);
       d.State |= STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-      if (Core.Field() == which) d.State |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
+      if (view_.Field == which) d.State |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
       d.DefaultAction = Text("main.reader.select");
     };
   };
@@ -68,12 +68,12 @@ void TMainWindow::DescribeForScreenReaders() {
     d.Value = d.Name;
     d.Name = Text("main.reader.time");
     d.State |= STATE_SYSTEM_READONLY;
-    if (Core.Paused()) {
+    if (view_.Paused) {
       d.Description = Text("main.reader.paused");
       d.DefaultAction = Text("main.reader.resume");
-    } else if (Core.Running() && !Core.Ringing() && Core.Mode() == TTimerMode::Countdown) {
+    } else if (view_.Pausable) {
       d.DefaultAction = Text("count.pause");
     }
   };
-  HMS->OnAccessibleAction = [this](TObject*) { PauseOrResume(); };
+  HMS->OnAccessibleAction = [this](TObject*) { OnCommand(Command::Pause(TCommand::TPauseWay::Toggle)); };
 }

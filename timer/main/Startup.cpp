@@ -36,10 +36,6 @@ void TMainWindow::FormCreate(TObject*) {
     OpenAlarmSound();
   else
     soundReady_ = false;
-  // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
-  // missing for one start (the audio service may come up after the programs of the logon) must not
-  // turn every later alarm into a power-off.
-  Core.SetPowerOffForced(!soundReady_);
   MarkStep("sound device and MCI");
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
     MessageDlg(Text("startup.fontMissing", {"my.ttf"}), TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
@@ -50,7 +46,6 @@ void TMainWindow::FormCreate(TObject*) {
   SetAlphaBlend(ReadSetting(SettingsFile, Setting::AlphaBlend));
   SetFadeTarget(ReadSetting(SettingsFile, Setting::AlphaBlendValue));
   SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
-  Core.SetMode(ReadSetting(SettingsFile, Setting::AsTimer) ? TTimerMode::Countdown : TTimerMode::AlarmClock);
   SetTimeFormat(':', "hh:mm:ss");
   TakeHotkeys();
   WatchSessionChanges();

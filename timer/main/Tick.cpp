@@ -1,9 +1,10 @@
-// The main window's second: the timer's tick at both clocks, drawn, and its alarm carried out.
+// The main window's view: the set time, the display and the switches as the application hands them
+// over, and what a tick asks besides (the alert, the warning, the ring or the end action, the blink).
+#include <utility>
+
 #include "timer/core/Notice.h"
 #include "timer/core/TimeFormat.h"
-#include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
-#include "timer/settings/EndSettings.h"
 #include "timer/settings/Settings.h"
 
 // A screen reader hears the time shown only when it changes.
@@ -21,15 +22,50 @@ void TMainWindow::SetDigitsVisible(bool visible) {
   MinutesShadow->SetVisible(visible);
 }
 
-void TMainWindow::ShowSetTime() {
-  for (TVsLabel* label : {Hours, HoursShadow}) label->SetCaption(TwoDigits(Core.Hours()));
-  for (TVsLabel* label : {Minutes, MinutesShadow}) label->SetCaption(TwoDigits(Core.Minutes()));
+void TMainWindow::ShowSetTime(int hours, int minutes) {
+  for (TVsLabel* label : {Hours, HoursShadow}) label->SetCaption(TwoDigits(hours));
+  for (TVsLabel* label : {Minutes, MinutesShadow}) label->SetCaption(TwoDigits(minutes));
 }
 
-void TMainWindow::SecondTimerTick(TObject*) {
-  const int64_t now = MonotonicMilliseconds();
-  ApplyTick(Core.Tick(CurrentTimeOfDay(), now, [this] { return ReadEndPlan(SettingsFile); }));
-  FollowPower(now);
+// The switches show the state; a screen reader hears of each change.
+void TMainWindow::Show(const TTimerView& view) {
+  const TTimerView shown = std::exchange(view_, view);
+  if (view.Hours != shown.Hours || view.Minutes != shown.Minutes) {
+    ShowSetTime(view.Hours, view.Minutes);
+    NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE,
+                          view.Field == TTimeField::Hours ? HoursButton : MinutesButton);
+  }
+  if (!view.Display.empty()) ShowTime(view.Display);
+  struct TSwitchState {
+    TVsButton* Button;
+    bool Down, WasDown;
+  };
+  for (const TSwitchState& s : {TSwitchState{Switch, view.Running, shown.Running},
+                                TSwitchState{PowerOffSwitch, view.PowerOff, shown.PowerOff},
+                                TSwitchState{TimerModeSwitch, view.Mode == TTimerMode::Countdown,
+                                             shown.Mode == TTimerMode::Countdown}}) {
+    if (s.Button->Down() != s.Down) s.Button->SetDown(s.Down);
+    if (s.Down != s.WasDown) NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, s.Button);
+  }
+  if (view.Paused != shown.Paused) NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, HMS);
+}
+
+void TMainWindow::ShowDigits(TDigitsChange change) {
+  switch (change) {
+    case TDigitsChange::HideBoth:
+      SetDigitsVisible(false);
+      break;
+    case TDigitsChange::ShowSelected: {
+      const bool hours = view_.Field == TTimeField::Hours;
+      Hours->SetVisible(hours);
+      HoursShadow->SetVisible(hours);
+      Minutes->SetVisible(!hours);
+      MinutesShadow->SetVisible(!hours);
+      break;
+    }
+    case TDigitsChange::None:
+      break;
+  }
 }
 
 // An alarm raises the alert once, beside the sound, so that a screen reader announces it. The warning
@@ -37,14 +73,12 @@ void TMainWindow::SecondTimerTick(TObject*) {
 void TMainWindow::ApplyTick(const TTickResult& tick) {
   if (tick.AlarmStarted) NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, nullptr);
   ShowWarning(tick.Warning);
-  // The core went idle: after an action, or a warning cancelled.
-  if (!Core.Running() && Switch->Down()) Switch->SetDown(false);
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       RestoreMainForm();
       if (tick.AlarmStarted) risingStep_ = ReadSetting(SettingsFile, Setting::SoundRising) ? 0 : kRisingSteps;
       PlayAlarmSound();
-      if (tick.AlarmStarted) Notify(TimeUpNotice(Core.Mode(), Core.Hours(), Core.Minutes()));
+      if (tick.AlarmStarted) Notify(TimeUpNotice(view_.Mode, view_.Hours, view_.Minutes));
       break;
     case TAlarmAction::EndAction:
       CarryOut(tick.Action);
@@ -52,7 +86,5 @@ void TMainWindow::ApplyTick(const TTickResult& tick) {
     case TAlarmAction::None:
       break;
   }
-  ShowTime(tick.Display);
   if (tick.BlinkSetTime) SetDigitsVisible(!Hours->Visible());
-  SetTrayTip(Core.TrayTip());
 }

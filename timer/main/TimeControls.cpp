@@ -1,10 +1,6 @@
 // Setting the time with the hot areas and the step buttons, starting and stopping with the switch,
-// and the two option switches: each forwards to the timer's state and draws it again.
-#include "timer/core/TimerCore.h"
-#include "timer/main/Clock.h"
+// and the two option switches: each is a command to the application, which hands the view back.
 #include "timer/main/MainWindow.h"
-#include "timer/settings/Options.h"
-#include "timer/settings/Settings.h"
 
 namespace {
 
@@ -13,31 +9,16 @@ constexpr UINT kRepeatInterval = 200;
 }  // namespace
 
 void TMainWindow::HoursButtonClick(TObject*) {
-  Hours->SetVisible(true);
-  HoursShadow->SetVisible(true);
-  Minutes->SetVisible(false);
-  MinutesShadow->SetVisible(false);
-  Core.SelectField(TTimeField::Hours);
+  OnCommand(Command::SelectField(TTimeField::Hours));
   NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, HoursButton);
 }
 
 void TMainWindow::MinutesButtonClick(TObject*) {
-  Minutes->SetVisible(true);
-  MinutesShadow->SetVisible(true);
-  Hours->SetVisible(false);
-  HoursShadow->SetVisible(false);
-  Core.SelectField(TTimeField::Minutes);
+  OnCommand(Command::SelectField(TTimeField::Minutes));
   NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, MinutesButton);
 }
 
-void TMainWindow::Step(int delta) {
-  const int64_t now = MonotonicMilliseconds();
-  Core.Step(delta, now);
-  ShowSetTime();
-  NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE,
-                        Core.Field() == TTimeField::Hours ? HoursButton : MinutesButton);
-  FollowPower(now);
-}
+void TMainWindow::Step(int delta) { OnCommand(Command::Step(delta, view_.Field)); }
 
 void TMainWindow::UpClick(TObject*) { Step(+1); }
 
@@ -69,32 +50,12 @@ void TMainWindow::DownMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
 void TMainWindow::DownMouseUp(TObject*, TMouseButton, TShiftState, int, int) { StopRepeat(); }
 
 // The switch button has already changed when its click comes: its new position is the user's input.
-void TMainWindow::SwitchClick(TObject*) {
-  const int64_t now = MonotonicMilliseconds();
-  Core.Switch(Switch->Down(), now);
-  SetDigitsVisible(false);
-  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Switch);
-  FollowPower(now);
-  if (Switch->Down()) RememberStartedTime();
-}
+void TMainWindow::SwitchClick(TObject*) { OnCommand(Command::Switch(Switch->Down())); }
 
-void TMainWindow::PowerOffSwitchClick(TObject*) {
-  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, PowerOffSwitch);
-  SetPowerOffOption(PowerOffSwitch->Down());
-}
+void TMainWindow::PowerOffSwitchClick(TObject*) { OnCommand(Command::PowerOff(PowerOffSwitch->Down())); }
 
 void TMainWindow::TimerModeSwitchClick(TObject*) {
-  NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, TimerModeSwitch);
-  SetTimerModeOption(TimerModeSwitch->Down());
+  OnCommand(Command::Mode(TimerModeSwitch->Down() ? TTimerMode::Countdown : TTimerMode::AlarmClock));
 }
 
-// Never up: a switch the user put down stays down.
-void TMainWindow::ShowOptionsOn() {
-  if (Core.PowerOffForced() || ReadSetting(SettingsFile, Setting::ShutDown)) PowerOffSwitch->SetDown(true);
-  if (ReadSetting(SettingsFile, Setting::AsTimer)) TimerModeSwitch->SetDown(true);
-}
-
-void TMainWindow::FormActivate(TObject*) {
-  SetDigitsVisible(false);
-  ShowOptionsOn();
-}
+void TMainWindow::FormActivate(TObject*) { OnCommand(Command::WindowActivated()); }

@@ -10,8 +10,32 @@ TPowerPlan PlanPower(const TTimerActivity& activity) {
   return {false, TWake{TWake::TKind::AtTimeOfDay, 0, activity.Hour, activity.Minute}};
 }
 
-void TPowerKeeper::Follow(const TTimerActivity& activity) {
-  const TPowerPlan plan = PlanPower(activity);
+namespace {
+
+// Milliseconds from the readings to the wake-up.
+int64_t WakeDistance(const TWake& wake, const TTimeOfDay& timeOfDay, int64_t monotonic) {
+  if (wake.Kind == TWake::TKind::AtMonotonic) return wake.Monotonic - monotonic;
+  return int64_t{SecondsUntilTimeOfDay(timeOfDay.Hour, timeOfDay.Minute, timeOfDay.Second, wake.Hour,
+                                       wake.Minute)} *
+         1000;
+}
+
+}  // namespace
+
+TPowerPlan PlanPower(const std::vector<TTimerActivity>& activities, const TTimeOfDay& timeOfDay,
+                     int64_t monotonic) {
+  TPowerPlan combined;
+  for (const TTimerActivity& activity : activities) {
+    const TPowerPlan plan = PlanPower(activity);
+    combined.KeepAwake = combined.KeepAwake || plan.KeepAwake;
+    if (plan.Wake && (!combined.Wake || WakeDistance(*plan.Wake, timeOfDay, monotonic) <
+                                            WakeDistance(*combined.Wake, timeOfDay, monotonic)))
+      combined.Wake = plan.Wake;
+  }
+  return combined;
+}
+
+void TPowerKeeper::Follow(const TPowerPlan& plan) {
   if (plan.KeepAwake != applied_.KeepAwake) calls_.KeepSystemAwake(plan.KeepAwake);
   if (plan.Wake != applied_.Wake) {
     if (plan.Wake)

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "timer/core/TimeOfDay.h"
 
 // When the system is to wake the computer.
 struct TWake {
@@ -45,6 +48,10 @@ struct TTimerActivity {
 };
 
 TPowerPlan PlanPower(const TTimerActivity& activity);
+// Over several timers: awake while any one needs it, woken at the earliest of their wake-ups, as far
+// from the clocks' readings now (a tie goes to the first).
+TPowerPlan PlanPower(const std::vector<TTimerActivity>& activities, const TTimeOfDay& timeOfDay,
+                     int64_t monotonic);
 
 // The system's power calls, behind a seam.
 class TPowerCalls {
@@ -57,11 +64,11 @@ class TPowerCalls {
   virtual void CancelWakeTimer() = 0;
 };
 
-// Follows the timer's activity with the calls, making each only when the plan changes.
+// Follows the plan with the calls, making each only when the plan changes.
 class TPowerKeeper {
  public:
   explicit TPowerKeeper(TPowerCalls& calls) : calls_(calls) {}
-  void Follow(const TTimerActivity& activity);
+  void Follow(const TPowerPlan& plan);
 
  private:
   TPowerCalls& calls_;

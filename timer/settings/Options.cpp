@@ -6,20 +6,20 @@
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
 
-// A check box whose state changes runs its click handler, which comes back here with the same value
-// and finds everything already set.
-void SetPowerOffOption(bool on) {
-  if (!on) MainWindow->Core.SetPowerOffForced(false);  // the user's own choice from now on
-  WriteSetting(MainWindow->SettingsFile, Setting::ShutDown, on);
-  MainWindow->PowerOffSwitch->SetDown(on);
-  SettingsWindow->PowerOffBox->SetChecked(on);
-}
+void SetPowerOffOption(bool on) { MainWindow->OnCommand(Command::PowerOff(on)); }
 
 void SetTimerModeOption(bool timerMode) {
-  WriteSetting(MainWindow->SettingsFile, Setting::AsTimer, timerMode);
-  MainWindow->Core.SetMode(timerMode ? TTimerMode::Countdown : TTimerMode::AlarmClock);
-  MainWindow->TimerModeSwitch->SetDown(timerMode);
-  SettingsWindow->TimerModeBox->SetChecked(timerMode);
+  MainWindow->OnCommand(Command::Mode(timerMode ? TTimerMode::Countdown : TTimerMode::AlarmClock));
+}
+
+// A check box whose state changes runs its click handler, which gives the same command again and
+// finds everything already set.
+void ShowPowerOffOption(bool on) {
+  if (SettingsWindow) SettingsWindow->PowerOffBox->SetChecked(on);
+}
+
+void ShowTimerModeOption(bool timerMode) {
+  if (SettingsWindow) SettingsWindow->TimerModeBox->SetChecked(timerMode);
 }
 
 void SetLanguageOption(const std::string& code) {

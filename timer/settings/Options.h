@@ -1,5 +1,5 @@
-// The options both windows show: each is set in one place, which updates the settings file, the main
-// window's switch and the settings window's check box together.
+// The options both windows show: the settings window's boxes give the same commands as the main
+// window's switches, and show what the application set.
 #pragma once
 
 #include <string>
@@ -8,6 +8,9 @@
 void SetPowerOffOption(bool on);
 // Countdown timer (true) or alarm clock (false) (TimerModeSwitch, TimerModeBox, the timer's mode).
 void SetTimerModeOption(bool timerMode);
+// The settings window's boxes as the application set the options (none before the window is made).
+void ShowPowerOffOption(bool on);
+void ShowTimerModeOption(bool timerMode);
 // The language every window speaks: a code of kLanguages, or empty to speak as Windows does. Every
 // window's texts change at once.
 void SetLanguageOption(const std::string& code);

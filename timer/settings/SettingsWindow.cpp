@@ -41,7 +41,7 @@ void TSettingsWindow::FormCreate(TObject*) {
   if (!MainWindow->SoundReady()) {
     PowerOffBox->SetEnabled(false);
     const THeldEvent held(PowerOffBox->OnClick);
-    PowerOffBox->SetChecked(MainWindow->Core.PowerOffForced());
+    PowerOffBox->SetChecked(MainWindow->View().PowerOffForced);
   }
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
   if (!AlphaBlendingAvailable()) AlphaBlendBox->SetEnabled(false);

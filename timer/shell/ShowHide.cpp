@@ -67,6 +67,6 @@ void TMainWindow::FormCloseQuery(TObject*, bool& canClose) {
 }
 
 // A close message only hides the window: the tray menu's exit item is the way out.
-void TMainWindow::WMClose(TMessage&) { HideMainForm(); }
+void TMainWindow::WMClose(TMessage&) { OnCommand(Command::HideWindow()); }
 
-void TMainWindow::MinimizeClick(TObject*) { HideMainForm(); }
+void TMainWindow::MinimizeClick(TObject*) { OnCommand(Command::HideWindow()); }

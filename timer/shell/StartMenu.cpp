@@ -16,7 +16,9 @@ std::string RecentCaption(const TRequest& time) {
 
 void TMainWindow::UpdateStartItems() {
   StartItem->Clear();
-  auto start = [this](const TRequest& request) { return [this, request](TObject*) { Perform(request); }; };
+  auto start = [this](const TRequest& request) {
+    return [this, request](TObject*) { OnCommand(Command::StartRequest(request)); };
+  };
   for (const TPreset& preset : ReadPresets(SettingsFile)) {
     // A preset the file holds broken is left out here; the settings window shows what is wrong with it.
     const TPresetCheck check = CheckPreset(preset);
@@ -28,10 +30,4 @@ void TMainWindow::UpdateStartItems() {
   if (!StartItem->Items.empty() && !recent.empty()) StartItem->Add("RecentSeparator", "-", true, nullptr);
   for (const TRequest& time : recent) StartItem->Add("RecentItem", RecentCaption(time), true, start(time));
   if (StartItem->Items.empty()) StartItem->Add("NoStartItem", Text("menu.start.empty"), false, nullptr);
-}
-
-void TMainWindow::RememberStartedTime() {
-  const TRequest::TKind kind =
-      Core.Mode() == TTimerMode::Countdown ? TRequest::TKind::Countdown : TRequest::TKind::Alarm;
-  RememberTimeStarted(SettingsFile, TRequest{kind, Core.Hours(), Core.Minutes()});
 }

@@ -84,14 +84,11 @@ void TMainWindow::Notify(const std::string& text) {
 void TMainWindow::WMTrayIcon(TMessage& message) {
   if (!SettingsWindow) return;
   if (message.LParam == WM_LBUTTONDBLCLK) {
-    if (Shown())
-      HideMainForm();
-    else
-      RestoreMainForm();
+    OnCommand(Command::ToggleWindow());
   } else if (message.LParam == WM_RBUTTONDOWN) {
     PopupAtPointer();
   } else if (message.LParam == NIN_BALLOONUSERCLICK) {
-    RestoreMainForm();
+    OnCommand(Command::ShowWindow());
   }
 }
 
@@ -118,10 +115,10 @@ void TMainWindow::HelpClick(TObject*) {
   (void)ShellExecuteW(nullptr, L"Open", Utf8ToWide(folder + file).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TMainWindow::SettingsItemClick(TObject*) { SettingsWindow->Show(); }
+void TMainWindow::SettingsItemClick(TObject*) { OnCommand(Command::OpenSettings()); }
 
-void TMainWindow::RestoreItemClick(TObject*) { RestoreMainForm(); }
+void TMainWindow::RestoreItemClick(TObject*) { OnCommand(Command::ShowWindow()); }
 
-void TMainWindow::HideItemClick(TObject*) { HideMainForm(); }
+void TMainWindow::HideItemClick(TObject*) { OnCommand(Command::HideWindow()); }
 
-void TMainWindow::ExitItemClick(TObject*) { Close(); }
+void TMainWindow::ExitItemClick(TObject*) { OnCommand(Command::Exit()); }

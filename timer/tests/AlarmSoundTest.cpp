@@ -40,7 +40,7 @@ class AlarmSoundTest : public MainWindowFixture {
   }
   void After(int64_t milliseconds) {
     g_fakeMonotonic += milliseconds;
-    form->SecondTimerTick(nullptr);
+    program->Tick();
   }
 };
 
@@ -62,14 +62,14 @@ TEST_F(AlarmSoundTest, AChosenSoundThatCannotBeOpenedFallsBackToSoundWavWithOneR
     WriteSetting(form->SettingsFile, Setting::SoundFile, refused);
     User user;
     Restart();
-    form->Perform({K::Countdown, 0, 1});
+    program->Perform({K::Countdown, 0, 1});
     for (int second = 0; second < 65; ++second) After(1'000);  // a minute, then five rings
-    EXPECT_TRUE(form->Core.Ringing());
+    EXPECT_TRUE(program->Timer().Ringing());
     EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {refused})});
     EXPECT_EQ(form->AlarmPlayer.FileName, Default());
     EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
     EXPECT_TRUE(form->SoundReady());
-    EXPECT_FALSE(form->Core.PowerOffForced());
+    EXPECT_FALSE(program->Timer().PowerOffForced());
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
     WriteSetting(form->SettingsFile, Setting::SoundVolume, 50);
     Restart();
     if (form->AlarmPlayer.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
-    form->Perform({K::Countdown, 0, 1});
+    program->Perform({K::Countdown, 0, 1});
     After(59'000);
     std::vector<int> levels;
     for (int ring = 0; ring < 7; ++ring) {
@@ -117,7 +117,7 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
       After(1'000);
       levels.push_back(levelPlayed());
     }
-    EXPECT_TRUE(form->Core.Ringing());
+    EXPECT_TRUE(program->Timer().Ringing());
     EXPECT_EQ(levels, rising ? (std::vector<int>{10, 20, 30, 40, 50, 50, 50}) : std::vector<int>(7, 50));
   }
 }

@@ -19,7 +19,7 @@ class EndActionsTest : public MainWindowFixture {
   // The monotonic clock moves on, and the second ticks.
   void After(int64_t milliseconds) {
     g_fakeMonotonic += milliseconds;
-    form->SecondTimerTick(nullptr);
+    program->Tick();
   }
   bool WarningShown() const { return form->Warning && IsWindowVisible(form->Warning->Handle()); }
   // A click of the warning's button as the system's button reports it.
@@ -47,7 +47,7 @@ TEST_F(EndActionsTest, EachActionAsksTheSystemAfterItsWarning) {
     SCOPED_TRACE(c.word);
     g_endCalls.calls.clear();
     Choose(c.word, 10);
-    form->Perform({K::Countdown, 0, 1});
+    program->Perform({K::Countdown, 0, 1});
     After(49'000);
     EXPECT_FALSE(WarningShown()) << "eleven seconds before the end";
     After(1'000);
@@ -65,7 +65,7 @@ TEST_F(EndActionsTest, LightShutdownHoldsForEveryActionThatClosesPrograms) {
   WriteSetting(form->SettingsFile, Setting::LightShutdown, true);
   for (const char* action : {"off", "restart", "signout", "lock"}) {
     Choose(action, 0);
-    form->Perform({K::Countdown, 0, 1});
+    program->Perform({K::Countdown, 0, 1});
     After(60'000);
   }
   EXPECT_EQ(g_endCalls.calls,
@@ -90,12 +90,12 @@ TEST_F(EndActionsTest, TheWarningsButtons) {
     SCOPED_TRACE(c.name);
     g_endCalls.calls.clear();
     Choose("lock", 60);
-    form->Perform({K::Countdown, 0, 1});
+    program->Perform({K::Countdown, 0, 1});
     After(30'000);
     ASSERT_TRUE(WarningShown());
     Press(form->Warning->*c.button);
     EXPECT_FALSE(WarningShown());
-    EXPECT_EQ(form->Core.Running(), c.running);
+    EXPECT_EQ(program->Timer().Running(), c.running);
     EXPECT_EQ(form->Switch->Down(), c.running);
     EXPECT_EQ(form->HMS->Caption(), c.display);
     EXPECT_EQ(g_endCalls.calls.size(), c.calls);
@@ -109,14 +109,14 @@ TEST_F(EndActionsTest, ARefusedActionIsToldOnceAndTheTimerGoesIdle) {
   Choose("program", 0);
   WriteSetting(form->SettingsFile, Setting::EndProgram, "C:\\nowhere\\missing.exe");
   User user;
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   After(60'000);
   After(1'000);
   After(1'000);
   const std::vector<std::string> seen = user.Seen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].find("C:\\nowhere\\missing.exe"), std::string::npos) << seen[0];
-  EXPECT_FALSE(form->Core.Running());
+  EXPECT_FALSE(program->Timer().Running());
   EXPECT_TRUE(g_endCalls.calls.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(EndActionsTest, AHandEditedFileGetsTheDefaults) {
     form->SettingsFile.WriteString("Misc", "ShutDown", "1");
     form->SettingsFile.WriteString("Misc", "EndAction", c.action);
     form->SettingsFile.WriteString("Misc", "WarningSeconds", c.warning);
-    form->Perform({K::Countdown, 0, 11});
+    program->Perform({K::Countdown, 0, 11});
     After(660'000 - 601'000);
     EXPECT_FALSE(WarningShown());
     After(601'000 - (c.warnedAt ? c.warnedAt * 1000 : 1000));
@@ -150,7 +150,7 @@ TEST_F(EndActionsTest, AHandEditedFileGetsTheDefaults) {
 }
 
 TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
-  form->Perform({K::Countdown, 0, 5});
+  program->Perform({K::Countdown, 0, 5});
   After(1'000);
   const std::string shown = form->HMS->Caption();
   struct Way {
@@ -169,7 +169,7 @@ TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     way.act();
-    ASSERT_TRUE(form->Core.Paused());
+    ASSERT_TRUE(program->Timer().Paused());
     After(30'000);
     EXPECT_EQ(form->HMS->Caption(), shown);
     EXPECT_NE(form->TrayTip().find("(пауза)"), std::string::npos) << form->TrayTip();
@@ -177,7 +177,7 @@ TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
     EXPECT_EQ(form->PauseItem->Caption, "Продолжить отсчёт");
     EXPECT_EQ(form->HMS->Describe().DefaultAction, "Продолжить");
     way.act();
-    EXPECT_FALSE(form->Core.Paused());
+    EXPECT_FALSE(program->Timer().Paused());
     EXPECT_EQ(form->HMS->Caption(), shown) << "it goes on from where it stood";
   }
   After(1'000);
@@ -192,41 +192,41 @@ TEST_F(EndActionsTest, TheCountsMenuItemsFollowTheTimer) {
                              form->AddFifteenMinutesItem->Enabled};
   };
   EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false})) << "idle";
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, true, true})) << "counting";
   form->AddFiveMinutesItem->OnClick(nullptr);
   EXPECT_EQ(form->HMS->Caption(), "00:06:00");
   After(360'000);
-  ASSERT_TRUE(form->Core.Ringing());
+  ASSERT_TRUE(program->Timer().Ringing());
   EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, true})) << "ringing";
   EXPECT_EQ(form->SnoozeItem->Caption, "Отложить звонок на 5 мин");
   form->SnoozeItem->OnClick(nullptr);
-  EXPECT_FALSE(form->Core.Ringing());
+  EXPECT_FALSE(program->Timer().Ringing());
   EXPECT_EQ(form->HMS->Caption(), "00:05:00");
   After(300'000);
-  EXPECT_TRUE(form->Core.Ringing()) << "rings again after the snooze";
-  form->Perform({K::Alarm, 7, 30});
+  EXPECT_TRUE(program->Timer().Ringing()) << "rings again after the snooze";
+  program->Perform({K::Alarm, 7, 30});
   EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false})) << "the alarm clock waits";
 }
 
 // A word after the time chooses what every later end does, as the settings window would.
 TEST_F(EndActionsTest, AnActionWordFromTheCommandLineBecomesTheChoice) {
-  form->Perform({K::Countdown, 0, 45, TRequest::TEnding{.Action = TEndAction::Hibernate}});
+  program->Perform({K::Countdown, 0, 45, TRequest::TEnding{.Action = TEndAction::Hibernate}});
   EXPECT_TRUE(ReadSetting(form->SettingsFile, Setting::ShutDown));
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::EndAction), "hibernate");
   EXPECT_TRUE(form->PowerOffSwitch->Down());
   EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
-  form->Perform({K::Countdown, 0, 45, TRequest::TEnding{.Ring = true}});
+  program->Perform({K::Countdown, 0, 45, TRequest::TEnding{.Ring = true}});
   EXPECT_FALSE(ReadSetting(form->SettingsFile, Setting::ShutDown));
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::EndAction), "hibernate") << "kept for the next time";
   EXPECT_FALSE(form->PowerOffSwitch->Down());
 }
 
 TEST_F(EndActionsTest, AddedTimeFromTheCommandLineStartsACountWhenNoneRuns) {
-  form->Perform({K::AddTime, 0, 15});
-  EXPECT_TRUE(form->Core.Running());
+  program->Perform({K::AddTime, 0, 15});
+  EXPECT_TRUE(program->Timer().Running());
   EXPECT_EQ(form->HMS->Caption(), "00:15:00");
-  form->Perform({K::AddTime, 1, 0});
+  program->Perform({K::AddTime, 1, 0});
   EXPECT_EQ(form->HMS->Caption(), "01:15:00");
 }
 

@@ -82,14 +82,14 @@ TEST_F(EnduranceTest, RingingTicks) {
   Build();
   (void)MoveFileW(away.c_str(), sound.c_str());
   ASSERT_FALSE(form->SoundReady());
-  form->Core.SetPowerOffForced(false);  // the user switched the power-off off: the alarm rings
+  program->Timer().SetPowerOffForced(false);  // the user switched the power-off off: the alarm rings
   form->Switch->SetDown(true);
   form->SwitchClick(nullptr);  // 00:00 in timer mode: rings from the first tick on
   // Counted once the last alert has died away: the audio stack's threads come and go with the sound.
   ExpectFlat(
       "ringing ticks", 100'000,
       [this](int) {
-        form->SecondTimer->Tick();
+        program->SecondTimer().Tick();
         g_fakeMonotonic += 1000;
         app.ProcessMessages();
       },

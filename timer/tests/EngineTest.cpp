@@ -20,7 +20,7 @@ class EngineTest : public MainWindowFixture {
   }
   // A tick, and the second that passes before the next one.
   std::string Tick() {
-    form->SecondTimerTick(nullptr);
+    program->Tick();
     g_fakeMonotonic += 1000;
     EXPECT_EQ(form->HMSShadow->Caption(), form->HMS->Caption());
     return form->HMS->Caption();
@@ -30,7 +30,7 @@ class EngineTest : public MainWindowFixture {
     g_fakeMonotonic = monotonic;
     g_fakeNow = now;
     form->HideMainForm();
-    form->SecondTimerTick(nullptr);
+    program->Tick();
     return Shown();
   }
   // Builds the windows again as a start whose sound cannot be opened.
@@ -93,7 +93,7 @@ TEST_F(EngineTest, OneMinuteRingsInTheSixtyFirstTickAndKeepsRinging) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Tick(), "00:00:00");  // tick 61: the display first, then the alarm
   EXPECT_TRUE(Shown());
-  EXPECT_TRUE(form->Core.Ringing());
+  EXPECT_TRUE(program->Timer().Ringing());
   form->HideMainForm();
   EXPECT_EQ(Tick(), "00:00:00");
   EXPECT_TRUE(Shown());  // restored again at every tick while ringing
@@ -114,7 +114,7 @@ TEST_F(EngineTest, AlarmClockRingsInTheSecondOfTheSetTime) {
     EXPECT_EQ(Tick(), TimeToStr(s.now.Hour, s.now.Minute, s.now.Second));
     EXPECT_EQ(Shown(), s.shown) << s.now.Minute << ":" << s.now.Second;
   }
-  EXPECT_TRUE(form->Core.Ringing());
+  EXPECT_TRUE(program->Timer().Ringing());
   g_fakeNow = {7, 31, 0};
   form->HideMainForm();
   Tick();
@@ -146,7 +146,7 @@ TEST_F(EngineTest, ModeChanges) {
   SetCountdown(false);  // the alarm clock waits for the set time, 00:02
   EXPECT_EQ(Tick(), "10:00:00");
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(form->Core.Ringing());
+  EXPECT_FALSE(program->Timer().Ringing());
 
   form->Switch->SetDown(false);
   form->HideMainForm();
@@ -212,7 +212,7 @@ TEST_F(EngineTest, WithoutAPreparedSoundTheAlarmStillRingsEverySecond) {
     form->HideMainForm();
     EXPECT_EQ(Tick(), "00:00:00");  // the default alert rings; no error box
     EXPECT_TRUE(Shown());
-    EXPECT_TRUE(form->Core.Ringing());
+    EXPECT_TRUE(program->Timer().Ringing());
   }
   EXPECT_TRUE(g_endCalls.calls.empty());
 }
@@ -264,8 +264,8 @@ TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
     EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
     SetTime(0, 1);
     SwitchOn();
-    form->SecondTimerTick(nullptr);
-    form->SecondTimerTick(nullptr);  // the same second: the same text
+    program->Tick();
+    program->Tick();  // the same second: the same text
     EXPECT_EQ(TipsSent(), Tips{L"Таймер Lumeva 00:01:00"});
     g_fakeMonotonic += 1000;
     Tick();

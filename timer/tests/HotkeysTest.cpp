@@ -79,21 +79,21 @@ TEST_F(HotkeysTest, TheFilesCombinationsAreTakenAtTheStartAndLetGoAtTheClose) {
 TEST_F(HotkeysTest, EachHotkeyRunsItsActionThroughTheWindowsOwnPaths) {
   WritePresets(form->SettingsFile, {{"Broken", "junk"}, {"Tea", "4m"}});
   // Start and stop: the switch, as a click puts it down and up.
-  form->Core.SetTime(0, 3, g_fakeMonotonic);
+  program->Timer().SetTime(0, 3, g_fakeMonotonic);
   PressHotkey(2);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
   // Pause and resume; five minutes more on the running count.
   PressHotkey(3);
-  EXPECT_TRUE(form->Core.Paused());
+  EXPECT_TRUE(program->Timer().Paused());
   PressHotkey(3);
-  EXPECT_FALSE(form->Core.Paused());
-  const int64_t endBefore = form->Core.End().value_or(0);
+  EXPECT_FALSE(program->Timer().Paused());
+  const int64_t endBefore = program->Timer().End().value_or(0);
   PressHotkey(4);
-  EXPECT_EQ(form->Core.End().value_or(0) - endBefore, 5 * 60 * 1000);
+  EXPECT_EQ(program->Timer().End().value_or(0) - endBefore, 5 * 60 * 1000);
   PressHotkey(2);
   EXPECT_FALSE(form->Switch->Down());
-  EXPECT_FALSE(form->Core.Running());
+  EXPECT_FALSE(program->Timer().Running());
   // Show and hide, as the tray menu's items.
   ASSERT_FALSE(form->Shown());
   PressHotkey(1);
@@ -102,11 +102,11 @@ TEST_F(HotkeysTest, EachHotkeyRunsItsActionThroughTheWindowsOwnPaths) {
   EXPECT_FALSE(form->Shown());
   // The first preset the tray menu offers: the broken one is passed over.
   PressHotkey(5);
-  EXPECT_TRUE(form->Core.Running());
-  EXPECT_EQ(form->Core.Minutes(), 4);
+  EXPECT_TRUE(program->Timer().Running());
+  EXPECT_EQ(program->Timer().Minutes(), 4);
   // An id that is none of ours does nothing.
   PressHotkey(9);
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
 }
 
 TEST_F(HotkeysTest, ACombinationAnotherProgramHoldsIsSaidBesideItsFieldAndTakenOnceFree) {

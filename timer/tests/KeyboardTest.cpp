@@ -88,7 +88,7 @@ TEST_F(KeyboardTest, ArrowsStepAndSelectAsTheButtonsDo) {
     app.ProcessMessages();
     Presses(c.keys);
     EXPECT_EQ(Set(), c.expected);
-    EXPECT_EQ(form->Core.Field() == TTimeField::Hours, c.hoursSelected);
+    EXPECT_EQ(program->View().Field == TTimeField::Hours, c.hoursSelected);
     EXPECT_EQ(form->Hours->Visible(), c.hoursSelected);
     EXPECT_EQ(form->HoursShadow->Caption(), form->Hours->Caption());
     ExpectSetTimeShown();
@@ -140,9 +140,9 @@ TEST_F(KeyboardTest, EnterAndSpaceWorkTheSwitch) {
   EXPECT_TRUE(form->Hours->Visible());
   Press(VK_RETURN);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
   EXPECT_FALSE(form->Hours->Visible());  // as after a click of the switch
-  form->SecondTimerTick(nullptr);
+  program->Tick();
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
   Press(VK_SPACE);
   EXPECT_FALSE(form->Switch->Down());

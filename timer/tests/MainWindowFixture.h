@@ -16,8 +16,9 @@
 #include "framework/win/AnsiText.h"
 #include "framework/win/Application.h"
 #include "framework/win/IniFile.h"
+#include "timer/app/win/Clock.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/core/TimeFormat.h"
-#include "timer/main/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/tests/RecordedEndActionCalls.h"
 #include "timer/power/win/EndActions.h"
@@ -88,16 +89,19 @@ class MainWindowFixture : public ::testing::Test {
     return WideToUtf8(windows) + "\\" + kSettingsFileName;
   }
 
-  // As the program entry does: the main window (running its creation step), hidden, then the settings window.
+  // As the program entry does: the application with its main window (running its creation step),
+  // hidden, then the settings window.
   void Build() {
-    MainWindow = form = new TMainWindow(nullptr);
+    program = new TTimerApplication();
+    MainWindow = form = &program->Window();
     form->HideMainForm();
     SettingsWindow = new TSettingsWindow(nullptr);
   }
   void Destroy() {
     delete SettingsWindow;
-    delete form;
+    delete program;
     MainWindow = form = nullptr;
+    program = nullptr;
     SettingsWindow = nullptr;
   }
 
@@ -118,14 +122,14 @@ class MainWindowFixture : public ::testing::Test {
       app.ProcessMessages();
     }
   }
-  bool Countdown() const { return form->Core.Mode() == TTimerMode::Countdown; }
+  bool Countdown() const { return program->Timer().Mode() == TTimerMode::Countdown; }
   void SetCountdown(bool countdown) {
-    form->Core.SetMode(countdown ? TTimerMode::Countdown : TTimerMode::AlarmClock);
+    program->Timer().SetMode(countdown ? TTimerMode::Countdown : TTimerMode::AlarmClock);
   }
   // The set time drawn as the timer holds it.
   void ExpectSetTimeShown() {
-    EXPECT_EQ(form->Hours->Caption(), TwoDigits(form->Core.Hours()));
-    EXPECT_EQ(form->Minutes->Caption(), TwoDigits(form->Core.Minutes()));
+    EXPECT_EQ(form->Hours->Caption(), TwoDigits(program->Timer().Hours()));
+    EXPECT_EQ(form->Minutes->Caption(), TwoDigits(program->Timer().Minutes()));
   }
   bool Shown() { return IsWindowVisible(form->Handle()) != FALSE; }
   // The settings file as it lies in the Windows directory.
@@ -140,6 +144,8 @@ class MainWindowFixture : public ::testing::Test {
   void ClickAt(POINT p) { Click(p.x, p.y); }
 
   TApplication app;
+  // The timer's application, which makes the main window.
+  TTimerApplication* program = nullptr;
   TMainWindow* form = nullptr;
   // Set by tests of the window as its description builds it: the start-up then takes only the default
   // skin's pictures, not its layout, fonts and colours.

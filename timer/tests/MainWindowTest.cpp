@@ -102,12 +102,12 @@ TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {
   EXPECT_EQ(form->FadeTarget(), 200);
   EXPECT_EQ(form->FadeSpeed(), 1);
   EXPECT_TRUE(Countdown());
-  EXPECT_FALSE(form->Core.Running());
-  EXPECT_FALSE(form->Core.Ringing());
+  EXPECT_FALSE(program->Timer().Running());
+  EXPECT_FALSE(program->Timer().Ringing());
   ASSERT_NE(form->AnimTimer, nullptr);
   EXPECT_EQ(form->AnimTimer->Interval(), 1u);
   EXPECT_FALSE(form->AnimTimer->Running());
-  EXPECT_EQ(form->SecondTimer->Interval(), 1000u);
+  EXPECT_EQ(program->SecondTimer().Interval(), 1000u);
   EXPECT_TRUE(form->SoundReady());  // the harness's sound device plays the chime
 }
 

@@ -12,7 +12,7 @@ class NotificationTest : public MainWindowFixture {
  protected:
   void After(int64_t milliseconds) {
     g_fakeMonotonic += milliseconds;
-    form->SecondTimerTick(nullptr);
+    program->Tick();
   }
   // The balloons the shell was given, by their texts.
   std::vector<std::wstring> Balloons() const {
@@ -24,12 +24,12 @@ class NotificationTest : public MainWindowFixture {
 };
 
 TEST_F(NotificationTest, OneBalloonWithTheTimersIconWhenTheTimeIsUpAndTheRingingGoesOn) {
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   After(59'000);
   EXPECT_TRUE(Balloons().empty());
   After(1'000);
   for (int second = 0; second < 5; ++second) After(1'000);  // ringing: the window each second, no balloon
-  EXPECT_TRUE(form->Core.Ringing());
+  EXPECT_TRUE(program->Timer().Ringing());
   ASSERT_EQ(Balloons(), std::vector<std::wstring>{L"Отсчёт 00:01: время вышло."});
   const auto balloon = std::find_if(g_trayCalls.begin(), g_trayCalls.end(),
                                     [](const TTrayCall& c) { return c.Flags & NIF_INFO; });
@@ -40,7 +40,7 @@ TEST_F(NotificationTest, OneBalloonWithTheTimersIconWhenTheTimeIsUpAndTheRinging
   EXPECT_EQ(balloon->InfoFlags, static_cast<DWORD>(NIIF_USER));
   EXPECT_NE(balloon->Icon, nullptr);
 
-  form->Perform({K::Alarm, 12, 1});
+  program->Perform({K::Alarm, 12, 1});
   g_fakeNow = {12, 1, 0};
   After(1'000);
   EXPECT_EQ(Balloons().back(), L"Будильник 12:01: время вышло.");
@@ -51,7 +51,7 @@ TEST_F(NotificationTest, AWarningBeforeAnEndActionIsToldOnceAsItAppears) {
   WriteSetting(form->SettingsFile, Setting::ShutDown, true);
   WriteSetting(form->SettingsFile, Setting::EndAction, "lock");
   WriteSetting(form->SettingsFile, Setting::WarningSeconds, 10);
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   After(50'000);
   After(1'000);
   After(1'000);
@@ -66,11 +66,11 @@ TEST_F(NotificationTest, TurnedOffInTheSettingsWindowNoBalloonComesAndTheSoundAn
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "absent");  // shown, not written
   (void)SendMessageW(SettingsWindow->NotifyBox->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "0");
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   form->HideMainForm();
   After(60'000);
   EXPECT_TRUE(Balloons().empty());
-  EXPECT_TRUE(form->Core.Ringing());
+  EXPECT_TRUE(program->Timer().Ringing());
   EXPECT_TRUE(form->Shown());
 }
 

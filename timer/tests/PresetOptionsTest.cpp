@@ -199,8 +199,8 @@ class StartMenuTest : public HandEditedFixture {
       form->Switch->SetDown(false);
       form->SwitchClick(form->Switch);
     }
-    form->Core.SetMode(mode);
-    form->Core.SetTime(hours, minutes, g_fakeMonotonic);
+    program->Timer().SetMode(mode);
+    program->Timer().SetTime(hours, minutes, g_fakeMonotonic);
     form->Switch->SetDown(true);
     form->SwitchClick(form->Switch);
   }
@@ -215,22 +215,22 @@ TEST_F(StartMenuTest, PresetsThenTheRecentTimesAndAClickStartsOneAsTheCommandLin
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Tea — 4m", "Wake — 7:00 lock", "-", "Отсчёт 00:25",
                                                   "Будильник 07:30"}));
   Pick(0);
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
   EXPECT_TRUE(Countdown());
-  EXPECT_EQ(form->Core.Hours(), 0);
-  EXPECT_EQ(form->Core.Minutes(), 4);
+  EXPECT_EQ(program->Timer().Hours(), 0);
+  EXPECT_EQ(program->Timer().Minutes(), 4);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::RecentTimes), "4m 25m 7:30");
 
   Pick(1);  // the alarm clock, ending in a lock: the end word chooses the action, as on the command line
   EXPECT_FALSE(Countdown());
-  EXPECT_EQ(form->Core.Hours(), 7);
+  EXPECT_EQ(program->Timer().Hours(), 7);
   EXPECT_TRUE(form->PowerOffSwitch->Down());
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::EndAction), "lock");
 
   Pick(6);  // the recent alarm time 7:30, now the last item
   EXPECT_FALSE(Countdown());
-  EXPECT_EQ(form->Core.Minutes(), 30);
+  EXPECT_EQ(program->Timer().Minutes(), 30);
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::RecentTimes), "7:30 7:00 4m 25m");
 }
 

@@ -3,6 +3,7 @@
 // calls that follow what the timer does; and the tick at once after a sleep.
 #include "MainWindowFixture.h"
 #include "timer/power/tests/RecordedPowerCalls.h"
+#include "timer/power/win/SystemPower.h"
 #include "timer/request/HandOver.h"
 
 namespace {
@@ -39,9 +40,9 @@ class RequestsTest : public MainWindowFixture {
 };
 
 TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) {
-  form->Perform({K::Alarm, 7, 30});  // from the alarm clock, so the mode really changes
-  form->Perform({K::Countdown, 1, 30});
-  EXPECT_EQ(form->Core.Mode(), TTimerMode::Countdown);
+  program->Perform({K::Alarm, 7, 30});  // from the alarm clock, so the mode really changes
+  program->Perform({K::Countdown, 1, 30});
+  EXPECT_EQ(program->Timer().Mode(), TTimerMode::Countdown);
   EXPECT_TRUE(form->TimerModeSwitch->Down());
   EXPECT_TRUE(SettingsWindow->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=1"), std::string::npos) << SettingsText();
@@ -53,8 +54,8 @@ TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) 
 }
 
 TEST_F(RequestsTest, AnAlarmTimeSetsTheAlarmClockAsTheSettingsWindowWould) {
-  form->Perform({K::Alarm, 7, 5});
-  EXPECT_EQ(form->Core.Mode(), TTimerMode::AlarmClock);
+  program->Perform({K::Alarm, 7, 5});
+  EXPECT_EQ(program->Timer().Mode(), TTimerMode::AlarmClock);
   EXPECT_FALSE(form->TimerModeSwitch->Down());
   EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=0"), std::string::npos) << SettingsText();
@@ -64,13 +65,13 @@ TEST_F(RequestsTest, AnAlarmTimeSetsTheAlarmClockAsTheSettingsWindowWould) {
 }
 
 TEST_F(RequestsTest, StopPutsTheSwitchUpAndShowOnlyShows) {
-  form->Perform({K::Countdown, 0, 25});
+  program->Perform({K::Countdown, 0, 25});
   form->HideMainForm();
-  form->Perform({K::Stop});
+  program->Perform({K::Stop});
   EXPECT_FALSE(form->Switch->Down());
   EXPECT_FALSE(Shown());
   EXPECT_EQ(form->HMS->Caption(), "12:00:00");
-  form->Perform({K::Show});
+  program->Perform({K::Show});
   EXPECT_TRUE(Shown());
   EXPECT_FALSE(form->Switch->Down());
 }
@@ -101,19 +102,19 @@ TEST_F(RequestsTest, ExitEndsTheProgramAsTheTraysExitItem) {
 
 TEST_F(RequestsTest, PowerCallsFollowTheTimer) {
   const int64_t start = g_fakeMonotonic;
-  form->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Countdown, 0, 1});
   Sleep(60);
-  form->SecondTimerTick(nullptr);  // rings
-  form->Perform({K::Stop});
+  program->Tick();  // rings
+  program->Perform({K::Stop});
   TIniFile settings(kSettingsFileName);
   WriteSetting(settings, Setting::ShutDown, true);
   WriteSetting(settings, Setting::WarningSeconds, 0);
-  form->Perform({K::Countdown, 0, 1});
-  form->Perform({K::Stop});
-  form->Perform({K::Alarm, 7, 30});
-  form->Perform({K::Countdown, 0, 2});
+  program->Perform({K::Countdown, 0, 1});
+  program->Perform({K::Stop});
+  program->Perform({K::Alarm, 7, 30});
+  program->Perform({K::Countdown, 0, 2});
   Sleep(120);
-  form->SecondTimerTick(nullptr);  // powers off
+  program->Tick();  // powers off
   EXPECT_EQ(g_endCalls.calls.size(), 1u);
   EXPECT_EQ(power.calls, (std::vector<std::string>{"wake at " + std::to_string(start + 60000), "cancel wake",
                                                    "keep awake", "let sleep", "keep awake", "let sleep"}));
@@ -138,13 +139,13 @@ TEST_F(RequestsTest, AfterASleepTheTimerTicksAtOnce) {
   };
   for (const auto& c : kCases) {
     g_fakeNow = {12, 0, 0};
-    form->Perform(c.request);
+    program->Perform(c.request);
     form->HideMainForm();
     Sleep(c.sleptSeconds);
     Resume();
     EXPECT_EQ(Shown(), c.rings) << c.name;
     EXPECT_EQ(form->HMS->Caption(), c.display) << c.name;
-    form->Perform({K::Stop});
+    program->Perform({K::Stop});
   }
 }
 

@@ -549,7 +549,8 @@ TEST_F(SettingsWindowTest, ActivationFollowsEverySettingOnAndOnlyEverChecks) {
 TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
   // What the start-up does without sound: the power-off holds for this run, nothing is stored.
   form->SetSoundReady(false);
-  form->Core.SetPowerOffForced(true);
+  program->Timer().SetPowerOffForced(true);
+  form->Show(program->View());
   RebuildSettingsWindow();
   EXPECT_FALSE(settings->PowerOffBox->Enabled());
   EXPECT_FALSE(IsWindowEnabled(settings->PowerOffBox->Handle()));

@@ -50,11 +50,11 @@ TEST_F(TimeControlsTest, HotAreasShowTheirDigitsAndHideTheOthers) {
   EXPECT_TRUE(form->Hours->Visible());
   EXPECT_TRUE(form->HoursShadow->Visible());
   EXPECT_FALSE(form->Minutes->Visible());
-  EXPECT_EQ(form->Core.Field(), TTimeField::Hours);
+  EXPECT_EQ(program->View().Field, TTimeField::Hours);
   ClickAt(kMinutes);
   EXPECT_FALSE(form->HoursShadow->Visible());
   EXPECT_TRUE(form->MinutesShadow->Visible());
-  EXPECT_EQ(form->Core.Field(), TTimeField::Minutes);
+  EXPECT_EQ(program->View().Field, TTimeField::Minutes);
 }
 
 // Timer ticks come no faster than the interval but may come later on a busy machine: the counts are
@@ -107,9 +107,9 @@ TEST_F(TimeControlsTest, SwitchStartsAndStopsAndAPressReleasedOutsideRunsNothing
   ClickAt(kHours);
   ClickAt(kSwitch);
   EXPECT_TRUE(form->Switch->Down());
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
   EXPECT_FALSE(form->Hours->Visible());
-  form->SecondTimerTick(nullptr);
+  program->Tick();
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
   Mouse(WM_MOUSEMOVE, 0, kSwitch.x, kSwitch.y);
   Mouse(WM_LBUTTONDOWN, MK_LBUTTON, kSwitch.x, kSwitch.y);
@@ -117,7 +117,7 @@ TEST_F(TimeControlsTest, SwitchStartsAndStopsAndAPressReleasedOutsideRunsNothing
   Mouse(WM_LBUTTONUP, 0, 5, 110);
   EXPECT_TRUE(form->Switch->Down());
   g_fakeMonotonic += 1000;  // not restarted: the count goes on
-  form->SecondTimerTick(nullptr);
+  program->Tick();
   EXPECT_EQ(form->HMS->Caption(), "00:00:59");
   ClickAt(kSwitch);
   EXPECT_FALSE(form->Switch->Down());
@@ -125,12 +125,12 @@ TEST_F(TimeControlsTest, SwitchStartsAndStopsAndAPressReleasedOutsideRunsNothing
 
 TEST_F(TimeControlsTest, AStepWhileRingingStopsTheRinging) {
   ClickAt(kSwitch);
-  form->SecondTimerTick(nullptr);  // 00:00 rings at once
+  program->Tick();  // 00:00 rings at once
   EXPECT_TRUE(Shown());
   ClickAt(kUp);
-  EXPECT_FALSE(form->Core.Ringing());
+  EXPECT_FALSE(program->Timer().Ringing());
   form->HideMainForm();
-  form->SecondTimerTick(nullptr);
+  program->Tick();
   EXPECT_FALSE(Shown());
   EXPECT_EQ(form->HMS->Caption(), "00:01:00");
 }
@@ -155,7 +155,14 @@ TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {
   EXPECT_TRUE(form->TimerModeSwitch->Down());  // AsTimer defaults to true
   EXPECT_FALSE(form->PowerOffSwitch->Down());
   form->PowerOffSwitch->SetDown(true);
+  form->PowerOffSwitchClick(nullptr);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", false);  // changed behind the window's back
   form->FormActivate(nullptr);  // the file says off: PowerOffSwitch stays down
+  EXPECT_TRUE(form->PowerOffSwitch->Down());
+  form->PowerOffSwitch->SetDown(false);
+  form->PowerOffSwitchClick(nullptr);
+  form->SettingsFile.WriteBool("Misc", "ShutDown", true);
+  form->FormActivate(nullptr);  // the file says on: down again
   EXPECT_TRUE(form->PowerOffSwitch->Down());
 }
 

@@ -194,7 +194,7 @@ TEST_F(EndRulesTest, APausedCountStandsStillAndTheEndDoesNotCome) {
     const TTickResult paused = TickAt(at);
     EXPECT_EQ(paused.Display, "00:00:50") << at;
     EXPECT_EQ(paused.Alarm, TAlarmAction::None) << at;
-    EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:00:50 (пауза)");
+    EXPECT_EQ(core.Tip(), (TTipTime{"00:00:50", true}));
   }
   ASSERT_TRUE(core.Resume(4'000'000));
   EXPECT_FALSE(core.Resume(4'000'000)) << "not paused";
@@ -243,7 +243,7 @@ TEST_F(EndRulesTest, SnoozeRingsAgainAfterItsMinutes) {
     const TTickResult snoozing = TickAt(1000, {0, 0, 1});
     EXPECT_EQ(snoozing.Alarm, TAlarmAction::None);
     EXPECT_EQ(snoozing.Display, mode == TTimerMode::Countdown ? "00:05:00" : "00:00:01");
-    EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:05:00");
+    EXPECT_EQ(core.Tip(), TTipTime{"00:05:00"});
     EXPECT_EQ(TickAt(300'000, {0, 4, 59}).Alarm, TAlarmAction::None);
     const TTickResult again = TickAt(301'000, {0, 5, 1});
     EXPECT_EQ(again.Alarm, TAlarmAction::Ring);

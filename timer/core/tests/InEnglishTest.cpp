@@ -1,5 +1,4 @@
-// The timer's own words in English: the end actions' names and warnings, and the tray tip, which takes
-// the language in use at each tick.
+// The timer's own words in English: the end actions' names and warnings, and the notification.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,34 +24,6 @@ TEST(EndActionInEnglish, EachActionHasItsOwnNameAndWarningWithTheTimeLeft) {
   }
   EXPECT_EQ(names.size(), std::size(kEndActions));
   EXPECT_EQ(warnings.size(), std::size(kEndActions));
-}
-
-TEST(TrayTipInEnglish, TheNextTickSpeaksTheLanguageInUse) {
-  TTimerCore core;
-  core.SetTime(0, 1, 0);
-  core.Switch(true, 0);
-  const auto tickAt = [&core](int64_t monotonic) {
-    core.Tick({12, 0, 0}, monotonic, [] { return TEndPlan{}; });
-  };
-  tickAt(10'000);
-  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:00:50");
-  const TLanguageTables english("timer/texts/tables", "en");
-  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:00:50") << "told until the next tick";
-  tickAt(11'000);
-  const std::string running = core.TrayTip();
-  ASSERT_TRUE(core.Pause(11'000));
-  tickAt(12'000);
-  const std::string paused = core.TrayTip();
-  core.Switch(false, 13'000);
-  tickAt(13'000);
-  for (const std::string& tip : {running, paused, core.TrayTip()})
-    EXPECT_FALSE(HasCyrillicLetter(tip)) << tip;
-  EXPECT_EQ(running.find(TrayTitle()), 0u) << running;
-  EXPECT_NE(running.find("00:00:49"), std::string::npos) << running;
-  EXPECT_EQ(paused.find(TrayTitle()), 0u) << paused;
-  EXPECT_NE(paused.find("00:00:49"), std::string::npos) << paused;
-  EXPECT_NE(paused, running) << "a paused count says so";
-  EXPECT_EQ(core.TrayTip(), TrayTitle()) << "nothing runs";
 }
 
 TEST(NoticeInEnglish, TheNotificationNamesTheTimeSetAndWhatHappens) {

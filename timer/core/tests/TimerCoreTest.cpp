@@ -14,10 +14,8 @@ class TimerCoreTest : public ::testing::Test {
  protected:
   // Steps from 00:00 as the user would: hours first, then minutes.
   void SetTime(int hours, int minutes) {
-    core.SelectField(TTimeField::Hours);
-    for (int i = 0; i < hours; ++i) core.Step(+1, 0);
-    core.SelectField(TTimeField::Minutes);
-    for (int i = 0; i < minutes; ++i) core.Step(+1, 0);
+    for (int i = 0; i < hours; ++i) core.Step(+1, TTimeField::Hours, 0);
+    for (int i = 0; i < minutes; ++i) core.Step(+1, TTimeField::Minutes, 0);
   }
   TTickResult TickAt(int64_t monotonic, TTimeOfDay now = {12, 0, 0}) {
     return core.Tick(now, monotonic, [this] {
@@ -34,26 +32,30 @@ class TimerCoreTest : public ::testing::Test {
   int powerOffAsked = 0;
 };
 
-TEST_F(TimerCoreTest, StepsGoRoundAtBothEndsOfTheSelectedField) {
+TEST_F(TimerCoreTest, StepsGoRoundAtBothEndsOfTheirField) {
   // U up, D down, H the hours, M the minutes.
   struct Case {
     const char* name;
     std::string input;
     int hours, minutes;
   } cases[] = {
-      {"minutes by default", "UU", 0, 2},   {"minutes wrap down", "D", 0, 59},
-      {"minutes wrap up", "DU", 0, 0},      {"hours wrap down", "HD", 99, 0},
-      {"hours wrap up", "HDU", 0, 0},       {"back to minutes", "HUMU", 1, 1},
+      {"minutes", "UU", 0, 2},
+      {"minutes wrap down", "D", 0, 59},
+      {"minutes wrap up", "DU", 0, 0},
+      {"hours wrap down", "HD", 99, 0},
+      {"hours wrap up", "HDU", 0, 0},
+      {"back to minutes", "HUMU", 1, 1},
       {"59 minutes up to 00", "DUU", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     core = TTimerCore();
+    TTimeField field = TTimeField::Minutes;
     for (char input : c.input) {
       if (input == 'H' || input == 'M')
-        core.SelectField(input == 'H' ? TTimeField::Hours : TTimeField::Minutes);
+        field = input == 'H' ? TTimeField::Hours : TTimeField::Minutes;
       else
-        core.Step(input == 'U' ? +1 : -1, 0);
+        core.Step(input == 'U' ? +1 : -1, field, 0);
     }
     EXPECT_EQ(core.Hours(), c.hours);
     EXPECT_EQ(core.Minutes(), c.minutes);
@@ -80,7 +82,7 @@ TEST_F(TimerCoreTest, IdleShowsTheTimeOfDayAndTheBareTitle) {
   EXPECT_EQ(tick.Display, "07:05:09");
   EXPECT_EQ(tick.Alarm, TAlarmAction::None);
   EXPECT_FALSE(tick.BlinkSetTime);
-  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva");
+  EXPECT_EQ(core.Tip(), TTipTime{});
 }
 
 TEST_F(TimerCoreTest, CountdownRunsAgainstTheMonotonicClock) {
@@ -225,12 +227,12 @@ TEST_F(TimerCoreTest, RingingEndsWithAStepOrTheSwitch) {
     const TTickResult rings = TickAt(0, {0, 0, 0});
     EXPECT_EQ(rings.Alarm, TAlarmAction::Ring);
     EXPECT_TRUE(rings.AlarmStarted);
-    core.Step(+1, 1000);
+    core.Step(+1, TTimeField::Minutes, 1000);
     EXPECT_FALSE(core.Ringing());
     const TTickResult tick = TickAt(1000, {0, 0, 1});
     EXPECT_EQ(tick.Alarm, TAlarmAction::None);
     EXPECT_EQ(tick.Display, mode == TTimerMode::Countdown ? "00:01:00" : "00:00:01");
-    core.Step(-1, 2000);
+    core.Step(-1, TTimeField::Minutes, 2000);
     const TTickResult ringsAgain = TickAt(2000, {0, 0, 0});
     EXPECT_EQ(ringsAgain.Alarm, TAlarmAction::Ring);
     EXPECT_TRUE(ringsAgain.AlarmStarted) << "a ringing ended by a step is a new alarm when it comes again";
@@ -304,26 +306,25 @@ TEST_F(TimerCoreTest, ModeChangesTakeEffectAtTheNextTick) {
   TTickResult tick = TickAt(119'000, {10, 0, 0});
   EXPECT_EQ(tick.Display, "10:00:00");
   EXPECT_EQ(tick.Alarm, TAlarmAction::None);
-  EXPECT_EQ(core.TrayTip(), "Таймер Lumeva 00:02:00");
+  EXPECT_EQ(core.Tip(), TTipTime{"00:02:00"});
   core.SetMode(TTimerMode::Countdown);
   EXPECT_EQ(TickAt(500'000).Display, "00:00:01");
 }
 
 TEST_F(TimerCoreTest, TrayTipFollowsTheCountAndTheArmedAlarm) {
-  const std::string title = "Таймер Lumeva";
   SetTime(0, 1);
   core.Switch(true, 0);
   TickAt(0);
-  EXPECT_EQ(core.TrayTip(), title + " 00:01:00");
+  EXPECT_EQ(core.Tip(), TTipTime{"00:01:00"});
   TickAt(60'000);  // rings
-  EXPECT_EQ(core.TrayTip(), title);
+  EXPECT_EQ(core.Tip(), TTipTime{});
   core.SetMode(TTimerMode::AlarmClock);
-  core.Step(+1, 61'000);
+  core.Step(+1, TTimeField::Minutes, 61'000);
   TickAt(61'000, {7, 0, 0});
-  EXPECT_EQ(core.TrayTip(), title + " 00:02:00");
+  EXPECT_EQ(core.Tip(), TTipTime{"00:02:00"});
   core.Switch(false, 62'000);
   TickAt(62'000);
-  EXPECT_EQ(core.TrayTip(), title);
+  EXPECT_EQ(core.Tip(), TTipTime{});
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(PowerKeeper, CallsForEachCase) {
   for (const Case& c : kCases) {
     RecordedPowerCalls calls;
     TPowerKeeper keeper(calls);
-    for (const TTimerActivity& activity : c.activities) keeper.Follow(activity);
+    for (const TTimerActivity& activity : c.activities) keeper.Follow(PlanPower(activity));
     EXPECT_EQ(calls.calls, c.calls) << c.name;
   }
 }

@@ -2,7 +2,7 @@
 // timers, or Wine, which does little of this), the timer runs on as before.
 #include "SystemPower.h"
 
-#include "timer/main/Clock.h"
+#include "timer/app/win/Clock.h"
 
 namespace {
 

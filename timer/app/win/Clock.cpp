@@ -1,4 +1,4 @@
-// The system clocks as the main window's tick reads them.
+// The system clocks as the application's second reads them.
 #include "Clock.h"
 
 #include <windows.h>

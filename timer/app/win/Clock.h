@@ -1,4 +1,4 @@
-// The two clocks the main window's tick reads: the time of day and a monotonic clock. The program
+// The two clocks the application's second reads: the time of day and a monotonic clock. The program
 // reads the system's; tests put in their own.
 #pragma once
 
