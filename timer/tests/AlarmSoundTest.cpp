@@ -184,7 +184,7 @@ TEST_F(AlarmSoundTest, SoundWavTooLongForACopyRingsAsItIs) {
   EXPECT_EQ(user.Seen(), std::vector<std::string>{});
   EXPECT_EQ(form->AlarmPlayer.FileName, Default());
   EXPECT_TRUE(form->SoundReady());
-  EXPECT_FALSE(form->Core.PowerOffForced());
+  EXPECT_FALSE(program->Timer().PowerOffForced());
   Destroy();
   std::filesystem::remove(shipped);
   std::filesystem::rename(aside, shipped);

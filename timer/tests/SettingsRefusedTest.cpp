@@ -28,10 +28,10 @@ class SettingsRefusedTest : public MainWindowFixture {
 
 TEST_F(SettingsRefusedTest, ACountFromTheCommandLineRunsAndTheRefusalIsToldOnceAfterIt) {
   User user;
-  form->Perform({K::Alarm, 7, 30});  // the mode really changes, so it is written
-  form->Perform({K::Countdown, 0, 25});
-  EXPECT_TRUE(form->Core.Running());
-  EXPECT_EQ(form->Core.Mode(), TTimerMode::Countdown);
+  program->Perform({K::Alarm, 7, 30});  // the mode really changes, so it is written
+  program->Perform({K::Countdown, 0, 25});
+  EXPECT_TRUE(program->Timer().Running());
+  EXPECT_EQ(program->Timer().Mode(), TTimerMode::Countdown);
   EXPECT_TRUE(form->Switch->Down());
   EXPECT_TRUE(Shown());
   EXPECT_EQ(form->HMS->Caption(), "00:25:00");
@@ -51,16 +51,16 @@ TEST_F(SettingsRefusedTest, LaterRefusalsAreNotToldAgainAndTheProgramFollowsEach
   EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
   form->TimerModeSwitch->SetDown(false);
   form->TimerModeSwitchClick(nullptr);
-  EXPECT_EQ(form->Core.Mode(), TTimerMode::AlarmClock);
+  EXPECT_EQ(program->Timer().Mode(), TTimerMode::AlarmClock);
   form->SettingsItemClick(nullptr);
   SettingsWindow->AlphaBlendBox->SetChecked(true);
   SettingsWindow->PresetNameEdit->SetText("Tea");
   SettingsWindow->PresetWordsEdit->SetText("4m");
   SettingsWindow->PresetAddButtonClick(nullptr);
-  form->Perform({K::Countdown, 0, 4});
+  program->Perform({K::Countdown, 0, 4});
   (void)SendMessageW(SettingsWindow->Handle(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindowVisible(SettingsWindow->Handle()));
-  EXPECT_TRUE(form->Core.Running());
+  EXPECT_TRUE(program->Timer().Running());
   EXPECT_EQ(Told(user), std::vector<std::string>{});
 }
 
@@ -68,7 +68,7 @@ TEST_F(SettingsRefusedTest, LaterRefusalsAreNotToldAgainAndTheProgramFollowsEach
 TEST_F(SettingsRefusedTest, EachRunTellsItsOwnFirstRefusal) {
   for (int run = 0; run < 2; ++run) {
     User user;
-    form->Perform({K::Alarm, 7, 30});
+    program->Perform({K::Alarm, 7, 30});
     EXPECT_EQ(Told(user), std::vector<std::string>{Refusal()}) << run;
     Destroy();
     Build();
