@@ -94,6 +94,8 @@ case_switch_action_starts_the_countdown() {
   local started=$SECONDS t
   wine "$a11y" action "$kApplicationTitle" $switch || fail "the switch took no action"
   wait_for switch_on || fail "the switch is not on after its action"
+  # The display shows the count from the first tick, up to a second after the switch.
+  wait_for counting  # otherwise the check below says what it shows
   t=$(tree)
   [ "$(field "$t" $switch 8)" = "Выключить" ] || fail "the switch's action is '$(field "$t" $switch 8)'"
   # Counting down from the minute: at most the seconds since the action (and one of rounding) gone.
@@ -103,6 +105,7 @@ case_switch_action_starts_the_countdown() {
     fail "the countdown shows '$shown_time' $((SECONDS - started)) s after the start"
 }
 switch_on() { has_state "$(tree)" $switch checked; }
+counting() { [[ $(field "$(tree)" $time 5) == 00:0[01]:* ]]; }
 
 case_alert_once_when_it_rings() {
   new_prefix
