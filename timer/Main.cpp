@@ -75,10 +75,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   application.ShowMainForm = false;
   (void)AddProgramFont();
   MarkStep("font");
-  TTimerApplication timer;
+  TTimerApplication timer(claim.Holds() ? claim.Key() : "");
   MainWindow = &timer.Window();
-  MainWindow->HandOverKey = claim.Holds() ? claim.Key() : "";
-  OpenToUnelevatedStarts(MainWindow->Handle());
   MainWindow->HideMainForm();
   MarkStep("main window");
   SettingsWindow = new TSettingsWindow(nullptr);

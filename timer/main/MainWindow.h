@@ -157,8 +157,9 @@ class TMainWindow : public TForm {
   void WMHotkey(TMessage& message);
   void WMSessionChange(TMessage& message);
 
-  // The key of this session's claim, which a later start's hand-over must carry (set by the program
-  // entry; none in a process that does not hold the claim, which so takes no hand-over).
+  // The key of this session's claim, which a later start's hand-over must carry (given by the
+  // application before the start-up; none in a process that does not hold the claim, which so takes no
+  // hand-over).
   std::string HandOverKey;
 
   // What a screen reader finds in the window (see ScreenReader.cpp).

@@ -5,15 +5,18 @@
 #include "timer/app/win/Clock.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/SystemPower.h"
+#include "timer/request/win/SessionClaim.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/SettingsWindow.h"
 
 // The window's start-up may run message loops (a message box, a skin's extraction): the window exists
 // by then, so a hotkey or a click reaches it.
-TTimerApplication::TTimerApplication() : power_(*PowerCalls) {
+TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*PowerCalls) {
   secondTimer_.Name = "SecondTimer";
   secondTimer_.SetInterval(1000);
   window_ = new TMainWindow(nullptr, SettingsFile, [this](const TCommand& command) { Execute(command); });
+  window_->HandOverKey = handOverKey;
+  OpenToUnelevatedStarts(window_->Handle());
   window_->Show(state_.View());
   window_->Start();
   // No sound: the alarm powers the computer off instead of ringing, in this run only. A device

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/win/IniFile.h"
 #include "framework/win/Timer.h"
@@ -16,8 +17,10 @@ class TMainWindow;
 
 class TTimerApplication {
  public:
-  // Makes the main window, which runs its start-up (the tray icon, the sound, the skin).
-  TTimerApplication();
+  // Makes the main window, which runs its start-up (the tray icon, the sound, the skin). A later
+  // start's hand-over must carry handOverKey (empty: none is taken); the window takes hand-overs from
+  // its making on, as its start-up runs message loops.
+  explicit TTimerApplication(const std::string& handOverKey = "");
   ~TTimerApplication();
   TTimerApplication(const TTimerApplication&) = delete;
   TTimerApplication& operator=(const TTimerApplication&) = delete;
