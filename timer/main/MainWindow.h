@@ -38,7 +38,7 @@ class TMainWindow : public TForm {
   // Builds the window from its description with the built-in skin; every input goes to onCommand.
   TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand);
   ~TMainWindow() override;
-  // The start-up steps (FormCreate): the tray icon, the sound, the settings, the hotkeys, the skin.
+  // The start-up steps (FormCreate): the tray icon, the font check, the settings, the hotkeys.
   void Start();
 
   // The application's settings file, which the window's own parts read.

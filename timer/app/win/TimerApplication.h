@@ -24,7 +24,7 @@ class TMainWindow;
 
 class TTimerApplication {
  public:
-  // Makes the main window, which runs its start-up (the tray icon, the sound, the skin). A later
+  // Makes the main window, which runs its start-up (the tray icon), then the sound's and the skin's. A later
   // start's hand-over must carry handOverKey (empty: none is taken); the window takes hand-overs from
   // its making on, as its start-up runs message loops.
   explicit TTimerApplication(const std::string& handOverKey = "");
