@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < kRepeats; ++k) {
       (void)TakeStepMarks();
       const double start = NowMs();
-      MainWindow->LoadSkin();
+      timer.Skins().Load();
       std::vector<TStepMark> marks = TakeStepMarks();
       RedrawWindow(MainWindow->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       const double end = NowMs();

@@ -160,10 +160,8 @@ const TMessageRow<TMainWindow> kMessages[] = {
     {.Message = WM_KEYUP, .Handler = &TMainWindow::WMKeyUp},
     {.Message = WM_KILLFOCUS, .Handler = &TMainWindow::WMKillFocus},
     {.Message = WM_COPYDATA, .Handler = &TMainWindow::WMCopyData},
-    {.Message = WM_POWERBROADCAST, .Handler = &TMainWindow::WMPowerBroadcast},
     {.Message = WM_HOTKEY, .Handler = &TMainWindow::WMHotkey},
     {.Message = WM_WTSSESSION_CHANGE, .Handler = &TMainWindow::WMSessionChange},
-    {.Message = TMainWindow::kTellSettingsRefused, .Handler = &TMainWindow::WMTellSettingsRefused},
 };
 
 // The names and pictures are those of the skin's list, in the same order.

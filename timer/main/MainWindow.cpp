@@ -10,13 +10,11 @@
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/MainWindowDescription.h"
 #include "timer/resources/ResourceIds.h"
-#include "timer/warning/WarningWindow.h"
 
 TMainWindow* MainWindow = nullptr;
 
 TMainWindow::TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand)
     : TForm(owner), SettingsFile(settings), OnCommand(std::move(onCommand)) {
-  SettingsFile.OnWriteRefused = [this] { SettingsWriteRefused(); };
   BeginLoading();
   BuildForm(*this, kMainWindowDescription);
   // The contract's, in every language: other programs find the window by it.
@@ -44,7 +42,6 @@ TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
 void TMainWindow::ShowTexts() {
   ApplyTexts(*this, kMainWindowDescription);
   UpdateCountItems();
-  if (Warning) Warning->ShowTexts();
 }
 
 // The built-in skin is the store stream embedded in the program's resources.

@@ -1,7 +1,7 @@
 // TMainWindow: the main window. It shows the view the application hands it (timer/app) and turns its
 // input into commands for it (OnCommand). Its member functions are defined beside the subsystem they
-// belong to: start-up, the view, keys and the time-setting controls in main/, the tray and showing in
-// shell/, the skin loader in skins/loader/.
+// belong to: start-up, the view, keys, the time-setting controls and the skin worn in main/, the tray
+// and showing in shell/.
 #pragma once
 
 #include <windows.h>
@@ -18,22 +18,19 @@
 
 #include "framework/win/Form.h"
 #include "framework/win/IniFile.h"
-#include "framework/win/MediaPlayer.h"
 #include "framework/win/PopupMenu.h"
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
-#include "framework/win/ZipExtractor.h"
 #include "timer/app/Command.h"
 #include "timer/app/TrayTip.h"
 #include "timer/app/View.h"
 #include "timer/core/TimerCore.h"
 #include "timer/hotkeys/Hotkey.h"
 #include "timer/settings/Settings.h"
+#include "timer/skins/SkinLoadOutcome.h"
 #include "timer/skins/VsComposer.h"
 #include "timer/skins/win/VsButtons.h"
 #include "timer/skins/win/VsLabel.h"
-
-class TWarningWindow;
 
 class TMainWindow : public TForm {
  public:
@@ -41,7 +38,7 @@ class TMainWindow : public TForm {
   // Builds the window from its description with the built-in skin; every input goes to onCommand.
   TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand);
   ~TMainWindow() override;
-  // The start-up steps (FormCreate): the tray icon, the sound, the settings, the hotkeys, the skin.
+  // The start-up steps (FormCreate): the tray icon, the font check, the settings, the hotkeys.
   void Start();
 
   // The application's settings file, which the window's own parts read.
@@ -75,7 +72,6 @@ class TMainWindow : public TForm {
   TVsLabel* HMS = nullptr;
   TVsButton* TimerModeSwitch = nullptr;
   TVsButton* PowerOffSwitch = nullptr;
-  TMediaPlayer AlarmPlayer;
   TPopupMenu* TrayMenu = nullptr;
   TMenuItem* SettingsItem = nullptr;
   TMenuItem* RestoreItem = nullptr;
@@ -88,15 +84,11 @@ class TMainWindow : public TForm {
   TMenuItem* AddFiveMinutesItem = nullptr;
   TMenuItem* AddFifteenMinutesItem = nullptr;
   TMenuItem* ExitItem = nullptr;
-  // The warning before an end action, made at the first one.
-  TWarningWindow* Warning = nullptr;
   // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
   TTimer* AnimTimer = nullptr;
-  // The extractor of the most recent skin load; the close handler deletes its folder.
-  std::unique_ptr<TZipExtractor> SkinUnZip;
 
   void FormCreate(TObject* sender);
-  // Every text of the window and of the warning again, in the language now chosen.
+  // Every text of the window again, in the language now chosen.
   void ShowTexts();
   void FormActivate(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
@@ -136,14 +128,6 @@ class TMainWindow : public TForm {
   void WMKillFocus(TMessage& message);
   // A request handed over by a later start of the timer, acted on when it carries HandOverKey.
   void WMCopyData(TMessage& message);
-  // After a sleep the engine ticks at once: an alarm whose time passed rings, the count is true.
-  void WMPowerBroadcast(TMessage& message);
-
-  // The settings file refused a write (SettingsRefused.cpp): the first refusal of the run is told once
-  // the action that wrote has run to its end, by a message the window posts to itself.
-  void SettingsWriteRefused();
-  static constexpr UINT kTellSettingsRefused = WM_APP + 1;
-  void WMTellSettingsRefused(TMessage& message);
 
   // The global hotkeys (Hotkeys.cpp): taken from the settings file at the start, after a change in the
   // settings window and after a logon or an unlock; released at the close.
@@ -172,19 +156,13 @@ class TMainWindow : public TForm {
   // The opacity change of one fade tick (setting AnimationSpeed).
   int FadeSpeed() const { return fadeSpeed_; }
   void SetFadeSpeed(int step) { fadeSpeed_ = step; }
-  // Whether the alarm sound was opened at start-up.
-  bool SoundReady() const { return soundReady_; }
-  void SetSoundReady(bool ready) { soundReady_ = ready; }
 
   // Shows or hides the set-time digits and their shadows.
   void SetDigitsVisible(bool visible);
-  // Carries out what a tick returned besides the view: the alert, the warning, the ring or the end
-  // action, the blinking set time.
-  void ApplyTick(const TTickResult& tick);
-  // Carries the end action out, telling the user once when the system refuses it.
-  void CarryOut(TEndAction action);
-  // Shows, counts or hides the warning before an action, as the tick says.
-  void ShowWarning(const std::optional<TWarning>& warning);
+  // The set time's blink while an alarm is set: shown, then hidden, a tick each.
+  void BlinkSetTime();
+  // A ring begins: a screen reader announces the alert.
+  void Alert();
 
   bool CreateTrayIcon(int id);
   bool DeleteTrayIcon(int id);
@@ -204,26 +182,15 @@ class TMainWindow : public TForm {
   // One step of the fade in and of the fade out, on the fast timer.
   void FadeInStep();
   void FadeOutStep();
-  bool SoundDevicePresent();
-  // Opens the sound the settings choose, or "Sound.wav" (telling why) when that cannot be opened, at
-  // the settings' volume.
-  void OpenAlarmSound();
-  // The copy played below full volume, gone at the close.
-  void DeleteScaledSound();
-  // Plays the alarm's sound once from where it is (the system's alert without one); over the first
-  // seconds of a ring whose sound rises, each time a step louder.
-  void PlayAlarmSound();
-  // The steps of a rising sound, one a second: a fifth of the volume more each.
-  static constexpr int kRisingSteps = 5;
-  void LoadSkin();
-  // Deletes the files directly in the folder, then the folder itself; failures are ignored.
-  void DeleteFolder(const std::string& folder);
+  // The skin the loader unpacked, worn (WearSkin.cpp): its description, its pictures, then the end of
+  // the load with its warning.
+  void WearSkinDescription(const std::string& path);
+  void WearSkinPictures(const std::string& folder);
+  void SkinWorn(TSkinWarning warning);
 
  private:
   int fadeTarget_ = 0;
   int fadeSpeed_ = 0;
-  bool soundReady_ = true;
-  enum class TRefusalTold { No, Pending, Yes } settingsRefusalTold_ = TRefusalTold::No;
   std::string trayTip_ = TrayTitle();
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
@@ -235,19 +202,12 @@ class TMainWindow : public TForm {
   std::array<bool, kHotkeyActions.size()> hotkeyRefused_{};
 
   void LoadDefaultStore();
-  void LoadSkinOnce();
   void ShowTime(const std::string& text);
   void ShowSetTime(int hours, int minutes);
   void Step(int delta);
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
   void SetShown(bool shown);
-  bool OpenSound(const std::string& path, int volume);
-  // The sound opened (the chosen file, or "Sound.wav") and its volume; the rising sound's next step
-  // (kRisingSteps: none to come).
-  std::string alarmSoundPath_;
-  int alarmVolume_ = 100;
-  int risingStep_ = kRisingSteps;
   void PopupAtPointer();
 };
 

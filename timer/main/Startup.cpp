@@ -1,4 +1,4 @@
-// The main window's creation and close steps, the digit font's registration and the sound device check.
+// The main window's creation and close steps and the digit font's registration.
 #include <windows.h>
 
 #include "framework/base/StepMarks.h"
@@ -8,7 +8,6 @@
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/IniFile.h"
-#include "framework/win/MultimediaLibrary.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Settings.h"
@@ -25,18 +24,11 @@ bool AddProgramFont() { return AddFontResourceW(ProgramFontPath().c_str()) > 0; 
 
 void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
 
-bool TMainWindow::SoundDevicePresent() { return WaveOutputDeviceCount() > 0; }
-
 void TMainWindow::FormCreate(TObject*) {
   CreateTrayIcon(1);
   AnimTimer = new TTimer(this);
   AnimTimer->SetInterval(1);
   MarkStep("tray icon and timer");
-  if (SoundDevicePresent())
-    OpenAlarmSound();
-  else
-    soundReady_ = false;
-  MarkStep("sound device and MCI");
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
     MessageDlg(Text("startup.fontMissing", {"my.ttf"}), TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
     RemoveProgramFont();
@@ -50,14 +42,11 @@ void TMainWindow::FormCreate(TObject*) {
   TakeHotkeys();
   WatchSessionChanges();
   MarkStep("font check and settings read");
-  LoadSkin();
 }
 
 void TMainWindow::FormClose(TObject*, TCloseAction&) {
-  DeleteScaledSound();
   RemoveProgramFont();
   DeleteTrayIcon(1);
   ReleaseHotkeys();
   StopWatchingSessionChanges();
-  if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
 }

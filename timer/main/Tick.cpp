@@ -1,11 +1,9 @@
 // The main window's view: the set time, the display and the switches as the application hands them
-// over, and what a tick asks besides (the alert, the warning, the ring or the end action, the blink).
+// over, and what a tick shows besides (the alert, the blink).
 #include <utility>
 
-#include "timer/core/Notice.h"
 #include "timer/core/TimeFormat.h"
 #include "timer/main/MainWindow.h"
-#include "timer/settings/Settings.h"
 
 // A screen reader hears the time shown only when it changes.
 void TMainWindow::ShowTime(const std::string& text) {
@@ -68,23 +66,7 @@ void TMainWindow::ShowDigits(TDigitsChange change) {
   }
 }
 
-// An alarm raises the alert once, beside the sound, so that a screen reader announces it. The warning
-// goes before its action comes.
-void TMainWindow::ApplyTick(const TTickResult& tick) {
-  if (tick.AlarmStarted) NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, nullptr);
-  ShowWarning(tick.Warning);
-  switch (tick.Alarm) {
-    case TAlarmAction::Ring:
-      RestoreMainForm();
-      if (tick.AlarmStarted) risingStep_ = ReadSetting(SettingsFile, Setting::SoundRising) ? 0 : kRisingSteps;
-      PlayAlarmSound();
-      if (tick.AlarmStarted) Notify(TimeUpNotice(view_.Mode, view_.Hours, view_.Minutes));
-      break;
-    case TAlarmAction::EndAction:
-      CarryOut(tick.Action);
-      break;
-    case TAlarmAction::None:
-      break;
-  }
-  if (tick.BlinkSetTime) SetDigitsVisible(!Hours->Visible());
-}
+// An alarm raises the alert once, beside the sound, so that a screen reader announces it.
+void TMainWindow::Alert() { NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, nullptr); }
+
+void TMainWindow::BlinkSetTime() { SetDigitsVisible(!Hours->Visible()); }

@@ -1,6 +1,7 @@
 // Setting the options shared by the main window and the settings window.
 #include "Options.h"
 
+#include "timer/app/win/TimerApplication.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Language.h"
 #include "timer/settings/Settings.h"
@@ -25,6 +26,6 @@ void ShowTimerModeOption(bool timerMode) {
 void SetLanguageOption(const std::string& code) {
   WriteSetting(MainWindow->SettingsFile, Setting::Language, code);
   UseLanguage(ChosenLanguage(MainWindow->SettingsFile));
-  MainWindow->ShowTexts();
+  TimerApplication->ShowTexts();
   SettingsWindow->ShowTexts();
 }

@@ -7,6 +7,7 @@
 #include "framework/win/AnsiText.h"
 #include "framework/win/HeldEvent.h"
 #include "product/Product.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/SettingsWindowDescription.h"
 #include "timer/main/MainWindow.h"
@@ -38,7 +39,7 @@ TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
 void TSettingsWindow::FormCreate(TObject*) {
   // With no sound to ring, the power-off holds for this run: the box shows it, disabled, without
   // its click handler storing it as the user's choice.
-  if (!MainWindow->SoundReady()) {
+  if (!TimerApplication->Sound().Ready()) {
     PowerOffBox->SetEnabled(false);
     const THeldEvent held(PowerOffBox->OnClick);
     PowerOffBox->SetChecked(MainWindow->View().PowerOffForced);
@@ -130,7 +131,7 @@ void TSettingsWindow::LightShutdownBoxClick(TObject*) {
 
 void TSettingsWindow::ReadSkinIniBoxClick(TObject*) {
   WriteSetting(MainWindow->SettingsFile, Setting::ReadSkinIni, ReadSkinIniBox->Checked());
-  MainWindow->LoadSkin();
+  TimerApplication->Skins().Load();
 }
 
 void TSettingsWindow::NotifyBoxClick(TObject*) {

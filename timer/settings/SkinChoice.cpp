@@ -4,6 +4,7 @@
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/Settings.h"
 
@@ -13,7 +14,7 @@ void ChooseSkin(const std::string& archiveName) {
     return;
   }
   WriteSetting(MainWindow->SettingsFile, Setting::Skin, archiveName);
-  MainWindow->LoadSkin();
+  TimerApplication->Skins().Load();
 }
 
 std::string UnstorableSkinNameText(const std::string& archiveName) {

@@ -9,6 +9,7 @@
 #include "framework/win/Dialogs.h"
 #include "framework/win/HeldEvent.h"
 #include "framework/win/OpenFileDialog.h"
+#include "timer/app/win/TimerApplication.h"
 #include "timer/main/MainWindow.h"
 #include "timer/settings/EndActionOptions.h"
 #include "timer/settings/Settings.h"
@@ -48,7 +49,7 @@ void StoreSoundFile(TEdit* field) {
     return;
   }
   WriteSetting(file, Setting::SoundFile, text);
-  if (MainWindow->SoundDevicePresent()) MainWindow->OpenAlarmSound();
+  TimerApplication->Sound().Reopen();
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void TSettingsWindow::VolumeEditChange(TObject*) {
 
 void TSettingsWindow::VolumeEditExit(TObject*) {
   VolumeEdit->SetText(IntToStr(VolumeFromText(VolumeEdit->Text())));
-  if (MainWindow->SoundDevicePresent()) MainWindow->OpenAlarmSound();
+  TimerApplication->Sound().Reopen();
 }
 
 void TSettingsWindow::SoundEditExit(TObject*) { StoreSoundFile(SoundEdit); }
@@ -88,6 +89,6 @@ void TSettingsWindow::SoundBrowseButtonClick(TObject*) {
 // What the fields say counts before the test: the user need not leave them first.
 void TSettingsWindow::SoundTestButtonClick(TObject*) {
   StoreSoundFile(SoundEdit);
-  if (MainWindow->SoundDevicePresent()) MainWindow->OpenAlarmSound();
-  MainWindow->PlayAlarmSound();
+  TimerApplication->Sound().Reopen();
+  TimerApplication->Sound().Play();
 }

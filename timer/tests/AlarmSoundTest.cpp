@@ -45,14 +45,14 @@ class AlarmSoundTest : public MainWindowFixture {
 };
 
 TEST_F(AlarmSoundTest, TheChosenSoundIsOpenedAtTheStartAndNoChoiceIsSoundWav) {
-  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
-  EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
+  EXPECT_EQ(program->Sound().Player().FileName, Default());
+  EXPECT_NE(program->Sound().Player().DeviceID(), 0u);
   MakeFiles();
   WriteSetting(form->SettingsFile, Setting::SoundFile, Chosen());
   Restart();
-  EXPECT_EQ(form->AlarmPlayer.FileName, Chosen());
-  EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
-  EXPECT_TRUE(form->SoundReady());
+  EXPECT_EQ(program->Sound().Player().FileName, Chosen());
+  EXPECT_NE(program->Sound().Player().DeviceID(), 0u);
+  EXPECT_TRUE(program->Sound().Ready());
 }
 
 TEST_F(AlarmSoundTest, AChosenSoundThatCannotBeOpenedFallsBackToSoundWavWithOneReport) {
@@ -66,9 +66,9 @@ TEST_F(AlarmSoundTest, AChosenSoundThatCannotBeOpenedFallsBackToSoundWavWithOneR
     for (int second = 0; second < 65; ++second) After(1'000);  // a minute, then five rings
     EXPECT_TRUE(program->Timer().Ringing());
     EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {refused})});
-    EXPECT_EQ(form->AlarmPlayer.FileName, Default());
-    EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
-    EXPECT_TRUE(form->SoundReady());
+    EXPECT_EQ(program->Sound().Player().FileName, Default());
+    EXPECT_NE(program->Sound().Player().DeviceID(), 0u);
+    EXPECT_TRUE(program->Sound().Ready());
     EXPECT_FALSE(program->Timer().PowerOffForced());
   }
 }
@@ -83,14 +83,14 @@ TEST_F(AlarmSoundTest, TheVolumeIsTheCopysAndAVolumeOutOfRangeIsHeld) {
     SCOPED_TRACE(stored);
     WriteSetting(form->SettingsFile, Setting::SoundVolume, stored);
     Restart();
-    EXPECT_NE(form->AlarmPlayer.FileName, Chosen());
-    EXPECT_NE(form->AlarmPlayer.DeviceID(), 0u);
-    form->AlarmPlayer.Close();  // lets the copy be read
-    EXPECT_EQ(ReadFileBytes(form->AlarmPlayer.FileName), *WaveAtVolume(original, played));
+    EXPECT_NE(program->Sound().Player().FileName, Chosen());
+    EXPECT_NE(program->Sound().Player().DeviceID(), 0u);
+    program->Sound().Player().Close();  // lets the copy be read
+    EXPECT_EQ(ReadFileBytes(program->Sound().Player().FileName), *WaveAtVolume(original, played));
   }
   WriteSetting(form->SettingsFile, Setting::SoundVolume, 400);
   Restart();
-  EXPECT_EQ(form->AlarmPlayer.FileName, Chosen());
+  EXPECT_EQ(program->Sound().Player().FileName, Chosen());
 }
 
 // Rising: each ring after the sound has played out is a step louder, a fifth of the volume each, up to
@@ -98,7 +98,7 @@ TEST_F(AlarmSoundTest, TheVolumeIsTheCopysAndAVolumeOutOfRangeIsHeld) {
 TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
   const std::vector<uint8_t> original = ReadFileBytes(Default());
   auto levelPlayed = [&] {
-    const std::vector<uint8_t> played = ReadFileBytes(form->AlarmPlayer.FileName);
+    const std::vector<uint8_t> played = ReadFileBytes(program->Sound().Player().FileName);
     for (int level = 0; level <= 100; ++level)
       if (WaveAtVolume(original, level) == played) return level;
     return -1;
@@ -108,12 +108,12 @@ TEST_F(AlarmSoundTest, ARisingSoundStepsUpToItsVolumeOverTheFirstRings) {
     WriteSetting(form->SettingsFile, Setting::SoundRising, rising);
     WriteSetting(form->SettingsFile, Setting::SoundVolume, 50);
     Restart();
-    if (form->AlarmPlayer.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
+    if (program->Sound().Player().DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
     program->Perform({K::Countdown, 0, 1});
     After(59'000);
     std::vector<int> levels;
     for (int ring = 0; ring < 7; ++ring) {
-      for (int i = 0; i < 60 && form->AlarmPlayer.Playing(); ++i) Pump(50);
+      for (int i = 0; i < 60 && program->Sound().Player().Playing(); ++i) Pump(50);
       After(1'000);
       levels.push_back(levelPlayed());
     }
@@ -164,9 +164,9 @@ TEST_F(AlarmSoundTest, AChosenWaveTooLongForACopyFallsBackToSoundWavWithOneRepor
   User user;
   Restart();
   EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {longWave})});
-  EXPECT_TRUE(form->SoundReady());
-  form->AlarmPlayer.Close();  // lets the copy be read
-  EXPECT_EQ(ReadFileBytes(form->AlarmPlayer.FileName), *WaveAtVolume(ReadFileBytes(Default()), 30));
+  EXPECT_TRUE(program->Sound().Ready());
+  program->Sound().Player().Close();  // lets the copy be read
+  EXPECT_EQ(ReadFileBytes(program->Sound().Player().FileName), *WaveAtVolume(ReadFileBytes(Default()), 30));
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(Utf8ToWide(longWave)), ignored);
 }
@@ -182,8 +182,8 @@ TEST_F(AlarmSoundTest, SoundWavTooLongForACopyRingsAsItIs) {
   User user;
   Build();
   EXPECT_EQ(user.Seen(), std::vector<std::string>{});
-  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
-  EXPECT_TRUE(form->SoundReady());
+  EXPECT_EQ(program->Sound().Player().FileName, Default());
+  EXPECT_TRUE(program->Sound().Ready());
   EXPECT_FALSE(program->Timer().PowerOffForced());
   Destroy();
   std::filesystem::remove(shipped);
@@ -216,18 +216,18 @@ TEST_F(SoundOptionsTest, TheFieldTakesAFileOpensItAtOnceAndRefusesWhatIsNoFile) 
   }
   Enter(Chosen());
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::SoundFile), Chosen());
-  EXPECT_EQ(form->AlarmPlayer.FileName, Chosen());
+  EXPECT_EQ(program->Sound().Player().FileName, Chosen());
   (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
-  EXPECT_EQ(form->AlarmPlayer.Error(), 0u);
+  EXPECT_EQ(program->Sound().Player().Error(), 0u);
   // An empty field: "Sound.wav" again.
   Enter("");
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::SoundFile), "");
-  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
+  EXPECT_EQ(program->Sound().Player().FileName, Default());
   // A file the player cannot play is taken as the user's choice, and told at once.
   User user;
   Enter(NoSound());
   EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("sound.fallback", {NoSound()})});
-  EXPECT_EQ(form->AlarmPlayer.FileName, Default());
+  EXPECT_EQ(program->Sound().Player().FileName, Default());
 }
 
 TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItWhenLeft) {
@@ -241,9 +241,9 @@ TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItW
   }
   SettingsWindow->VolumeEditExit(SettingsWindow->VolumeEdit);
   EXPECT_EQ(SettingsWindow->VolumeEdit->Text(), "30");
-  EXPECT_NE(form->AlarmPlayer.FileName, Default());  // the scaled copy
+  EXPECT_NE(program->Sound().Player().FileName, Default());  // the scaled copy
   (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
-  EXPECT_EQ(form->AlarmPlayer.Error(), 0u);
+  EXPECT_EQ(program->Sound().Player().Error(), 0u);
   EXPECT_EQ(SettingsWindow->VolumeEdit->Describe().Name, "Громкость звука, процентов");
   EXPECT_FALSE(SettingsWindow->RisingBox->Checked());
   (void)SendMessageW(SettingsWindow->RisingBox->Handle(), BM_CLICK, 0, 0);

@@ -21,7 +21,9 @@ class EndActionsTest : public MainWindowFixture {
     g_fakeMonotonic += milliseconds;
     program->Tick();
   }
-  bool WarningShown() const { return form->Warning && IsWindowVisible(form->Warning->Handle()); }
+  bool WarningShown() const {
+    return program->Warning().Window() && IsWindowVisible(program->Warning().Window()->Handle());
+  }
   // A click of the warning's button as the system's button reports it.
   void Press(TButton* button) { (void)SendMessageW(button->Handle(), BM_CLICK, 0, 0); }
 };
@@ -93,7 +95,7 @@ TEST_F(EndActionsTest, TheWarningsButtons) {
     program->Perform({K::Countdown, 0, 1});
     After(30'000);
     ASSERT_TRUE(WarningShown());
-    Press(form->Warning->*c.button);
+    Press(program->Warning().Window()->*c.button);
     EXPECT_FALSE(WarningShown());
     EXPECT_EQ(program->Timer().Running(), c.running);
     EXPECT_EQ(form->Switch->Down(), c.running);

@@ -81,7 +81,7 @@ TEST_F(EnduranceTest, RingingTicks) {
   ASSERT_TRUE(MoveFileW(sound.c_str(), away.c_str()));
   Build();
   (void)MoveFileW(away.c_str(), sound.c_str());
-  ASSERT_FALSE(form->SoundReady());
+  ASSERT_FALSE(program->Sound().Ready());
   program->Timer().SetPowerOffForced(false);  // the user switched the power-off off: the alarm rings
   form->Switch->SetDown(true);
   form->SwitchClick(nullptr);  // 00:00 in timer mode: rings from the first tick on
@@ -113,7 +113,7 @@ TEST_F(EnduranceTest, SkinLoads) {
     const std::string& name = names[i % names.size()];
     WriteSetting(form->SettingsFile, Setting::Skin, name);
     User user;
-    form->LoadSkin();
+    program->Skins().Load();
     const size_t warnings = user.Seen().size();
     if (warnings != (&name == &names.back() ? 1u : 0u)) ADD_FAILURE() << name << " showed " << warnings;
     app.ProcessMessages();

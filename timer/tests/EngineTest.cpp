@@ -40,7 +40,7 @@ class EngineTest : public MainWindowFixture {
     ASSERT_TRUE(MoveFileW(sound.c_str(), hidden.c_str()));
     Build();
     (void)MoveFileW(hidden.c_str(), sound.c_str());
-    ASSERT_FALSE(form->SoundReady());
+    ASSERT_FALSE(program->Sound().Ready());
   }
   // The tips the shell was told of since the last call, by NIM_MODIFY naming the tip alone (the
   // notification balloon at the end is a modification of its own).
@@ -187,7 +187,7 @@ TEST_F(EngineTest, PowerOffSwitchedOnWhileRinging) {
 
 TEST_F(EngineTest, RingingPlaysTheSound) {
   const char* soundFile = std::getenv("WINE_SOUND_FILE");
-  if (!soundFile || form->AlarmPlayer.DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
+  if (!soundFile || program->Sound().Player().DeviceID() == 0) GTEST_SKIP() << "no sound device in this run";
   const std::string path = std::string("Z:") + soundFile;
   auto size = [&] {
     WIN32_FILE_ATTRIBUTE_DATA data{};

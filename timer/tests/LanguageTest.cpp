@@ -25,7 +25,7 @@ class LanguageTest : public MainWindowFixture {
     form->SettingsItemClick(nullptr);
     app.ProcessMessages();
     form->UpdateCountItems();
-    form->ShowWarning(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
+    program->Warning().Show(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
     (void)SetForegroundWindow(settings->Handle());
     app.ProcessMessages();
   }
@@ -71,7 +71,7 @@ class LanguageTest : public MainWindowFixture {
     std::vector<std::string> values = {};
   };
   std::vector<Shown> EveryWindowsTexts() {
-    TWarningWindow* warning = form->Warning;
+    TWarningWindow* warning = program->Warning().Window();
     const std::string shortPostpone = std::to_string(kShortPostponeMinutes);
     const std::string snooze = std::to_string(ReadSetting(form->SettingsFile, Setting::SnoozeMinutes));
     return {

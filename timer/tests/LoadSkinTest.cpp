@@ -87,7 +87,7 @@ class LoadSkinTest : public MainWindowFixture {
   // Loads the chosen skin as the settings window does, answering what it shows.
   std::vector<std::string> Load(int overwriteAnswer = IDYES) {
     User user(overwriteAnswer);
-    form->LoadSkin();
+    program->Skins().Load();
     return user.Seen();
   }
   std::string Scratch(const std::string& name) { return ProgramFolder() + "\\tmp_" + name; }
@@ -260,13 +260,13 @@ TEST_F(LoadSkinTest, AHostileSkinIsRefusedAsABrokenOneBeforeItCostsMemory) {
 }
 
 // Errors the loader does not answer reach the standard error report; a damaged archive leaves what it
-// wrote until the window closes.
-TEST_F(LoadSkinTest, ADamagedArchiveIsAnErrorAndItsFolderGoesWithTheWindow) {
+// wrote until the program ends.
+TEST_F(LoadSkinTest, ADamagedArchiveIsAnErrorAndItsFolderGoesWithTheProgram) {
   Choose("test text.zip", "Only text, given the name of an archive.\r\n");
   form->Skin->SetMaskColor(clRed);
   {
     User user;
-    EXPECT_THROW(form->LoadSkin(), EZipError);
+    EXPECT_THROW(program->Skins().Load(), EZipError);
     EXPECT_EQ(user.Seen(), std::vector<std::string>{});
   }
   EXPECT_FALSE(Exists(Scratch("test text.zip")));
@@ -275,10 +275,9 @@ TEST_F(LoadSkinTest, ADamagedArchiveIsAnErrorAndItsFolderGoesWithTheWindow) {
   zipbuilder::TestZip truncated = zipbuilder::WriteZip(LooseSkin());
   zipbuilder::Patch32(truncated.bytes, truncated.central.back() + 20, 1u << 20);  // Skin.ini's data cut off
   Choose("test truncated.zip", std::string(truncated.bytes.begin(), truncated.bytes.end()));
-  EXPECT_THROW(form->LoadSkin(), EZipError);
+  EXPECT_THROW(program->Skins().Load(), EZipError);
   EXPECT_TRUE(Exists(Scratch("test truncated.zip") + "\\Skin.bmp"));
-  TCloseAction action = TCloseAction::caFree;
-  form->FormClose(form, action);
+  Destroy();
   EXPECT_FALSE(Exists(Scratch("test truncated.zip")));
 }
 
@@ -451,21 +450,21 @@ TEST_F(LoadSkinTest, QuittingDuringALoadEndsItSilentlyAndLoadsNothingMore) {
   form->Skin->SetMaskColor(clRed);
   DuringTheNextLoad([this] {
     ChooseSkin("Mono.zip");
-    form->LoadSkin();
+    program->Skins().Load();
     form->ExitItemClick(nullptr);
   });
   {
     User user;
-    EXPECT_THROW(form->LoadSkin(), EAbort);
+    EXPECT_THROW(program->Skins().Load(), EAbort);
     EXPECT_EQ(user.Seen(), std::vector<std::string>{});
   }
   ASSERT_FALSE(g_trayCalls.empty());
   EXPECT_EQ(g_trayCalls.back().Message, static_cast<DWORD>(NIM_DELETE));
   EXPECT_FALSE(Exists(Scratch("test big.zip")));
-  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test big.zip");
+  EXPECT_EQ(program->Skins().Extraction()->ZipName(), ProgramFolder() + "\\test big.zip");
   EXPECT_EQ(form->Skin->MaskColor(), clRed);
-  form->LoadSkin();  // asked for after the quit, as a handler still running might
-  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test big.zip");
+  program->Skins().Load();  // asked for after the quit, as a handler still running might
+  EXPECT_EQ(program->Skins().Extraction()->ZipName(), ProgramFolder() + "\\test big.zip");
   EXPECT_FALSE(Exists(Scratch("Mono.zip")));
 }
 
@@ -480,17 +479,17 @@ TEST_F(LoadSkinTest, ALoadAskedForDuringAFailingOneIsStillCarriedOut) {
   form->Skin->SetMaskColor(clRed);
   DuringTheNextLoad([this] {
     ChooseSkin("test chosen meanwhile.zip");
-    form->LoadSkin();
+    program->Skins().Load();
   });
 
   const std::vector<std::string> seen = Load();
 
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
-  EXPECT_EQ(form->SkinUnZip->ZipName(), ProgramFolder() + "\\test chosen meanwhile.zip");
+  EXPECT_EQ(program->Skins().Extraction()->ZipName(), ProgramFolder() + "\\test chosen meanwhile.zip");
   EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
   EXPECT_FALSE(Exists(Scratch("test chosen meanwhile.zip")));
-  form->DeleteFolder(Scratch("test truncated.zip"));  // an error's folder waits for the window's close
+  DeleteFolder(Scratch("test truncated.zip"));  // an error's folder waits for the program's end
 }
 
 TEST_F(LoadSkinTest, DeleteFolderLeavesASubfolderAndSoItsParent) {
@@ -499,12 +498,12 @@ TEST_F(LoadSkinTest, DeleteFolderLeavesASubfolderAndSoItsParent) {
   CreateDirectoryW(Utf8ToWide(folder + "\\inner").c_str(), nullptr);
   WriteText(folder + "\\a.bmp", "a");
   WriteText(folder + "\\inner\\b.bmp", "b");
-  form->DeleteFolder(folder);
+  DeleteFolder(folder);
   EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"inner"});
   EXPECT_EQ(NamesIn(folder + "\\inner"), std::vector<std::string>{"b.bmp"});
   (void)DeleteFileW(Utf8ToWide(folder + "\\inner\\b.bmp").c_str());
   (void)RemoveDirectoryW(Utf8ToWide(folder + "\\inner").c_str());
-  form->DeleteFolder(folder);
+  DeleteFolder(folder);
   EXPECT_FALSE(Exists(folder));
 }
 
@@ -533,7 +532,7 @@ TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
     std::vector<TestEntry> entries = LooseSkin();
     entries.push_back({refused, "refused"});
     Choose("test refused.zip", ZipText(entries));
-    EXPECT_THROW(form->LoadSkin(), EZipError);
+    EXPECT_THROW(this->program->Skins().Load(), EZipError);
     EXPECT_FALSE(Exists(Scratch("test refused.zip")));
   }
   EXPECT_EQ(programNames(), programBefore);
@@ -554,12 +553,11 @@ TEST_F(LoadSkinTest, ASettingThatClimbsKeepsTheScratchFolderBesideTheProgram) {
   EXPECT_EQ(Load(), std::vector<std::string>{});
 
   EXPECT_EQ(form->Skin->MaskColor(), clFuchsia);
-  ASSERT_NE(form->SkinUnZip, nullptr);
-  EXPECT_EQ(form->SkinUnZip->DestDir(), program + "\\tmp_evil.zip");
+  ASSERT_NE(this->program->Skins().Extraction(), nullptr);
+  EXPECT_EQ(this->program->Skins().Extraction()->DestDir(), program + "\\tmp_evil.zip");
   EXPECT_FALSE(Exists(program + "\\tmp_evil.zip"));
   EXPECT_EQ(NamesIn(up + "\\tmp_evil.zip"), std::vector<std::string>{"keep.txt"});
-  TCloseAction action = TCloseAction::caFree;
-  form->FormClose(form, action);
+  Destroy();
   EXPECT_EQ(NamesIn(up + "\\tmp_evil.zip"), std::vector<std::string>{"keep.txt"});
   (void)DeleteFileW(Utf8ToWide(up + "\\tmp_evil.zip\\keep.txt").c_str());
   (void)RemoveDirectoryW(Utf8ToWide(up + "\\tmp_evil.zip").c_str());

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, StartUpStateOnAMachineWithoutSettings) {
   EXPECT_EQ(form->AnimTimer->Interval(), 1u);
   EXPECT_FALSE(form->AnimTimer->Running());
   EXPECT_EQ(program->SecondTimer().Interval(), 1000u);
-  EXPECT_TRUE(form->SoundReady());  // the harness's sound device plays the chime
+  EXPECT_TRUE(program->Sound().Ready());  // the harness's sound device plays the chime
 }
 
 TEST_F(MainWindowTest, HideAndRestoreThroughTheFrameworkWithoutATaskbarEntry) {

@@ -64,6 +64,26 @@ TEST_F(SettingsRefusedTest, LaterRefusalsAreNotToldAgainAndTheProgramFollowsEach
   EXPECT_EQ(Told(user), std::vector<std::string>{});
 }
 
+// The message that tells is the window's: one posted before any refusal, or again after the telling (as
+// another program may post it), tells nothing.
+TEST_F(SettingsRefusedTest, OnlyARefusalOfThisRunIsToldWhoeverPostsTheMessage) {
+  const auto postTell = [this] { (void)PostMessageW(form->Handle(), TSettingsRefusal::kTellMessage, 0, 0); };
+  {
+    User user;
+    postTell();
+    EXPECT_EQ(Told(user), std::vector<std::string>{});
+  }
+  {
+    User user;
+    program->Perform({K::Alarm, 7, 30});
+    postTell();
+    EXPECT_EQ(Told(user), std::vector<std::string>{Refusal()});
+  }
+  User user;
+  postTell();
+  EXPECT_EQ(Told(user), std::vector<std::string>{});
+}
+
 // A new run tells again: the file may still refuse, and this run's changes are lost too.
 TEST_F(SettingsRefusedTest, EachRunTellsItsOwnFirstRefusal) {
   for (int run = 0; run < 2; ++run) {

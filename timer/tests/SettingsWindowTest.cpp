@@ -548,7 +548,7 @@ TEST_F(SettingsWindowTest, ActivationFollowsEverySettingOnAndOnlyEverChecks) {
 
 TEST_F(SettingsWindowTest, WithoutSoundThePowerOffBoxIsDisabledAndChecked) {
   // What the start-up does without sound: the power-off holds for this run, nothing is stored.
-  form->SetSoundReady(false);
+  program->Sound().SetReady(false);
   program->Timer().SetPowerOffForced(true);
   form->Show(program->View());
   RebuildSettingsWindow();
@@ -824,7 +824,8 @@ TEST_F(SettingsWindowTest, ASkinWhoseNameTheSettingsFileCannotHoldIsRefusedWithA
     ClickOn(settings->SkinList, 20, 5);
     EXPECT_EQ(user.Seen(), std::vector<std::string>{UnstorableSkinNameText(name)});
     EXPECT_EQ(Setting("Form", "Skin"), "absent");
-    EXPECT_EQ(form->SkinUnZip->ZipName().find("Test "), std::string::npos) << "a load of it ran";
+    EXPECT_EQ(program->Skins().Extraction()->ZipName().find("Test "), std::string::npos)
+        << "a load of it ran";
   }
 }
 

@@ -172,7 +172,7 @@ class TextsFitTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     g_endCalls.sleepAvailable = false;
     g_endCalls.hibernateAvailable = false;
-    form->ShowWarning(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
+    program->Warning().Show(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
     form->SettingsItemClick(nullptr);
     app.ProcessMessages();
   }
@@ -182,8 +182,8 @@ class TextsFitTest : public MainWindowFixture {
   std::vector<TOverrun> EveryOverrun(int scale) {
     std::vector<TOverrun> found = Overruns(*SettingsWindow, scale);
     for (const TEndAction action : kEndActions) {
-      form->ShowWarning(TWarning{.Action = action, .SecondsLeft = kLongestWarningSeconds});
-      for (TOverrun& overrun : Overruns(*form->Warning, scale)) found.push_back(overrun);
+      program->Warning().Show(TWarning{.Action = action, .SecondsLeft = kLongestWarningSeconds});
+      for (TOverrun& overrun : Overruns(*program->Warning().Window(), scale)) found.push_back(overrun);
     }
     return found;
   }

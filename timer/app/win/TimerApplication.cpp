@@ -1,36 +1,67 @@
 // The application's commands carried out, and its second.
 #include "TimerApplication.h"
 
+#include "framework/base/StepMarks.h"
+#include "framework/win/Application.h"
 #include "timer/app/TrayTip.h"
 #include "timer/app/win/Clock.h"
+#include "timer/core/Notice.h"
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/SystemPower.h"
 #include "timer/request/win/SessionClaim.h"
 #include "timer/settings/Options.h"
 #include "timer/settings/SettingsWindow.h"
 
+TTimerApplication* TimerApplication = nullptr;
+
 // The window's start-up may run message loops (a message box, a skin's extraction): the window exists
 // by then, so a hotkey or a click reaches it.
 TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*PowerCalls) {
+  TimerApplication = this;
   secondTimer_.Name = "SecondTimer";
   secondTimer_.SetInterval(1000);
-  window_ = new TMainWindow(nullptr, SettingsFile, [this](const TCommand& command) { Execute(command); });
+  const auto execute = [this](const TCommand& command) { Execute(command); };
+  window_ = new TMainWindow(nullptr, SettingsFile, execute);
+  refusal_ = std::make_unique<TSettingsRefusal>(SettingsFile, *window_);
+  power_.Attach(*window_, execute);
+  skins_ = std::make_unique<TSkinLoader>(
+      SettingsFile,
+      TSkinWearer{
+          .ReadDescription = [this](const std::string& path) { window_->WearSkinDescription(path); },
+          .LoadPictures = [this](const std::string& folder) { window_->WearSkinPictures(folder); },
+          .Worn = [this](TSkinWarning warning) { window_->SkinWorn(warning); },
+      });
   window_->HandOverKey = handOverKey;
   OpenToUnelevatedStarts(window_->Handle());
   window_->Show(state_.View());
   window_->Start();
+  try {
+    sound_.OpenAtStart();
+    MarkStep("sound device and MCI");
+    skins_->Load();
+  } catch (const std::exception& error) {
+    // As the window's own start-up steps: the rest is skipped, the start-up goes on.
+    Application->ShowException(error);
+  }
   // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
   // missing for one start (the audio service may come up after the programs of the logon) must not
   // turn every later alarm into a power-off.
-  state_.Timer().SetPowerOffForced(!window_->SoundReady());
+  state_.Timer().SetPowerOffForced(!sound_.Ready());
   window_->Show(state_.View());
   secondTimer_.SetOnTimer([this](TObject*) { Tick(); });
 }
 
-// The sound player closes its device as the window is destroyed.
 TTimerApplication::~TTimerApplication() {
   secondTimer_.SetEnabled(false);
+  skins_.reset();
+  refusal_.reset();
   delete window_;
+  TimerApplication = nullptr;
+}
+
+void TTimerApplication::ShowTexts() {
+  window_->ShowTexts();
+  warning_.ShowTexts();
 }
 
 void TTimerApplication::Execute(const TCommand& command) {
@@ -70,9 +101,34 @@ void TTimerApplication::Tick() {
   const TTimeOfDay timeOfDay = CurrentTimeOfDay();
   const std::vector<TEntryTick> ticks = state_.Tick(timeOfDay, now);
   window_->Show(state_.View());
-  window_->ApplyTick(ticks.front().Result);
+  CarryOutTick(ticks.front().Result);
   window_->SetTrayTip(TrayTipText(state_.Timer().Tip()));
   FollowPower(timeOfDay, now);
+}
+
+// An alarm raises the alert once, beside the sound. The warning goes before its action comes; as it
+// appears it is heard once, where there is a sound to ring with, and told in the tray.
+void TTimerApplication::CarryOutTick(const TTickResult& tick) {
+  const TTimerView view = state_.View();
+  if (tick.AlarmStarted) window_->Alert();
+  if (const std::optional<std::string> appeared = warning_.Show(tick.Warning)) {
+    sound_.Chime();
+    window_->Notify(WarningNotice(view.Mode, view.Hours, view.Minutes, *appeared));
+  }
+  switch (tick.Alarm) {
+    case TAlarmAction::Ring:
+      window_->RestoreMainForm();
+      if (tick.AlarmStarted) sound_.StartRing();
+      sound_.Play();
+      if (tick.AlarmStarted) window_->Notify(TimeUpNotice(view.Mode, view.Hours, view.Minutes));
+      break;
+    case TAlarmAction::EndAction:
+      endRunner_.CarryOut(tick.Action);
+      break;
+    case TAlarmAction::None:
+      break;
+  }
+  if (tick.BlinkSetTime) window_->BlinkSetTime();
 }
 
 void TTimerApplication::FollowPower(const TTimeOfDay& timeOfDay, int64_t monotonic) {

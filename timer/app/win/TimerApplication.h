@@ -1,6 +1,8 @@
 // The application: made by the program's entry, it owns the settings file, the timers' state, the
 // one-second tick and the main window. Every input reaches it as a command (TCommand) through Execute;
 // after each command and each tick it hands the main window a view of the state to show.
+// Beside the window it owns the parts that are no view: the alarm sound, the end runner, the warning,
+// the sleep and wake keeper, the settings file's refusal and the skin loader.
 #pragma once
 
 #include <memory>
@@ -10,14 +12,19 @@
 #include "framework/win/Timer.h"
 #include "timer/app/ApplicationState.h"
 #include "timer/app/win/FileSettings.h"
-#include "timer/power/PowerPlan.h"
+#include "timer/app/win/SettingsRefusal.h"
+#include "timer/power/win/EndRunner.h"
+#include "timer/power/win/SleepWakeKeeper.h"
 #include "timer/settings/Settings.h"
+#include "timer/skins/loader/SkinLoader.h"
+#include "timer/sound/win/AlarmSound.h"
+#include "timer/warning/WarningPresenter.h"
 
 class TMainWindow;
 
 class TTimerApplication {
  public:
-  // Makes the main window, which runs its start-up (the tray icon, the sound, the skin). A later
+  // Makes the main window, which runs its start-up (the tray icon), then the sound's and the skin's. A later
   // start's hand-over must carry handOverKey (empty: none is taken); the window takes hand-overs from
   // its making on, as its start-up runs message loops.
   explicit TTimerApplication(const std::string& handOverKey = "");
@@ -39,15 +46,32 @@ class TTimerApplication {
   TTimerCore& Timer() { return state_.Timer(); }
   TTimerView View() const { return state_.View(); }
   TTimer& SecondTimer() { return secondTimer_; }
+  // The parts the settings window's options reach.
+  TAlarmSound& Sound() { return sound_; }
+  TSkinLoader& Skins() { return *skins_; }
+  // The texts of the windows again, in the language now chosen.
+  void ShowTexts();
+  TWarningPresenter& Warning() { return warning_; }
 
  private:
   void FollowPower(const TTimeOfDay& timeOfDay, int64_t monotonic);
   void ShowOptionsInSettingsWindow(const TOutcome& outcome);
+  // What a tick asks besides the view: the alert, the warning, the ring or the end action, the blink.
+  void CarryOutTick(const TTickResult& tick);
 
   TFileSettings fileSettings_{SettingsFile};
   TApplicationState state_{fileSettings_};
-  // Keeps the system awake towards a power-off and wakes it for a ring.
-  TPowerKeeper power_;
+  // Keeps the system awake towards a power-off, wakes it for a ring and refreshes after a wake.
+  TSleepWakeKeeper power_;
+  TAlarmSound sound_{SettingsFile};
+  TEndRunner endRunner_{SettingsFile};
+  TWarningPresenter warning_{[this](const TCommand& command) { Execute(command); }};
   TTimer secondTimer_;
   TMainWindow* window_ = nullptr;
+  // Both reach the window, and go before it.
+  std::unique_ptr<TSettingsRefusal> refusal_;
+  std::unique_ptr<TSkinLoader> skins_;
 };
+
+// The running application, which the settings window's options reach.
+extern TTimerApplication* TimerApplication;

@@ -1,12 +1,9 @@
-// A settings file that may not be written (read-only, a folder of its name, a Windows directory closed to
-// the user): the timer goes on with what it holds, and the user hears of it once a run, not at every
-// change, which would put a box in front of each click.
-#include <windows.h>
+// The settings file's first refusal of a run, told once the action that wrote has run to its end.
+#include "SettingsRefusal.h"
 
 #include "framework/base/Utf16.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/Dialogs.h"
-#include "timer/main/MainWindow.h"
 
 namespace {
 
@@ -21,18 +18,25 @@ std::string SettingsFilePath(const std::string& name) {
 
 }  // namespace
 
+TSettingsRefusal::TSettingsRefusal(TIniFile& settings, TForm& window) : settings_(settings), window_(window) {
+  settings_.OnWriteRefused = [this] { Refused(); };
+  window_.BindMessage(kTellMessage, [this](TMessage&) { Tell(); });
+}
+
+TSettingsRefusal::~TSettingsRefusal() { settings_.OnWriteRefused = nullptr; }
+
 // Told after the write's action has run to its end: a box at the write itself would hold a count that
 // the command line starts (or an end action) until somebody answers it.
-void TMainWindow::SettingsWriteRefused() {
-  if (settingsRefusalTold_ != TRefusalTold::No) return;
-  settingsRefusalTold_ = TRefusalTold::Pending;
-  (void)PostMessageW(Handle(), kTellSettingsRefused, 0, 0);
+void TSettingsRefusal::Refused() {
+  if (told_ != TTold::No) return;
+  told_ = TTold::Pending;
+  (void)PostMessageW(window_.Handle(), kTellMessage, 0, 0);
 }
 
 // Only a refusal of this run is told, whoever posts the message.
-void TMainWindow::WMTellSettingsRefused(TMessage&) {
-  if (settingsRefusalTold_ != TRefusalTold::Pending) return;
-  settingsRefusalTold_ = TRefusalTold::Yes;
-  (void)MessageDlg(Text("settings.file.unwritable", {SettingsFilePath(SettingsFile.FileName())}),
+void TSettingsRefusal::Tell() {
+  if (told_ != TTold::Pending) return;
+  told_ = TTold::Yes;
+  (void)MessageDlg(Text("settings.file.unwritable", {SettingsFilePath(settings_.FileName())}),
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }

@@ -1,22 +1,20 @@
-// The skin loader: unpacks the chosen skin archive beside the program and applies it.
+// The skin loader: unpacks the chosen skin archive beside the program and has it worn.
+#include "SkinLoader.h"
+
 #include <windows.h>
 
-#include "framework/base/Colors.h"
+#include <utility>
+
 #include "framework/base/StepMarks.h"
-#include "framework/base/Stream.h"
-#include "framework/win/AnsiText.h"
+#include "framework/base/Utf16.h"
 #include "framework/win/Application.h"
 #include "framework/win/Dialogs.h"
 #include "framework/win/Handles.h"
-#include "framework/win/ZipExtractor.h"
-#include "timer/main/MainWindow.h"
-#include "timer/skins/SkinLoadOutcome.h"
+#include "framework/win/ProgramPath.h"
+#include "timer/settings/Settings.h"
 #include "timer/skins/VsSkinReader.h"
 
 namespace {
-
-bool loadRunning = false;
-bool loadRequested = false;
 
 size_t FolderEnd(const std::string& name) {
   const size_t separator = name.find_last_of("\\/:");
@@ -37,58 +35,64 @@ std::string ExtractionFolder(const std::string& name) {
 
 }  // namespace
 
+TSkinLoader::TSkinLoader(const TIniFile& settings, TSkinWearer wearer)
+    : settings_(settings), wearer_(std::move(wearer)) {}
+
+TSkinLoader::~TSkinLoader() {
+  if (unZip_) DeleteFolder(unZip_->DestDir());
+}
+
 // Clicks in the settings window can ask for a load while one is running (the extraction lets messages
 // through): the running one finishes first, then the latest choice is loaded, even when the running one
 // failed (its error is shown first). Once the program quits, nothing more is loaded or shown.
-void TMainWindow::LoadSkin() {
-  if (loadRunning) {
-    loadRequested = true;
+void TSkinLoader::Load() {
+  if (running_) {
+    requested_ = true;
     return;
   }
-  struct Running {
-    Running() { loadRunning = true; }
-    ~Running() { loadRunning = false; }
-  } running;
+  struct TRunning {
+    explicit TRunning(bool& running) : running_(running) { running_ = true; }
+    ~TRunning() { running_ = false; }
+    bool& running_;
+  } running(running_);
   do {
     if (Application->Terminated()) return;
-    loadRequested = false;
+    requested_ = false;
     try {
-      LoadSkinOnce();
+      LoadOnce();
     } catch (const std::exception& error) {
-      if (!loadRequested || Application->Terminated()) throw;
+      if (!requested_ || Application->Terminated()) throw;
       Application->ShowException(error);
     }
-  } while (loadRequested);
+  } while (requested_);
 }
 
-void TMainWindow::LoadSkinOnce() {
-  SkinUnZip = std::make_unique<TZipExtractor>();
-  const std::string skinName = ReadSetting(SettingsFile, Setting::Skin);
-  SkinUnZip->SetZipName(ArchivePath(skinName));
-  SkinUnZip->SetDestDir(ExtractionFolder(skinName));
-  SkinUnZip->DoAll = true;
+void TSkinLoader::LoadOnce() {
+  unZip_ = std::make_unique<TZipExtractor>();
+  const std::string skinName = ReadSetting(settings_, Setting::Skin);
+  unZip_->SetZipName(ArchivePath(skinName));
+  unZip_->SetDestDir(ExtractionFolder(skinName));
+  unZip_->DoAll = true;
   const TSkinLoadOutcome outcome = RunSkinLoad({
       .Extract =
           [this] {
-            SkinUnZip->UnZip();
+            unZip_->UnZip();
             MarkStep("skin extraction");
           },
-      .ReadsDescription = [this] { return ReadSetting(SettingsFile, Setting::ReadSkinIni); },
-      .ReadDescription = [this] { Skin->ReadSkin(SkinUnZip->DestDir() + "\\" + kSkinDescriptionName); },
-      .LoadPictures =
-          [this] { VsComposer.Graphics().LoadFromFolder(SkinUnZip->DestDir() + "\\", AnsiToUtf8); },
+      .ReadsDescription = [this] { return ReadSetting(settings_, Setting::ReadSkinIni); },
+      .ReadDescription = [this] { wearer_.ReadDescription(unZip_->DestDir() + "\\" + kSkinDescriptionName); },
+      .LoadPictures = [this] { wearer_.LoadPictures(unZip_->DestDir() + "\\"); },
   });
   if (outcome.Warning != TSkinWarning::None)
     (void)MessageDlg(SkinWarningText(outcome.Warning, skinName), TMsgDlgType::mtWarning,
                      {TMsgDlgBtn::mbIgnore});
-  if (outcome.Warning == TSkinWarning::M2) Skin->SetMaskColor(clWhite);
-  RegisterHints();  // the skin's controls have new places and hints
+  wearer_.Worn(outcome.Warning);
   MarkStep("hints");
-  DeleteFolder(SkinUnZip->DestDir());
+  DeleteFolder(unZip_->DestDir());
   MarkStep("scratch folder deleted");
 }
 
-void TMainWindow::DeleteFolder(const std::string& folder) {
+void DeleteFolder(const std::string& folder) {
   WIN32_FIND_DATAW found;
   const std::wstring wideFolder = Utf8ToWide(folder);
   UniqueFind search(FindFirstFileW((wideFolder + L"\\*.*").c_str(), &found));

@@ -2,6 +2,8 @@
 // volume a plain PCM WAV is played from a copy whose samples are scaled (the player offers no volume of
 // its own that every system follows), so the system's volume and other programs' sounds stay as they
 // are; any other kind of file plays as it is.
+#include "AlarmSound.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,7 +15,8 @@
 #include "framework/base/Utf8Path.h"
 #include "framework/texts/Texts.h"
 #include "framework/win/Dialogs.h"
-#include "timer/main/MainWindow.h"
+#include "framework/win/MultimediaLibrary.h"
+#include "framework/win/ProgramPath.h"
 #include "timer/settings/Settings.h"
 #include "timer/sound/WaveVolume.h"
 
@@ -38,10 +41,31 @@ bool OpenedAs(TMediaPlayer& player, const std::string& path) {
 
 }  // namespace
 
+TAlarmSound::TAlarmSound(const TIniFile& settings) : settings_(settings) {}
+
+// The player lets the copy go first.
+TAlarmSound::~TAlarmSound() {
+  player_.Close();
+  (void)DeleteFileW(Utf8ToWide(ScaledSoundPath()).c_str());
+}
+
+bool TAlarmSound::DevicePresent() { return WaveOutputDeviceCount() > 0; }
+
+void TAlarmSound::OpenAtStart() {
+  if (DevicePresent())
+    Open();
+  else
+    ready_ = false;
+}
+
+void TAlarmSound::Reopen() {
+  if (DevicePresent()) Open();
+}
+
 // The copy at the volume where one can be made; else the file itself. The file's head is read first,
 // and the whole file only when its copy is to be made, so a long file costs nothing. A WAV too long for
 // a copy is not played at full volume in its place: it is refused, as a file that cannot be played is.
-bool TMainWindow::OpenSound(const std::string& path, int volume) {
+bool TAlarmSound::OpenAt(const std::string& path, int volume) {
   if (volume < 100) {
     try {
       TFileStream file(path, FileMode::OpenRead);
@@ -55,9 +79,9 @@ bool TMainWindow::OpenSound(const std::string& path, int volume) {
         file.ReadBuffer(bytes.data(), bytes.size());
         if (const auto scaled = WaveAtVolume(bytes, volume)) {
           const std::string copy = ScaledSoundPath();
-          AlarmPlayer.Close();  // the copy of the last opening may be the one written now
+          player_.Close();  // the copy of the last opening may be the one written now
           WriteFileBytes(copy, *scaled);
-          if (OpenedAs(AlarmPlayer, copy)) return true;
+          if (OpenedAs(player_, copy)) return true;
         }
       }
     } catch (const Exception&) {
@@ -65,43 +89,43 @@ bool TMainWindow::OpenSound(const std::string& path, int volume) {
       // the sound as it is.
     }
   }
-  return OpenedAs(AlarmPlayer, path);
+  return OpenedAs(player_, path);
 }
 
 // A chosen sound that is gone, is a folder, is nothing MCI plays or is a WAV too long to be played below
 // full volume is told, once for each time it is opened (at the start, or when chosen), never at a ring;
 // "Sound.wav" rings instead. The program's own sound too long for a copy rings as it is: without any
 // sound the alarm would carry out its action in place of ringing.
-void TMainWindow::OpenAlarmSound() {
-  const std::string chosen = ReadSetting(SettingsFile, Setting::SoundFile);
-  alarmVolume_ = HeldVolume(ReadSetting(SettingsFile, Setting::SoundVolume));
+void TAlarmSound::Open() {
+  const std::string chosen = ReadSetting(settings_, Setting::SoundFile);
+  volume_ = HeldVolume(ReadSetting(settings_, Setting::SoundVolume));
   if (!chosen.empty()) {
-    alarmSoundPath_ = chosen;
-    if (FileExists(chosen) && OpenSound(chosen, alarmVolume_)) {
-      soundReady_ = true;
+    path_ = chosen;
+    if (FileExists(chosen) && OpenAt(chosen, volume_)) {
+      ready_ = true;
       return;
     }
     (void)MessageDlg(Text("sound.fallback", {chosen}), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
   }
-  alarmSoundPath_ = ProgramFolder() + "\\Sound.wav";
-  soundReady_ = OpenSound(alarmSoundPath_, alarmVolume_) || OpenSound(alarmSoundPath_, 100);
+  path_ = ProgramFolder() + "\\Sound.wav";
+  ready_ = OpenAt(path_, volume_) || OpenAt(path_, 100);
 }
+
+void TAlarmSound::StartRing() { risingStep_ = ReadSetting(settings_, Setting::SoundRising) ? 0 : kRisingSteps; }
 
 // A step is taken once the sound has played out, so a long sound is never cut short; the last step is
 // the volume itself. Without a sound (or once a step could not open one), the system's alert.
-void TMainWindow::PlayAlarmSound() {
-  if (AlarmPlayer.DeviceID() != 0 && risingStep_ < kRisingSteps && !AlarmPlayer.Playing()) {
-    (void)OpenSound(alarmSoundPath_, alarmVolume_ * (risingStep_ + 1) / kRisingSteps);
+void TAlarmSound::Play() {
+  if (player_.DeviceID() != 0 && risingStep_ < kRisingSteps && !player_.Playing()) {
+    (void)OpenAt(path_, volume_ * (risingStep_ + 1) / kRisingSteps);
     ++risingStep_;
   }
-  if (AlarmPlayer.DeviceID() != 0)
-    AlarmPlayer.Play();
+  if (player_.DeviceID() != 0)
+    player_.Play();
   else
     (void)MessageBeep(MB_OK);
 }
 
-// The player lets the copy go first.
-void TMainWindow::DeleteScaledSound() {
-  AlarmPlayer.Close();
-  (void)DeleteFileW(Utf8ToWide(ScaledSoundPath()).c_str());
+void TAlarmSound::Chime() {
+  if (player_.DeviceID() != 0) player_.Play();
 }
