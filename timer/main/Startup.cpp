@@ -28,10 +28,9 @@ void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str());
 bool TMainWindow::SoundDevicePresent() { return WaveOutputDeviceCount() > 0; }
 
 void TMainWindow::FormCreate(TObject*) {
-  CreateTrayIcon(1);
   AnimTimer = new TTimer(this);
   AnimTimer->SetInterval(1);
-  MarkStep("tray icon and timer");
+  MarkStep("fast timer");
   if (SoundDevicePresent())
     OpenAlarmSound();
   else
@@ -40,15 +39,12 @@ void TMainWindow::FormCreate(TObject*) {
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
     MessageDlg(Text("startup.fontMissing", {"my.ttf"}), TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
     RemoveProgramFont();
-    DeleteTrayIcon(1);
     Application->Terminate();  // only posts the quit request: the steps below still run
   }
   SetAlphaBlend(ReadSetting(SettingsFile, Setting::AlphaBlend));
   SetFadeTarget(ReadSetting(SettingsFile, Setting::AlphaBlendValue));
   SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
   SetTimeFormat(':', "hh:mm:ss");
-  TakeHotkeys();
-  WatchSessionChanges();
   MarkStep("font check and settings read");
   LoadSkin();
 }
@@ -56,8 +52,5 @@ void TMainWindow::FormCreate(TObject*) {
 void TMainWindow::FormClose(TObject*, TCloseAction&) {
   DeleteScaledSound();
   RemoveProgramFont();
-  DeleteTrayIcon(1);
-  ReleaseHotkeys();
-  StopWatchingSessionChanges();
   if (SkinUnZip) DeleteFolder(SkinUnZip->DestDir());
 }

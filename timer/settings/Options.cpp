@@ -25,6 +25,6 @@ void ShowTimerModeOption(bool timerMode) {
 void SetLanguageOption(const std::string& code) {
   WriteSetting(MainWindow->SettingsFile, Setting::Language, code);
   UseLanguage(ChosenLanguage(MainWindow->SettingsFile));
-  MainWindow->ShowTexts();
+  MainWindow->OnCommand(Command::ShowTexts());
   SettingsWindow->ShowTexts();
 }

@@ -452,7 +452,7 @@ TEST_F(LoadSkinTest, QuittingDuringALoadEndsItSilentlyAndLoadsNothingMore) {
   DuringTheNextLoad([this] {
     ChooseSkin("Mono.zip");
     form->LoadSkin();
-    form->ExitItemClick(nullptr);
+    trayMenu->ExitItemClick(nullptr);
   });
   {
     User user;

@@ -1,6 +1,7 @@
 // The application's commands carried out, and its second.
 #include "TimerApplication.h"
 
+#include "framework/base/StepMarks.h"
 #include "timer/app/TrayTip.h"
 #include "timer/app/win/Clock.h"
 #include "timer/main/MainWindow.h"
@@ -14,22 +15,33 @@
 TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*PowerCalls) {
   secondTimer_.Name = "SecondTimer";
   secondTimer_.SetInterval(1000);
-  window_ = new TMainWindow(nullptr, SettingsFile, [this](const TCommand& command) { Execute(command); });
-  window_->HandOverKey = handOverKey;
+  const auto execute = [this](const TCommand& command) { Execute(command); };
+  window_ = new TMainWindow(nullptr, SettingsFile, execute);
+  tray_ = std::make_unique<TTray>(*window_, SettingsFile, execute);
+  handOver_ = std::make_unique<THandOverReceiver>(*window_, handOverKey, execute);
   OpenToUnelevatedStarts(window_->Handle());
-  window_->Show(state_.View());
+  hotkeys_ = std::make_unique<TGlobalHotkeys>(
+      *window_, SettingsFile, [this] { return state_.View().Running; }, execute);
+  window_->Notify = [this](const std::string& text) { tray_->Notify(text); };
+  window_->TakeHotkeys = [this] { hotkeys_->TakeHotkeys(); };
+  window_->HotkeyRefused = [this](THotkeyAction action) { return hotkeys_->HotkeyRefused(action); };
+  MarkStep("tray icon, hand-over and hotkeys");
+  ShowView();
   window_->Start();
   // No sound: the alarm powers the computer off instead of ringing, in this run only. A device
   // missing for one start (the audio service may come up after the programs of the logon) must not
   // turn every later alarm into a power-off.
   state_.Timer().SetPowerOffForced(!window_->SoundReady());
-  window_->Show(state_.View());
+  ShowView();
   secondTimer_.SetOnTimer([this](TObject*) { Tick(); });
 }
 
 // The sound player closes its device as the window is destroyed.
 TTimerApplication::~TTimerApplication() {
   secondTimer_.SetEnabled(false);
+  hotkeys_.reset();
+  handOver_.reset();
+  tray_.reset();
   delete window_;
 }
 
@@ -56,6 +68,12 @@ void TTimerApplication::Execute(const TCommand& command) {
     case TOutcome::TWindow::None:
       break;
   }
+  tray_->Menu.Show(state_.View(), window_->Shown());
+  if (outcome.ShowTexts) {
+    window_->ShowTexts();
+    tray_->Menu.ShowTexts();
+  }
+  if (outcome.OpenMenu) tray_->PopupAtPointer();
   if (outcome.OpenSettings && SettingsWindow) SettingsWindow->Show();
   if (outcome.Exit) {
     // The window goes, and with it the program; nothing is left to show.
@@ -71,8 +89,14 @@ void TTimerApplication::Tick() {
   const std::vector<TEntryTick> ticks = state_.Tick(timeOfDay, now);
   window_->Show(state_.View());
   window_->ApplyTick(ticks.front().Result);
-  window_->SetTrayTip(TrayTipText(state_.Timer().Tip()));
+  tray_->Menu.Show(state_.View(), window_->Shown());
+  tray_->SetTip(TrayTipText(state_.Timer().Tip()));
   FollowPower(timeOfDay, now);
+}
+
+void TTimerApplication::ShowView() {
+  window_->Show(state_.View());
+  tray_->Menu.Show(state_.View(), window_->Shown());
 }
 
 void TTimerApplication::FollowPower(const TTimeOfDay& timeOfDay, int64_t monotonic) {

@@ -1,6 +1,7 @@
 // The application: made by the program's entry, it owns the settings file, the timers' state, the
-// one-second tick and the main window. Every input reaches it as a command (TCommand) through Execute;
-// after each command and each tick it hands the main window a view of the state to show.
+// one-second tick, the main window and the parts attached to it (the tray, the global hotkeys, the
+// hand-over receiver). Every input reaches it as a command (TCommand) through Execute; after each
+// command and each tick it hands the main window and the tray a view of the state to show.
 #pragma once
 
 #include <memory>
@@ -10,16 +11,19 @@
 #include "framework/win/Timer.h"
 #include "timer/app/ApplicationState.h"
 #include "timer/app/win/FileSettings.h"
+#include "timer/hotkeys/win/GlobalHotkeys.h"
 #include "timer/power/PowerPlan.h"
+#include "timer/request/win/HandOverReceiver.h"
 #include "timer/settings/Settings.h"
+#include "timer/tray/win/Tray.h"
 
 class TMainWindow;
 
 class TTimerApplication {
  public:
-  // Makes the main window, which runs its start-up (the tray icon, the sound, the skin). A later
-  // start's hand-over must carry handOverKey (empty: none is taken); the window takes hand-overs from
-  // its making on, as its start-up runs message loops.
+  // Makes the main window with its tray icon, hand-over receiver and hotkeys, then runs the window's
+  // start-up (the sound, the skin). A later start's hand-over must carry handOverKey (empty: none is
+  // taken); hand-overs are taken from before the start-up on, as it runs message loops.
   explicit TTimerApplication(const std::string& handOverKey = "");
   ~TTimerApplication();
   TTimerApplication(const TTimerApplication&) = delete;
@@ -35,6 +39,10 @@ class TTimerApplication {
   void Tick();
 
   TMainWindow& Window() { return *window_; }
+  TTray& Tray() { return *tray_; }
+  // What the settings window asks of the hotkeys: TakeHotkeys after a change, HotkeyRefused beside a
+  // field.
+  TGlobalHotkeys& Hotkeys() { return *hotkeys_; }
   // The timer the window sets and shows.
   TTimerCore& Timer() { return state_.Timer(); }
   TTimerView View() const { return state_.View(); }
@@ -43,6 +51,8 @@ class TTimerApplication {
  private:
   void FollowPower(const TTimeOfDay& timeOfDay, int64_t monotonic);
   void ShowOptionsInSettingsWindow(const TOutcome& outcome);
+  // The view to the window and the tray.
+  void ShowView();
 
   TFileSettings fileSettings_{SettingsFile};
   TApplicationState state_{fileSettings_};
@@ -50,4 +60,8 @@ class TTimerApplication {
   TPowerKeeper power_;
   TTimer secondTimer_;
   TMainWindow* window_ = nullptr;
+  // Attached to the window's messages; they go before it.
+  std::unique_ptr<TTray> tray_;
+  std::unique_ptr<THandOverReceiver> handOver_;
+  std::unique_ptr<TGlobalHotkeys> hotkeys_;
 };
