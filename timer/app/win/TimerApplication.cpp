@@ -77,6 +77,7 @@ void TTimerApplication::Execute(const TCommand& command) {
   if (outcome.OpenSettings && SettingsWindow) SettingsWindow->Show();
   if (outcome.Exit) {
     // The window goes, and with it the program; nothing is left to show.
+    tray_->RemoveIcon();
     window_->Close();
     return;
   }

@@ -33,13 +33,14 @@ TTray::TTray(TForm& window, TIniFile& settings, TCommandHandler onCommand)
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
   window_.BindMessage(kTrayMessage, [this](TMessage& message) { IconMessage(message); });
   // When the notification area is made anew (Explorer restarted), the icon is the only way back in.
-  window_.BindMessage(taskbarCreated_, [this](TMessage&) { (void)AddIcon(); });
+  window_.BindMessage(taskbarCreated_, [this](TMessage&) {
+    if (!removed_) (void)AddIcon();
+  });
   (void)AddIcon();
 }
 
 TTray::~TTray() {
-  NOTIFYICONDATAW record = Record(false);
-  (void)ShellNotifyIcon(NIM_DELETE, record);
+  if (!removed_) RemoveIcon();
   window_.BindMessage(kTrayMessage, nullptr);
   window_.BindMessage(taskbarCreated_, nullptr);
 }
@@ -58,6 +59,12 @@ NOTIFYICONDATAW TTray::Record(bool adding) const {
     CopyTip(record, tip_);
   }
   return record;
+}
+
+void TTray::RemoveIcon() {
+  removed_ = true;
+  NOTIFYICONDATAW record = Record(false);
+  (void)ShellNotifyIcon(NIM_DELETE, record);
 }
 
 bool TTray::AddIcon() {

@@ -19,7 +19,7 @@ class TTray {
   using TCommandHandler = TTrayMenu::TCommandHandler;
   // Adds the icon to the window's handle and listens for its messages.
   TTray(TForm& window, TIniFile& settings, TCommandHandler onCommand);
-  // The icon goes from the notification area.
+  // The icon goes from the notification area, unless it went already.
   ~TTray();
   TTray(const TTray&) = delete;
   TTray& operator=(const TTray&) = delete;
@@ -34,6 +34,8 @@ class TTray {
   void Notify(const std::string& text);
   // The menu at the mouse pointer.
   void PopupAtPointer();
+  // Takes the icon from the notification area at the exit, before the program's last messages.
+  void RemoveIcon();
 
   TTrayMenu Menu;
 
@@ -45,6 +47,7 @@ class TTray {
   TIniFile& settings_;
   TCommandHandler onCommand_;
   std::string tip_ = TrayTitle();
+  bool removed_ = false;
   // Sent to every top-level window when the notification area is made anew.
   const UINT taskbarCreated_;
 };
