@@ -270,6 +270,10 @@ void TForm::AddRegisteredHints() {
 }
 
 void TForm::BindMessage(UINT msg, std::function<void(TMessage&)> handler) {
+  if (!handler) {
+    messageHandlers_.erase(msg);
+    return;
+  }
   messageHandlers_[msg] = std::move(handler);
 }
 

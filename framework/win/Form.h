@@ -85,7 +85,8 @@ class TForm : public TWinControl {
   void SetHintsActive(bool active) { hints_.SetActive(active); }
   const TToolTips& Hints() const { return hints_; }
 
-  // A handler for a message number; the message is not passed on to the default handling.
+  // A handler for a message number; the message is not passed on to the default handling. An empty
+  // handler unbinds the message: a part that goes before its window leaves nothing behind to call.
   void BindMessage(UINT msg, std::function<void(TMessage&)> handler);
 
   // The keys of a dialog: Tab and Shift+Tab move the focus through the visible, enabled tab stops in

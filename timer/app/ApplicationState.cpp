@@ -94,6 +94,12 @@ void TApplicationState::RunOne(const TCommand& command, int64_t monotonic, TOutc
     case K::OpenSettings:
       outcome.OpenSettings = true;
       break;
+    case K::OpenMenu:
+      outcome.OpenMenu = true;
+      break;
+    case K::ShowTexts:
+      outcome.ShowTexts = true;
+      break;
     case K::Exit:
       outcome.Exit = true;
       break;

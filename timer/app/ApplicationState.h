@@ -39,6 +39,8 @@ struct TOutcome {
   TDigitsChange Digits = TDigitsChange::None;
   TWindow Window = TWindow::None;
   bool OpenSettings = false;
+  bool OpenMenu = false;
+  bool ShowTexts = false;
   bool Exit = false;
   // An option the settings window shows too was set (to this).
   std::optional<TTimerMode> ModeOption;

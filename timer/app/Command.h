@@ -42,6 +42,10 @@ struct TCommand {
     // Shown if hidden, hidden if shown.
     ToggleWindow,
     OpenSettings,
+    // The tray's menu at the mouse pointer (the skin's menu button).
+    OpenMenu,
+    // The language changed: every text again.
+    ShowTexts,
     Exit,
   };
   // Which way a pause goes: the keys and the menu turn it over, a request says.
@@ -93,5 +97,7 @@ inline TCommand ShowWindow() { return {.Kind = TCommand::TKind::ShowWindow}; }
 inline TCommand HideWindow() { return {.Kind = TCommand::TKind::HideWindow}; }
 inline TCommand ToggleWindow() { return {.Kind = TCommand::TKind::ToggleWindow}; }
 inline TCommand OpenSettings() { return {.Kind = TCommand::TKind::OpenSettings}; }
+inline TCommand OpenMenu() { return {.Kind = TCommand::TKind::OpenMenu}; }
+inline TCommand ShowTexts() { return {.Kind = TCommand::TKind::ShowTexts}; }
 inline TCommand Exit() { return {.Kind = TCommand::TKind::Exit}; }
 }  // namespace Command

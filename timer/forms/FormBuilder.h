@@ -1,5 +1,5 @@
-// The one builder of the program's windows: makes a form's components from its description, and gives
-// them their texts again in another language.
+// The one builder of the program's windows and menus: makes a form's components, or a menu's items, from
+// its description, and gives them their texts again in another language.
 #pragma once
 
 #include <string>
@@ -268,6 +268,23 @@ TVsSkinGraphicControl* BuildSkinControl(Form& form, const TSkinControlRow<Form>&
 
 }  // namespace form_builder
 
+// Adds the rows' items to the menu, each bound to the owner's handler and kept in its field.
+template <typename Owner>
+void BuildMenu(Owner& owner, TPopupMenu& menu, std::span<const TMenuItemRow<Owner>> items) {
+  for (const TMenuItemRow<Owner>& item : items) {
+    TMenuItem* added = menu.Add(item.Name, item.Caption ? Text(item.Caption) : "-", item.Enabled,
+                                form_builder::Bind(&owner, item.OnClick));
+    if (item.Field) owner.*item.Field = added;
+  }
+}
+
+// Gives a built menu's items their texts again, in the language now chosen.
+template <typename Owner>
+void ApplyMenuTexts(TPopupMenu& menu, std::span<const TMenuItemRow<Owner>> items) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].Caption) menu.Items[i]->Caption = Text(items[i].Caption);
+}
+
 // Applies the description to a new form. The caller brackets it with BeginLoading and EndLoading, so
 // that what the form adds of its own (a skin's composer) is in place before the components' Loaded.
 template <typename Form>
@@ -312,16 +329,6 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
     }
   }
 
-  if (d.PopupMenu) {
-    TPopupMenu* menu = form.*d.PopupMenu = new TPopupMenu(&form);
-    menu->Name = d.PopupMenuName;
-    for (const TMenuItemRow<Form>& item : d.MenuItems) {
-      TMenuItem* added = menu->Add(item.Name, item.Caption ? Text(item.Caption) : "-", item.Enabled,
-                                   Bind(&form, item.OnClick));
-      if (item.Field) form.*item.Field = added;
-    }
-  }
-
   Form* self = &form;
   for (const TMessageRow<Form>& row : d.Messages) {
     const UINT message = row.RegisteredName ? RegisterWindowMessageW(row.RegisteredName) : row.Message;
@@ -340,7 +347,7 @@ void BuildForm(Form& form, const TFormDescription<Form>& d) {
 
 // Gives a built form every text of its description again, in the language now chosen: the title, the
 // captions and hints of its controls (their tooltips follow) in fonts of that language's character
-// set, the menu's items. What the window's code put in itself it puts in again.
+// set. What the window's code put in itself it puts in again.
 template <typename Form>
 void ApplyTexts(Form& form, const TFormDescription<Form>& d) {
   using namespace form_builder;
@@ -348,8 +355,4 @@ void ApplyTexts(Form& form, const TFormDescription<Form>& d) {
   if (d.Font) form.SetFont(InLanguage(*d.Font));
   for (const TControlRow<Form>& row : d.Controls) std::visit(TextsPutter<Form>{form, d}, row);
   form.RegisterHints();
-  if (!d.PopupMenu) return;
-  const std::vector<TMenuItem*>& items = (form.*d.PopupMenu)->Items;
-  for (size_t i = 0; i < d.MenuItems.size(); ++i)
-    if (d.MenuItems[i].Caption) items[i]->Caption = Text(d.MenuItems[i].Caption);
 }

@@ -1,5 +1,6 @@
 // A window described as data: its own properties, its controls, its skin surface with the skin
-// controls in child order, its popup menu, its message bindings and its events. Rows are plain
+// controls in child order, its message bindings and its events; a menu's items (TMenuItemRow, built by
+// BuildMenu) for whatever object owns the menu. Rows are plain
 // structs filled with designated initializers; BuildForm (FormBuilder.h) makes the window from them.
 // Captions and hints are keys of the program's texts (timer/texts/tables), so the window speaks the
 // user's language and can speak another one later (ApplyTexts).
@@ -301,10 +302,6 @@ struct TFormDescription {
   const char* SkinGraphicName = "";
   std::span<const TSkinControlEntry> SkinEntries = {};
   std::span<const TSkinControlRow<Form>> SkinControls = {};
-
-  const char* PopupMenuName = nullptr;
-  TPopupMenu* Form::*PopupMenu = nullptr;
-  std::span<const TMenuItemRow<Form>> MenuItems = {};
 
   std::span<const TMessageRow<Form>> Messages = {};
   TClickHandler<Form> OnActivate = nullptr;

@@ -105,63 +105,11 @@ const TRow kSkinControls[] = {
      .OnClick = &TMainWindow::PowerOffSwitchClick},
 };
 
-const TMenuItemRow<TMainWindow> kMenuItems[] = {
-    {.Name = "SettingsItem",
-     .Field = &TMainWindow::SettingsItem,
-     .Caption = "menu.settings",
-     .OnClick = &TMainWindow::SettingsItemClick},
-    {.Name = "RestoreItem",
-     .Field = &TMainWindow::RestoreItem,
-     .Caption = "menu.restore",
-     .Enabled = false,
-     .OnClick = &TMainWindow::RestoreItemClick},
-    {.Name = "HideItem",
-     .Field = &TMainWindow::HideItem,
-     .Caption = "menu.hide",
-     .Enabled = false,
-     .OnClick = &TMainWindow::HideItemClick},
-    // Its submenu is filled at each opening.
-    {.Name = "StartItem", .Field = &TMainWindow::StartItem, .Caption = "menu.start"},
-    // The count's items: their captions and states follow the timer at each opening.
-    {.Name = "CountSeparator"},
-    {.Name = "PauseItem",
-     .Field = &TMainWindow::PauseItem,
-     .Caption = "count.pause",
-     .OnClick = &TMainWindow::PauseItemClick},
-    {.Name = "SnoozeItem",
-     .Field = &TMainWindow::SnoozeItem,
-     .Caption = "menu.snooze",
-     .OnClick = &TMainWindow::SnoozeItemClick},
-    {.Name = "AddMinuteItem",
-     .Field = &TMainWindow::AddMinuteItem,
-     .Caption = "menu.addMinute",
-     .OnClick = &TMainWindow::AddMinuteItemClick},
-    {.Name = "AddFiveMinutesItem",
-     .Field = &TMainWindow::AddFiveMinutesItem,
-     .Caption = "menu.addFiveMinutes",
-     .OnClick = &TMainWindow::AddFiveMinutesItemClick},
-    {.Name = "AddFifteenMinutesItem",
-     .Field = &TMainWindow::AddFifteenMinutesItem,
-     .Caption = "menu.addFifteenMinutes",
-     .OnClick = &TMainWindow::AddFifteenMinutesItemClick},
-    {.Name = "ExitSeparator"},
-    {.Name = "ExitItem",
-     .Field = &TMainWindow::ExitItem,
-     .Caption = "menu.exit",
-     .OnClick = &TMainWindow::ExitItemClick},
-};
-
 const TMessageRow<TMainWindow> kMessages[] = {
-    {.Message = kTrayMessage, .Handler = &TMainWindow::WMTrayIcon},
     {.Message = WM_CLOSE, .Handler = &TMainWindow::WMClose},
-    // Sent to every top-level window when the notification area is made anew.
-    {.RegisteredName = L"TaskbarCreated", .Handler = &TMainWindow::WMTaskbarCreated},
     {.Message = WM_KEYDOWN, .Handler = &TMainWindow::WMKeyDown},
     {.Message = WM_KEYUP, .Handler = &TMainWindow::WMKeyUp},
     {.Message = WM_KILLFOCUS, .Handler = &TMainWindow::WMKillFocus},
-    {.Message = WM_COPYDATA, .Handler = &TMainWindow::WMCopyData},
-    {.Message = WM_HOTKEY, .Handler = &TMainWindow::WMHotkey},
-    {.Message = WM_WTSSESSION_CHANGE, .Handler = &TMainWindow::WMSessionChange},
 };
 
 // The names and pictures are those of the skin's list, in the same order.
@@ -185,9 +133,6 @@ const TFormDescription<TMainWindow> kMainWindowDescription{
     .SkinGraphicName = kMainSurfacePicture,
     .SkinEntries = kMainSkinControls,
     .SkinControls = kSkinControls,
-    .PopupMenuName = "TrayMenu",
-    .PopupMenu = &TMainWindow::TrayMenu,
-    .MenuItems = kMenuItems,
     .Messages = kMessages,
     .OnActivate = &TMainWindow::FormActivate,
     .OnClose = &TMainWindow::FormClose,

@@ -1,5 +1,5 @@
-// The main window's description: its properties, the skin controls in child order, its timer, its
-// tray menu and its message bindings.
+// The main window's description: its properties, the skin controls in child order, its timer and its
+// message bindings.
 #pragma once
 
 // kTrayMessage, the tray icon's callback message.

@@ -41,7 +41,6 @@ TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
 // The screen reader's names are looked up as they are read, and the tray tip follows at the next tick.
 void TMainWindow::ShowTexts() {
   ApplyTexts(*this, kMainWindowDescription);
-  UpdateCountItems();
 }
 
 // The built-in skin is the store stream embedded in the program's resources.

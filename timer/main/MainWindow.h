@@ -1,15 +1,11 @@
 // TMainWindow: the main window. It shows the view the application hands it (timer/app) and turns its
 // input into commands for it (OnCommand). Its member functions are defined beside the subsystem they
-// belong to: start-up, the view, keys, the time-setting controls and the skin worn in main/, the tray
-// and showing in shell/.
+// belong to: start-up, the view, keys, showing, the time-setting controls and the skin worn, all in
+// main/.
 #pragma once
 
 #include <windows.h>
 
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
-
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,11 +14,9 @@
 
 #include "framework/win/Form.h"
 #include "framework/win/IniFile.h"
-#include "framework/win/PopupMenu.h"
 #include "framework/win/ProgramPath.h"
 #include "framework/win/Timer.h"
 #include "timer/app/Command.h"
-#include "timer/app/TrayTip.h"
 #include "timer/app/View.h"
 #include "timer/core/TimerCore.h"
 #include "timer/hotkeys/Hotkey.h"
@@ -38,7 +32,7 @@ class TMainWindow : public TForm {
   // Builds the window from its description with the built-in skin; every input goes to onCommand.
   TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand);
   ~TMainWindow() override;
-  // The start-up steps (FormCreate): the tray icon, the font check, the settings, the hotkeys.
+  // The start-up steps (FormCreate): the font check, the settings.
   void Start();
 
   // The application's settings file, which the window's own parts read.
@@ -72,18 +66,6 @@ class TMainWindow : public TForm {
   TVsLabel* HMS = nullptr;
   TVsButton* TimerModeSwitch = nullptr;
   TVsButton* PowerOffSwitch = nullptr;
-  TPopupMenu* TrayMenu = nullptr;
-  TMenuItem* SettingsItem = nullptr;
-  TMenuItem* RestoreItem = nullptr;
-  TMenuItem* HideItem = nullptr;
-  // Opens a submenu of the user's presets and the recent times.
-  TMenuItem* StartItem = nullptr;
-  TMenuItem* PauseItem = nullptr;
-  TMenuItem* SnoozeItem = nullptr;
-  TMenuItem* AddMinuteItem = nullptr;
-  TMenuItem* AddFiveMinutesItem = nullptr;
-  TMenuItem* AddFifteenMinutesItem = nullptr;
-  TMenuItem* ExitItem = nullptr;
   // The fast timer shared by the fade and the step buttons' auto-repeat, made by FormCreate.
   TTimer* AnimTimer = nullptr;
 
@@ -107,44 +89,14 @@ class TMainWindow : public TForm {
   void MinimizeClick(TObject* sender);
   void MenuClick(TObject* sender);
   void HelpClick(TObject* sender);
-  void SettingsItemClick(TObject* sender);
-  void RestoreItemClick(TObject* sender);
-  void HideItemClick(TObject* sender);
-  void ExitItemClick(TObject* sender);
-  void PauseItemClick(TObject* sender);
-  void SnoozeItemClick(TObject* sender);
-  void AddMinuteItemClick(TObject* sender);
-  void AddFiveMinutesItemClick(TObject* sender);
-  void AddFifteenMinutesItemClick(TObject* sender);
-  // The count's menu items as the timer's state allows them, before the menu opens.
-  void UpdateCountItems();
-  // The start submenu's items from the settings file, before the menu opens.
-  void UpdateStartItems();
-  void WMTrayIcon(TMessage& message);
   void WMClose(TMessage& message);
-  void WMTaskbarCreated(TMessage& message);
   void WMKeyDown(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
-  // A request handed over by a later start of the timer, acted on when it carries HandOverKey.
-  void WMCopyData(TMessage& message);
 
-  // The global hotkeys (Hotkeys.cpp): taken from the settings file at the start, after a change in the
-  // settings window and after a logon or an unlock; released at the close.
-  void TakeHotkeys();
-  void ReleaseHotkeys();
-  // The system refused the action's combination at the last taking: another program holds it.
-  bool HotkeyRefused(THotkeyAction action) const;
-  void RunHotkeyAction(THotkeyAction action);
-  void WatchSessionChanges();
-  void StopWatchingSessionChanges();
-  void WMHotkey(TMessage& message);
-  void WMSessionChange(TMessage& message);
-
-  // The key of this session's claim, which a later start's hand-over must carry (given by the
-  // application before the start-up; none in a process that does not hold the claim, which so takes no
-  // hand-over).
-  std::string HandOverKey;
+  // The application's global hotkeys, as the settings window reaches them (given by the application).
+  std::function<void()> TakeHotkeys;
+  std::function<bool(THotkeyAction action)> HotkeyRefused;
 
   // What a screen reader finds in the window (see ScreenReader.cpp).
   std::vector<TControl*> AccessibleChildren() const override;
@@ -164,16 +116,6 @@ class TMainWindow : public TForm {
   // A ring begins: a screen reader announces the alert.
   void Alert();
 
-  bool CreateTrayIcon(int id);
-  bool DeleteTrayIcon(int id);
-  // The icon's registration record, filled afresh for every call.
-  NOTIFYICONDATAW TrayRecord(int id, bool adding);
-  // The icon's tip as the shell was last told it; the shell is told only when the text changes.
-  const std::string& TrayTip() const { return trayTip_; }
-  void SetTrayTip(const std::string& tip);
-  // The icon's notification balloon with the text, unless the settings turn it off; a click on it shows
-  // the window.
-  void Notify(const std::string& text);
   void HideMainForm();
   void RestoreMainForm();
   // Whether the window is shown, as the user last asked: a window fading out already counts as hidden.
@@ -191,15 +133,11 @@ class TMainWindow : public TForm {
  private:
   int fadeTarget_ = 0;
   int fadeSpeed_ = 0;
-  std::string trayTip_ = TrayTitle();
   bool shown_ = false;
   // The arrow key whose step repeats while it is held (0: none).
   WPARAM repeatKey_ = 0;
   // The view last shown.
   TTimerView view_;
-  // Each hotkey's standing with the system, in the order of kHotkeyActions.
-  std::array<bool, kHotkeyActions.size()> hotkeyTaken_{};
-  std::array<bool, kHotkeyActions.size()> hotkeyRefused_{};
 
   void LoadDefaultStore();
   void ShowTime(const std::string& text);
@@ -207,16 +145,9 @@ class TMainWindow : public TForm {
   void Step(int delta);
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
-  void SetShown(bool shown);
-  void PopupAtPointer();
 };
 
 extern TMainWindow* MainWindow;
-
-// Hands the icon's record to the shell (Shell_NotifyIconW); true when it accepted. Tests put in their
-// own, to see what the icon was given.
-using TShellNotifyIcon = bool (*)(DWORD message, NOTIFYICONDATAW& record);
-extern TShellNotifyIcon ShellNotifyIcon;
 
 // Registers and unregisters the digit font "my.ttf" of the program's folder with the system. The
 // start-up ignores whether the font was added.

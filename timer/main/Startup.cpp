@@ -25,28 +25,21 @@ bool AddProgramFont() { return AddFontResourceW(ProgramFontPath().c_str()) > 0; 
 void RemoveProgramFont() { (void)RemoveFontResourceW(ProgramFontPath().c_str()); }
 
 void TMainWindow::FormCreate(TObject*) {
-  CreateTrayIcon(1);
   AnimTimer = new TTimer(this);
   AnimTimer->SetInterval(1);
-  MarkStep("tray icon and timer");
+  MarkStep("fast timer");
   if (!FileExists(ProgramFolder() + "\\my.ttf")) {
     MessageDlg(Text("startup.fontMissing", {"my.ttf"}), TMsgDlgType::mtError, {TMsgDlgBtn::mbAbort});
     RemoveProgramFont();
-    DeleteTrayIcon(1);
     Application->Terminate();  // only posts the quit request: the steps below still run
   }
   SetAlphaBlend(ReadSetting(SettingsFile, Setting::AlphaBlend));
   SetFadeTarget(ReadSetting(SettingsFile, Setting::AlphaBlendValue));
   SetFadeSpeed(ReadSetting(SettingsFile, Setting::AnimationSpeed));
   SetTimeFormat(':', "hh:mm:ss");
-  TakeHotkeys();
-  WatchSessionChanges();
   MarkStep("font check and settings read");
 }
 
 void TMainWindow::FormClose(TObject*, TCloseAction&) {
   RemoveProgramFont();
-  DeleteTrayIcon(1);
-  ReleaseHotkeys();
-  StopWatchingSessionChanges();
 }

@@ -26,6 +26,6 @@ void ShowTimerModeOption(bool timerMode) {
 void SetLanguageOption(const std::string& code) {
   WriteSetting(MainWindow->SettingsFile, Setting::Language, code);
   UseLanguage(ChosenLanguage(MainWindow->SettingsFile));
-  TimerApplication->ShowTexts();
+  MainWindow->OnCommand(Command::ShowTexts());
   SettingsWindow->ShowTexts();
 }

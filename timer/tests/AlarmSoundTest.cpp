@@ -196,7 +196,7 @@ class SoundOptionsTest : public AlarmSoundTest {
   void SetUp() override {
     AlarmSoundTest::SetUp();
     MakeFiles();
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     SettingsWindow->FoldOutClick(SettingsWindow->NotifyTab);
   }
   // The field's text as the user leaves it.

@@ -163,8 +163,8 @@ TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
       {"the Pause key", [this] { (void)SendMessageW(form->Handle(), WM_KEYDOWN, VK_PAUSE, 0); }},
       {"the tray menu",
        [this] {
-         form->UpdateCountItems();
-         form->PauseItem->OnClick(form->PauseItem);
+         trayMenu->UpdateCountItems();
+         trayMenu->PauseItem->OnClick(trayMenu->PauseItem);
        }},
       {"a screen reader's default action", [this] { form->HMS->AccessibleAction(); }},
   };
@@ -174,9 +174,9 @@ TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
     ASSERT_TRUE(program->Timer().Paused());
     After(30'000);
     EXPECT_EQ(form->HMS->Caption(), shown);
-    EXPECT_NE(form->TrayTip().find("(пауза)"), std::string::npos) << form->TrayTip();
-    form->UpdateCountItems();
-    EXPECT_EQ(form->PauseItem->Caption, "Продолжить отсчёт");
+    EXPECT_NE(tray->Tip().find("(пауза)"), std::string::npos) << tray->Tip();
+    trayMenu->UpdateCountItems();
+    EXPECT_EQ(trayMenu->PauseItem->Caption, "Продолжить отсчёт");
     EXPECT_EQ(form->HMS->Describe().DefaultAction, "Продолжить");
     way.act();
     EXPECT_FALSE(program->Timer().Paused());
@@ -188,21 +188,21 @@ TEST_F(EndActionsTest, PauseAndResumeByKeyMenuAndScreenReader) {
 
 TEST_F(EndActionsTest, TheCountsMenuItemsFollowTheTimer) {
   auto enabled = [this] {
-    form->UpdateCountItems();
-    return std::vector<bool>{form->PauseItem->Enabled, form->SnoozeItem->Enabled,
-                             form->AddMinuteItem->Enabled, form->AddFiveMinutesItem->Enabled,
-                             form->AddFifteenMinutesItem->Enabled};
+    trayMenu->UpdateCountItems();
+    return std::vector<bool>{trayMenu->PauseItem->Enabled, trayMenu->SnoozeItem->Enabled,
+                             trayMenu->AddMinuteItem->Enabled, trayMenu->AddFiveMinutesItem->Enabled,
+                             trayMenu->AddFifteenMinutesItem->Enabled};
   };
   EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false})) << "idle";
   program->Perform({K::Countdown, 0, 1});
   EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, true, true})) << "counting";
-  form->AddFiveMinutesItem->OnClick(nullptr);
+  trayMenu->AddFiveMinutesItem->OnClick(nullptr);
   EXPECT_EQ(form->HMS->Caption(), "00:06:00");
   After(360'000);
   ASSERT_TRUE(program->Timer().Ringing());
   EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, true})) << "ringing";
-  EXPECT_EQ(form->SnoozeItem->Caption, "Отложить звонок на 5 мин");
-  form->SnoozeItem->OnClick(nullptr);
+  EXPECT_EQ(trayMenu->SnoozeItem->Caption, "Отложить звонок на 5 мин");
+  trayMenu->SnoozeItem->OnClick(nullptr);
   EXPECT_FALSE(program->Timer().Ringing());
   EXPECT_EQ(form->HMS->Caption(), "00:05:00");
   After(300'000);

@@ -261,7 +261,7 @@ TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
     Build();
     g_fakeNow = {12, 0, 0};
     form->SettingsFile.WriteBool("Misc", "ShutDown", c.end == End::PowersOff);
-    EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
+    EXPECT_EQ(tray->Tip(), "Таймер Lumeva");
     SetTime(0, 1);
     SwitchOn();
     program->Tick();
@@ -286,7 +286,7 @@ TEST_F(EngineTest, TrayTipShowsTheTimeLeftOfACountdown) {
     Tick();
     Tick();  // still ringing, or idle
     EXPECT_TRUE(TipsSent().empty());
-    EXPECT_EQ(form->TrayTip(), "Таймер Lumeva");
+    EXPECT_EQ(tray->Tip(), "Таймер Lumeva");
   }
 }
 
@@ -317,8 +317,7 @@ TEST_F(EngineTest, TrayIconAddedAgainKeepsItsTip) {
   SwitchOn();
   Tick();
   g_trayCalls.clear();
-  TMessage message{};
-  form->WMTaskbarCreated(message);
+  (void)SendMessageW(form->Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   ASSERT_EQ(g_trayCalls.size(), 1u);
   EXPECT_EQ(g_trayCalls[0].Message, static_cast<DWORD>(NIM_ADD));
   EXPECT_EQ(g_trayCalls[0].Flags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));

@@ -9,6 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "framework/texts/Texts.h"
+#include "timer/hotkeys/win/GlobalHotkeys.h"
 #include "timer/settings/HotkeySettings.h"
 #include "timer/settings/PresetSettings.h"
 
@@ -44,7 +45,7 @@ class HotkeysTest : public MainWindowFixture {
     app.ProcessMessages();
   }
   void OpenGroup() {
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     SettingsWindow->FoldOutClick(SettingsWindow->HotkeysTab);
   }
   // The user's keys in the field, as the system's field reports them to its parent.
@@ -109,13 +110,36 @@ TEST_F(HotkeysTest, EachHotkeyRunsItsActionThroughTheWindowsOwnPaths) {
   EXPECT_TRUE(program->Timer().Running());
 }
 
+// The part on a window of its own: a press gives its command with the switch as it stands at the
+// press, and nothing reaches the part once it is gone.
+TEST_F(HotkeysTest, APressGivesItsCommandWithTheSwitchAsItStandsAndNothingOnceThePartIsGone) {
+  TForm window(nullptr);
+  bool running = false;
+  std::vector<TCommand> commands;
+  auto press = [&](WPARAM id) { (void)SendMessageW(window.Handle(), WM_HOTKEY, id, 0); };
+  {
+    TGlobalHotkeys hotkeys(
+        window, form->SettingsFile, [&] { return running; },
+        [&](const TCommand& command) { commands.push_back(command); });
+    press(2);
+    running = true;
+    press(2);
+    press(1);
+    press(0);
+    press(6);
+  }
+  press(2);
+  EXPECT_EQ(commands,
+            (std::vector<TCommand>{Command::Switch(true), Command::Switch(false), Command::ToggleWindow()}));
+}
+
 TEST_F(HotkeysTest, ACombinationAnotherProgramHoldsIsSaidBesideItsFieldAndTakenOnceFree) {
   HeldCombination other(MOD_CONTROL | MOD_ALT, 'Q');
   ASSERT_TRUE(other.Held());
   // A start with it in the file shows no box (a modal box would stop the test here).
   RestartWith({{"HotkeyPause", "Ctrl+Alt+Q"}, {"HotkeyShow", "Ctrl+Alt+F8"}});
-  EXPECT_TRUE(form->HotkeyRefused(THotkeyAction::PauseResume));
-  EXPECT_FALSE(form->HotkeyRefused(THotkeyAction::ShowHide));
+  EXPECT_TRUE(program->Hotkeys().HotkeyRefused(THotkeyAction::PauseResume));
+  EXPECT_FALSE(program->Hotkeys().HotkeyRefused(THotkeyAction::ShowHide));
   OpenGroup();
   EXPECT_EQ(Line(THotkeyAction::PauseResume).State->Caption(), Text("settings.hotkeys.taken"));
   EXPECT_EQ(Line(THotkeyAction::ShowHide).State->Caption(), "");
@@ -131,7 +155,7 @@ TEST_F(HotkeysTest, ACombinationAnotherProgramHoldsIsSaidBesideItsFieldAndTakenO
   other.Release();
   PressInField(Line(THotkeyAction::PauseResume).Field, 'W', HOTKEYF_CONTROL | HOTKEYF_ALT);
   EXPECT_EQ(FileValue("HotkeyPause"), "Ctrl+Alt+W");
-  EXPECT_FALSE(form->HotkeyRefused(THotkeyAction::PauseResume));
+  EXPECT_FALSE(program->Hotkeys().HotkeyRefused(THotkeyAction::PauseResume));
   EXPECT_EQ(Line(THotkeyAction::PauseResume).State->Caption(), "");
   EXPECT_FALSE(HeldCombination(MOD_CONTROL | MOD_ALT, 'W').Held());
   EXPECT_TRUE(HeldCombination(MOD_CONTROL | MOD_ALT, 'Q').Held()) << "the old combination is let go";

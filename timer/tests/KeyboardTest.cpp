@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, AHeldArrowRepeatsAsAHeldButtonDoes) {
 TEST_F(KeyboardTest, AHeldArrowStopsWhenTheWindowLosesTheFocus) {
   Post(WM_KEYDOWN, VK_DOWN);
   app.ProcessMessages();
-  form->SettingsItemClick(nullptr);  // the settings window comes to the front
+  trayMenu->SettingsItemClick(nullptr);  // the settings window comes to the front
   app.ProcessMessages();
   EXPECT_NE(GetFocus(), form->Handle());
   EXPECT_FALSE(form->AnimTimer->Running());
@@ -156,7 +156,7 @@ TEST_F(KeyboardTest, EscapeHidesTheWindowAsTheMinimizeButtonDoes) {
   Press(VK_ESCAPE);
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(form->Shown());
-  EXPECT_TRUE(form->RestoreItem->Enabled);
+  EXPECT_TRUE(trayMenu->RestoreItem->Enabled);
 }
 
 // After the tray menu the hidden window can still be the active one.
@@ -179,7 +179,7 @@ class SettingsKeyboardTest : public KeyboardTest {
  protected:
   void SetUp() override {
     KeyboardTest::SetUp();
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     app.ProcessMessages();
   }
 };

@@ -22,9 +22,9 @@ class LanguageTest : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     settings = SettingsWindow;
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     app.ProcessMessages();
-    form->UpdateCountItems();
+    trayMenu->UpdateCountItems();
     program->Warning().Show(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
     (void)SetForegroundWindow(settings->Handle());
     app.ProcessMessages();
@@ -87,11 +87,11 @@ class LanguageTest : public MainWindowFixture {
         {"other group, read", [this] { return settings->OtherTab->Describe().Name; }, "settings.other.name"},
         {"fold arrow, read", [this] { return settings->OtherOptionsArrow->Describe().Name; },
          "settings.reader.fold"},
-        {"tray: settings", [this] { return form->SettingsItem->Caption; }, "menu.settings"},
-        {"tray: restore", [this] { return form->RestoreItem->Caption; }, "menu.restore"},
-        {"tray: exit", [this] { return form->ExitItem->Caption; }, "menu.exit"},
-        {"tray: pause", [this] { return form->PauseItem->Caption; }, "count.pause"},
-        {"tray: snooze", [this] { return form->SnoozeItem->Caption; }, "menu.snoozeFor", {snooze}},
+        {"tray: settings", [this] { return trayMenu->SettingsItem->Caption; }, "menu.settings"},
+        {"tray: restore", [this] { return trayMenu->RestoreItem->Caption; }, "menu.restore"},
+        {"tray: exit", [this] { return trayMenu->ExitItem->Caption; }, "menu.exit"},
+        {"tray: pause", [this] { return trayMenu->PauseItem->Caption; }, "count.pause"},
+        {"tray: snooze", [this] { return trayMenu->SnoozeItem->Caption; }, "menu.snoozeFor", {snooze}},
         {"main window's up button, read", [this] { return form->Up->Describe().Name; }, "main.reader.more"},
         {"warning's title", [warning] { return warning->Caption(); }, "program.name"},
         {"warning: cancel", [warning] { return warning->CancelButton->Caption(); }, "warning.cancel"},

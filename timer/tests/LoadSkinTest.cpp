@@ -451,7 +451,7 @@ TEST_F(LoadSkinTest, QuittingDuringALoadEndsItSilentlyAndLoadsNothingMore) {
   DuringTheNextLoad([this] {
     ChooseSkin("Mono.zip");
     program->Skins().Load();
-    form->ExitItemClick(nullptr);
+    trayMenu->ExitItemClick(nullptr);
   });
   {
     User user;

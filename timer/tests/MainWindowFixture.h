@@ -92,8 +92,10 @@ class MainWindowFixture : public ::testing::Test {
   // As the program entry does: the application with its main window (running its creation step),
   // hidden, then the settings window.
   void Build() {
-    program = new TTimerApplication();
+    program = new TTimerApplication(handOverKey);
     MainWindow = form = &program->Window();
+    tray = &program->Tray();
+    trayMenu = &tray->Menu;
     form->HideMainForm();
     SettingsWindow = new TSettingsWindow(nullptr);
   }
@@ -101,6 +103,8 @@ class MainWindowFixture : public ::testing::Test {
     delete SettingsWindow;
     delete program;
     MainWindow = form = nullptr;
+    tray = nullptr;
+    trayMenu = nullptr;
     program = nullptr;
     SettingsWindow = nullptr;
   }
@@ -147,6 +151,10 @@ class MainWindowFixture : public ::testing::Test {
   // The timer's application, which makes the main window.
   TTimerApplication* program = nullptr;
   TMainWindow* form = nullptr;
+  TTray* tray = nullptr;
+  TTrayMenu* trayMenu = nullptr;
+  // The key a later start's hand-over must carry (none: none is taken).
+  std::string handOverKey;
   // Set by tests of the window as its description builds it: the start-up then takes only the default
   // skin's pictures, not its layout, fonts and colours.
   bool keepDescribedLayout = false;

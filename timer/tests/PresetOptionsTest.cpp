@@ -27,7 +27,7 @@ class PresetOptionsTest : public HandEditedFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     settings = SettingsWindow;
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     settings->FoldOutClick(settings->PresetsTab);
   }
   void Activate() { (void)SendMessageW(settings->Handle(), WM_ACTIVATE, WA_ACTIVE, 0); }
@@ -138,9 +138,9 @@ TEST_F(PresetOptionsTest, BrokenLinesOfAHandEditedFileAreMarkedLeftOutOfTheMenuA
   EXPECT_EQ(read.Name, "Заготовки");
   EXPECT_EQ(read.Value, "Bad — 99:99, с ошибкой");
 
-  form->UpdateStartItems();
+  trayMenu->UpdateStartItems();
   std::vector<std::string> menu;
-  for (TMenuItem* item : form->StartItem->Items) menu.push_back(item->Caption);
+  for (TMenuItem* item : trayMenu->StartItem->Items) menu.push_back(item->Caption);
   EXPECT_EQ(menu, (std::vector<std::string>{"Tea — 4m", "Late — 25m"}));
 
   Select(0);
@@ -182,14 +182,14 @@ TEST_F(PresetOptionsTest, LinesPastTheMostPresetsAreKeptThroughEveryChange) {
 class StartMenuTest : public HandEditedFixture {
  protected:
   std::vector<std::string> Captions() {
-    form->UpdateStartItems();
+    trayMenu->UpdateStartItems();
     std::vector<std::string> captions;
-    for (TMenuItem* item : form->StartItem->Items) captions.push_back(item->Caption);
+    for (TMenuItem* item : trayMenu->StartItem->Items) captions.push_back(item->Caption);
     return captions;
   }
   void Pick(size_t item) {
-    form->UpdateStartItems();
-    TMenuItem* picked = form->StartItem->Items.at(item);
+    trayMenu->UpdateStartItems();
+    TMenuItem* picked = trayMenu->StartItem->Items.at(item);
     ASSERT_TRUE(picked->Enabled);
     picked->OnClick(picked);
   }
@@ -208,7 +208,7 @@ class StartMenuTest : public HandEditedFixture {
 
 TEST_F(StartMenuTest, PresetsThenTheRecentTimesAndAClickStartsOneAsTheCommandLineWould) {
   EXPECT_EQ(Captions(), std::vector<std::string>{"Нет заготовок"});
-  EXPECT_FALSE(form->StartItem->Items[0]->Enabled);
+  EXPECT_FALSE(trayMenu->StartItem->Items[0]->Enabled);
 
   WritePresets(form->SettingsFile, {{"Tea", "4m"}, {"Wake", "7:00 lock"}});
   WriteSetting(form->SettingsFile, Setting::RecentTimes, "25m 7:30");

@@ -5,6 +5,7 @@
 #include "timer/power/tests/RecordedPowerCalls.h"
 #include "timer/power/win/SystemPower.h"
 #include "timer/request/HandOver.h"
+#include "timer/request/win/HandOverReceiver.h"
 
 namespace {
 
@@ -15,16 +16,18 @@ class RequestsTest : public MainWindowFixture {
   void SetUp() override {
     PowerCalls = &power;
     g_fakeNow = {12, 0, 0};
+    handOverKey = key;
     MainWindowFixture::SetUp();
   }
   void TearDown() override {
     MainWindowFixture::TearDown();
     PowerCalls = saved;
   }
-  LRESULT HandOver(const std::string& bytes) {
+  LRESULT HandOver(const std::string& bytes) { return HandOverTo(form->Handle(), bytes); }
+  static LRESULT HandOverTo(HWND window, const std::string& bytes) {
     std::string copy = bytes;
     COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(copy.size()), copy.data()};
-    return SendMessageW(form->Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
   }
   void Resume() { (void)SendMessageW(form->Handle(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0); }
   // Both clocks move on together, as across a sleep.
@@ -77,22 +80,36 @@ TEST_F(RequestsTest, StopPutsTheSwitchUpAndShowOnlyShows) {
 }
 
 TEST_F(RequestsTest, AHandOverIsActedOnOnlyWithTheSessionKey) {
-  form->HandOverKey = key;
   EXPECT_EQ(HandOver("ffeeddccbbaa99887766554433221100 25m"), FALSE);
   EXPECT_EQ(HandOver(key + " 0m"), FALSE);
   EXPECT_FALSE(form->Switch->Down());
   EXPECT_EQ(HandOver(key + " 25m"), TRUE);
   EXPECT_TRUE(form->Switch->Down());
   EXPECT_EQ(form->HMS->Caption(), "00:25:00");
-  form->HandOverKey.clear();  // a process that does not hold the claim takes nothing
-  EXPECT_EQ(HandOver(key + " stop"), FALSE);
-  EXPECT_TRUE(form->Switch->Down());
+  Destroy();
+  handOverKey.clear();  // a process that does not hold the claim takes nothing
+  Build();
+  EXPECT_EQ(HandOver(key + " 25m"), FALSE);
+  EXPECT_FALSE(form->Switch->Down());
+}
+
+// The receiver on a window of its own: one command for a request with the key, none otherwise, and
+// nothing left behind on the window once it is gone.
+TEST_F(RequestsTest, TheReceiverGivesTheRequestsCommandOnlyWithItsKey) {
+  TForm window(nullptr);
+  std::vector<TCommand> commands;
+  {
+    THandOverReceiver receiver(window, key, [&](const TCommand& command) { commands.push_back(command); });
+    EXPECT_EQ(HandOverTo(window.Handle(), "ffeeddccbbaa99887766554433221100 25m"), FALSE);
+    EXPECT_EQ(HandOverTo(window.Handle(), key + " 7:30"), TRUE);
+  }
+  EXPECT_EQ(HandOverTo(window.Handle(), key + " 25m"), FALSE);
+  EXPECT_EQ(commands, std::vector<TCommand>{Command::StartRequest({K::Alarm, 7, 30})});
 }
 
 // The installer's request before it replaces the files: the program ends as by the tray's exit item,
 // and only a hand-over with the key asks for it.
 TEST_F(RequestsTest, ExitEndsTheProgramAsTheTraysExitItem) {
-  form->HandOverKey = key;
   EXPECT_EQ(HandOver("ffeeddccbbaa99887766554433221100 exit"), FALSE);
   MSG msg;
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));

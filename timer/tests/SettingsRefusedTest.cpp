@@ -52,7 +52,7 @@ TEST_F(SettingsRefusedTest, LaterRefusalsAreNotToldAgainAndTheProgramFollowsEach
   form->TimerModeSwitch->SetDown(false);
   form->TimerModeSwitchClick(nullptr);
   EXPECT_EQ(program->Timer().Mode(), TTimerMode::AlarmClock);
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   SettingsWindow->AlphaBlendBox->SetChecked(true);
   SettingsWindow->PresetNameEdit->SetText("Tea");
   SettingsWindow->PresetWordsEdit->SetText("4m");

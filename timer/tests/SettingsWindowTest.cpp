@@ -103,7 +103,7 @@ class SettingsWindowTest : public MainWindowFixture {
 // ---- The description ----
 
 TEST_F(SettingsWindowTest, ToolWindowOfTheBackgroundsSizeWithItsCaption) {
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   EXPECT_EQ(settings->Caption(), "О   \" Т а й м е р е \"  v s  Н а с т р о й к и");
   EXPECT_EQ(Utf8ToWide(settings->Caption()).size(), 45u);
   EXPECT_EQ(settings->BorderStyle(), TFormBorderStyle::bsSizeToolWin);
@@ -489,13 +489,13 @@ TEST_F(SettingsWindowTest, AnOpenGroupCoversNoOtherGroupsTab) {
 }
 
 TEST_F(SettingsWindowTest, ReopensWhereItWasLeftWithItsGroupsAsLeft) {
-  form->SettingsItemClick(nullptr);  // the tray menu's first item
+  trayMenu->SettingsItemClick(nullptr);  // the tray menu's first item
   ASSERT_TRUE(IsWindowVisible(settings->Handle()));
   ClickOn(settings->OtherTab, 12, 3);
   (void)SetWindowPos(settings->Handle(), nullptr, 31, 42, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);  // the close box
   EXPECT_FALSE(IsWindowVisible(settings->Handle()));
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   RECT window;
   GetWindowRect(settings->Handle(), &window);
   EXPECT_EQ(window.left, 31);
@@ -510,7 +510,7 @@ TEST_F(SettingsWindowTest, ReopensWhereItWasLeftWithItsGroupsAsLeft) {
 TEST_F(SettingsWindowTest, FirstActivationWithDefaults) {
   form->TimerModeSwitch->SetDown(false);
   SetCountdown(false);
-  form->SettingsItemClick(nullptr);  // shown and activated
+  trayMenu->SettingsItemClick(nullptr);  // shown and activated
   EXPECT_FALSE(settings->AutorunBox->Checked());
   EXPECT_FALSE(settings->AlphaBlendBox->Checked());
   EXPECT_FALSE(settings->PowerOffBox->Checked());
@@ -576,7 +576,7 @@ TEST_F(SettingsWindowTest, EachBoxWritesItsSettingOnEveryChangeByTheMouse) {
       {&TSettingsWindow::LightShutdownBox, &TSettingsWindow::PowerOffTab, "Misc", "LightShutdown"},
       {&TSettingsWindow::ReadSkinIniBox, &TSettingsWindow::SkinTab, "Form", "Skin.ini"},
   };
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   for (const Row& r : rows) {
     ClickOn(settings->*r.tab, 12, 3);
     TCheckBox* box = settings->*r.box;
@@ -687,7 +687,7 @@ TEST_F(SettingsWindowTest, WheelNotchAtTheEndsChangesNothing) {
 }
 
 TEST_F(SettingsWindowTest, ClosingSavesTheOpacity) {
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   Wheel(-50);
   EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
   (void)SendMessageW(settings->Handle(), WM_CLOSE, 0, 0);
@@ -695,9 +695,9 @@ TEST_F(SettingsWindowTest, ClosingSavesTheOpacity) {
 }
 
 TEST_F(SettingsWindowTest, QuittingWithTheWindowOpenDoesNotSaveTheOpacity) {
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   Wheel(-50);
-  form->ExitItemClick(nullptr);  // the tray menu's exit
+  trayMenu->ExitItemClick(nullptr);  // the tray menu's exit
   EXPECT_EQ(Setting("Form", "AlphaBlendValue"), "absent");
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -866,7 +866,7 @@ class EndActionOptionsTest : public SettingsWindowTest {
   // The window shown as the tray menu shows it, with the group unfolded.
   void SetUp() override {
     SettingsWindowTest::SetUp();
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     settings->FoldOutClick(settings->PowerOffTab);
   }
   std::vector<std::string> CheckedChoices() {

@@ -22,11 +22,11 @@ class ShellTest : public MainWindowFixture {
     form->SetFadeTarget(target);
     form->SetFadeSpeed(step);
   }
-  bool ExactlyOneMenuItem() { return form->RestoreItem->Enabled != form->HideItem->Enabled; }
+  bool ExactlyOneMenuItem() { return trayMenu->RestoreItem->Enabled != trayMenu->HideItem->Enabled; }
 };
 
 TEST_F(ShellTest, TrayRecordFields) {
-  const NOTIFYICONDATAW add = form->TrayRecord(1, true);
+  const NOTIFYICONDATAW add = tray->Record(true);
   EXPECT_EQ(add.cbSize, static_cast<DWORD>(NOTIFYICONDATAW_V1_SIZE));
   EXPECT_EQ(add.hWnd, form->Handle());
   EXPECT_EQ(add.uID, 1u);
@@ -34,20 +34,20 @@ TEST_F(ShellTest, TrayRecordFields) {
   EXPECT_EQ(add.uCallbackMessage, 516u);
   EXPECT_NE(add.hIcon, nullptr);
   EXPECT_STREQ(add.szTip, L"Таймер Lumeva");
-  const NOTIFYICONDATAW remove = form->TrayRecord(1, false);
+  const NOTIFYICONDATAW remove = tray->Record(false);
   EXPECT_EQ(remove.uFlags, 0u);
   EXPECT_EQ(remove.hIcon, nullptr);
 }
 
 TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
-  EXPECT_TRUE(form->RestoreItem->Enabled);  // right after start-up
+  EXPECT_TRUE(trayMenu->RestoreItem->Enabled);  // right after start-up
   EXPECT_TRUE(ExactlyOneMenuItem());
   for (LPARAM event : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP, 0}) Icon(event);
   EXPECT_FALSE(Shown());
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(form->Shown());
-  EXPECT_TRUE(form->HideItem->Enabled);
+  EXPECT_TRUE(trayMenu->HideItem->Enabled);
   EXPECT_TRUE(ExactlyOneMenuItem());
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_FALSE(Shown());
@@ -174,20 +174,84 @@ TEST_F(ShellTest, CloseMessageOnlyHides) {
 
 TEST_F(ShellTest, MenuItemsInOrderWithTheirCaptions) {
   std::vector<std::string> captions;
-  for (TMenuItem* item : form->TrayMenu->Items) captions.push_back(item->Caption);
+  for (TMenuItem* item : trayMenu->Menu.Items) captions.push_back(item->Caption);
   // The stored four, the start submenu after hiding, and the count's items between it and the exit,
   // set apart by separators.
   EXPECT_EQ(captions,
             (std::vector<std::string>{"О \"Таймере\" vs Настройки", "      Восстановить окно",
                                       "           Скрыть окно", "Запустить", "-", "Пауза", "Отложить звонок",
                                       "+1 минута", "+5 минут", "+15 минут", "-", "                Выход"}));
-  form->ExitItemClick(nullptr);  // exit: the close query, the close handler, the end of the program
+  trayMenu->ExitItemClick(nullptr);  // exit: the close query, the close handler, the end of the program
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+// The menu on its own: each item gives its command, and offers itself as the view and the window's
+// standing handed to it say.
+TEST_F(ShellTest, TheTrayMenusItemsGiveTheirCommandsAndFollowTheViewHandedToThem) {
+  std::vector<TCommand> commands;
+  TTrayMenu menu(form->SettingsFile, [&](const TCommand& command) { commands.push_back(command); });
+  for (TMenuItem* item :
+       {menu.SettingsItem, menu.RestoreItem, menu.HideItem, menu.PauseItem, menu.SnoozeItem,
+        menu.AddMinuteItem, menu.AddFiveMinutesItem, menu.AddFifteenMinutesItem, menu.ExitItem})
+    item->OnClick(item);
+  EXPECT_EQ(commands, (std::vector<TCommand>{
+                          Command::OpenSettings(), Command::ShowWindow(), Command::HideWindow(),
+                          Command::Pause(TCommand::TPauseWay::Toggle), Command::Snooze(), Command::AddTime(1),
+                          Command::AddTime(5), Command::AddTime(15), Command::Exit()}));
+  struct Case {
+    const char* name;
+    bool paused, ringing, pausable, canAddTime, windowShown;
+    // Restore, hide, pause, snooze, the three added times.
+    std::vector<bool> enabled;
+    const char* pauseCaption;
+  } cases[] = {
+      {"idle, hidden",
+       false,
+       false,
+       false,
+       false,
+       false,
+       {true, false, false, false, false, false, false},
+       "Пауза"},
+      {"counting, shown",
+       false,
+       false,
+       true,
+       true,
+       true,
+       {false, true, true, false, true, true, true},
+       "Пауза"},
+      {"paused",
+       true,
+       false,
+       true,
+       false,
+       true,
+       {false, true, true, false, false, false, false},
+       "Продолжить отсчёт"},
+      {"ringing", false, true, false, true, false, {true, false, false, true, true, true, true}, "Пауза"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTimerView view;
+    view.Paused = c.paused;
+    view.Ringing = c.ringing;
+    view.Pausable = c.pausable;
+    view.CanAddTime = c.canAddTime;
+    menu.Show(view, c.windowShown);
+    menu.UpdateCountItems();
+    std::vector<bool> enabled;
+    for (TMenuItem* item : {menu.RestoreItem, menu.HideItem, menu.PauseItem, menu.SnoozeItem,
+                            menu.AddMinuteItem, menu.AddFiveMinutesItem, menu.AddFifteenMinutesItem})
+      enabled.push_back(item->Enabled);
+    EXPECT_EQ(enabled, c.enabled);
+    EXPECT_EQ(menu.PauseItem->Caption, c.pauseCaption);
+  }
+}
+
 TEST_F(ShellTest, SettingsWindowBringsUpTheTaskbarEntryAndTheCloseOfThatEntryQuits) {
-  form->SettingsItemClick(nullptr);
+  trayMenu->SettingsItemClick(nullptr);
   EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
   (void)SendMessageW(app.Handle(), WM_CLOSE, 0, 0);

@@ -173,7 +173,7 @@ class TextsFitTest : public MainWindowFixture {
     g_endCalls.sleepAvailable = false;
     g_endCalls.hibernateAvailable = false;
     program->Warning().Show(TWarning{.Action = TEndAction::Lock, .SecondsLeft = 30});
-    form->SettingsItemClick(nullptr);
+    trayMenu->SettingsItemClick(nullptr);
     app.ProcessMessages();
   }
 

@@ -158,6 +158,8 @@ TEST_F(ApplicationStateTest, WindowCommandsOnlyAskTheWindow) {
   EXPECT_EQ(Run(Command::HideWindow()).Window, TOutcome::TWindow::Hide);
   EXPECT_EQ(Run(Command::ToggleWindow()).Window, TOutcome::TWindow::Toggle);
   EXPECT_TRUE(Run(Command::OpenSettings()).OpenSettings);
+  EXPECT_TRUE(Run(Command::OpenMenu()).OpenMenu);
+  EXPECT_TRUE(Run(Command::ShowTexts()).ShowTexts);
   EXPECT_TRUE(Run(Command::Exit()).Exit);
   EXPECT_EQ(state.View(), ViewOf(TTimerCore(), TTimeField::Minutes, false, ""));
   EXPECT_TRUE(settings.writes.empty());

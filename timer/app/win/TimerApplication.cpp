@@ -22,6 +22,8 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
   secondTimer_.SetInterval(1000);
   const auto execute = [this](const TCommand& command) { Execute(command); };
   window_ = new TMainWindow(nullptr, SettingsFile, execute);
+  tray_ = std::make_unique<TTray>(*window_, SettingsFile, execute);
+  handOver_ = std::make_unique<THandOverReceiver>(*window_, handOverKey, execute);
   refusal_ = std::make_unique<TSettingsRefusal>(SettingsFile, *window_);
   power_.Attach(*window_, execute);
   skins_ = std::make_unique<TSkinLoader>(
@@ -31,9 +33,13 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
           .LoadPictures = [this](const std::string& folder) { window_->WearSkinPictures(folder); },
           .Worn = [this](TSkinWarning warning) { window_->SkinWorn(warning); },
       });
-  window_->HandOverKey = handOverKey;
   OpenToUnelevatedStarts(window_->Handle());
-  window_->Show(state_.View());
+  hotkeys_ = std::make_unique<TGlobalHotkeys>(
+      *window_, SettingsFile, [this] { return state_.View().Running; }, execute);
+  window_->TakeHotkeys = [this] { hotkeys_->TakeHotkeys(); };
+  window_->HotkeyRefused = [this](THotkeyAction action) { return hotkeys_->HotkeyRefused(action); };
+  MarkStep("tray icon, hand-over and hotkeys");
+  ShowView();
   window_->Start();
   try {
     sound_.OpenAtStart();
@@ -47,7 +53,7 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
   // missing for one start (the audio service may come up after the programs of the logon) must not
   // turn every later alarm into a power-off.
   state_.Timer().SetPowerOffForced(!sound_.Ready());
-  window_->Show(state_.View());
+  ShowView();
   secondTimer_.SetOnTimer([this](TObject*) { Tick(); });
 }
 
@@ -55,6 +61,9 @@ TTimerApplication::~TTimerApplication() {
   secondTimer_.SetEnabled(false);
   skins_.reset();
   refusal_.reset();
+  hotkeys_.reset();
+  handOver_.reset();
+  tray_.reset();
   delete window_;
   TimerApplication = nullptr;
 }
@@ -62,6 +71,7 @@ TTimerApplication::~TTimerApplication() {
 void TTimerApplication::ShowTexts() {
   window_->ShowTexts();
   warning_.ShowTexts();
+  tray_->Menu.ShowTexts();
 }
 
 void TTimerApplication::Execute(const TCommand& command) {
@@ -87,9 +97,13 @@ void TTimerApplication::Execute(const TCommand& command) {
     case TOutcome::TWindow::None:
       break;
   }
+  tray_->Menu.Show(state_.View(), window_->Shown());
+  if (outcome.ShowTexts) ShowTexts();
+  if (outcome.OpenMenu) tray_->PopupAtPointer();
   if (outcome.OpenSettings && SettingsWindow) SettingsWindow->Show();
   if (outcome.Exit) {
     // The window goes, and with it the program; nothing is left to show.
+    tray_->RemoveIcon();
     window_->Close();
     return;
   }
@@ -102,8 +116,14 @@ void TTimerApplication::Tick() {
   const std::vector<TEntryTick> ticks = state_.Tick(timeOfDay, now);
   window_->Show(state_.View());
   CarryOutTick(ticks.front().Result);
-  window_->SetTrayTip(TrayTipText(state_.Timer().Tip()));
+  tray_->Menu.Show(state_.View(), window_->Shown());
+  tray_->SetTip(TrayTipText(state_.Timer().Tip()));
   FollowPower(timeOfDay, now);
+}
+
+void TTimerApplication::ShowView() {
+  window_->Show(state_.View());
+  tray_->Menu.Show(state_.View(), window_->Shown());
 }
 
 // An alarm raises the alert once, beside the sound. The warning goes before its action comes; as it
@@ -113,14 +133,14 @@ void TTimerApplication::CarryOutTick(const TTickResult& tick) {
   if (tick.AlarmStarted) window_->Alert();
   if (const std::optional<std::string> appeared = warning_.Show(tick.Warning)) {
     sound_.Chime();
-    window_->Notify(WarningNotice(view.Mode, view.Hours, view.Minutes, *appeared));
+    tray_->Notify(WarningNotice(view.Mode, view.Hours, view.Minutes, *appeared));
   }
   switch (tick.Alarm) {
     case TAlarmAction::Ring:
       window_->RestoreMainForm();
       if (tick.AlarmStarted) sound_.StartRing();
       sound_.Play();
-      if (tick.AlarmStarted) window_->Notify(TimeUpNotice(view.Mode, view.Hours, view.Minutes));
+      if (tick.AlarmStarted) tray_->Notify(TimeUpNotice(view.Mode, view.Hours, view.Minutes));
       break;
     case TAlarmAction::EndAction:
       endRunner_.CarryOut(tick.Action);

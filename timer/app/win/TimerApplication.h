@@ -1,8 +1,10 @@
 // The application: made by the program's entry, it owns the settings file, the timers' state, the
-// one-second tick and the main window. Every input reaches it as a command (TCommand) through Execute;
-// after each command and each tick it hands the main window a view of the state to show.
-// Beside the window it owns the parts that are no view: the alarm sound, the end runner, the warning,
-// the sleep and wake keeper, the settings file's refusal and the skin loader.
+// The application: made by the program's entry, it owns the settings file, the timers' state, the
+// one-second tick, the main window and the parts beside it: the tray, the global hotkeys, the hand-over
+// receiver (attached to the window's messages), the alarm sound, the end runner, the warning, the sleep
+// and wake keeper, the settings file's refusal and the skin loader. Every input reaches it as a command
+// (TCommand) through Execute; after each command and each tick it hands the main window and the tray a
+// view of the state to show.
 #pragma once
 
 #include <memory>
@@ -13,20 +15,23 @@
 #include "timer/app/ApplicationState.h"
 #include "timer/app/win/FileSettings.h"
 #include "timer/app/win/SettingsRefusal.h"
+#include "timer/hotkeys/win/GlobalHotkeys.h"
 #include "timer/power/win/EndRunner.h"
 #include "timer/power/win/SleepWakeKeeper.h"
+#include "timer/request/win/HandOverReceiver.h"
 #include "timer/settings/Settings.h"
 #include "timer/skins/loader/SkinLoader.h"
 #include "timer/sound/win/AlarmSound.h"
+#include "timer/tray/win/Tray.h"
 #include "timer/warning/WarningPresenter.h"
 
 class TMainWindow;
 
 class TTimerApplication {
  public:
-  // Makes the main window, which runs its start-up (the tray icon), then the sound's and the skin's. A later
-  // start's hand-over must carry handOverKey (empty: none is taken); the window takes hand-overs from
-  // its making on, as its start-up runs message loops.
+  // Makes the main window with its tray icon, hand-over receiver and hotkeys, then runs the window's
+  // start-up, then opens the sound and loads the skin. A later start's hand-over must carry handOverKey
+  // (empty: none is taken); hand-overs are taken from before the start-up on, as it runs message loops.
   explicit TTimerApplication(const std::string& handOverKey = "");
   ~TTimerApplication();
   TTimerApplication(const TTimerApplication&) = delete;
@@ -42,6 +47,10 @@ class TTimerApplication {
   void Tick();
 
   TMainWindow& Window() { return *window_; }
+  TTray& Tray() { return *tray_; }
+  // What the settings window asks of the hotkeys: TakeHotkeys after a change, HotkeyRefused beside a
+  // field.
+  TGlobalHotkeys& Hotkeys() { return *hotkeys_; }
   // The timer the window sets and shows.
   TTimerCore& Timer() { return state_.Timer(); }
   TTimerView View() const { return state_.View(); }
@@ -58,6 +67,8 @@ class TTimerApplication {
   void ShowOptionsInSettingsWindow(const TOutcome& outcome);
   // What a tick asks besides the view: the alert, the warning, the ring or the end action, the blink.
   void CarryOutTick(const TTickResult& tick);
+  // The view to the window and the tray.
+  void ShowView();
 
   TFileSettings fileSettings_{SettingsFile};
   TApplicationState state_{fileSettings_};
@@ -68,7 +79,10 @@ class TTimerApplication {
   TWarningPresenter warning_{[this](const TCommand& command) { Execute(command); }};
   TTimer secondTimer_;
   TMainWindow* window_ = nullptr;
-  // Both reach the window, and go before it.
+  // Attached to the window's messages or reaching the window; they go before it.
+  std::unique_ptr<TTray> tray_;
+  std::unique_ptr<THandOverReceiver> handOver_;
+  std::unique_ptr<TGlobalHotkeys> hotkeys_;
   std::unique_ptr<TSettingsRefusal> refusal_;
   std::unique_ptr<TSkinLoader> skins_;
 };

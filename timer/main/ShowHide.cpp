@@ -12,12 +12,6 @@ int FadeStep(int speed) { return std::max(speed & 0xFF, 1); }
 
 }  // namespace
 
-void TMainWindow::SetShown(bool shown) {
-  shown_ = shown;
-  HideItem->Enabled = shown;
-  RestoreItem->Enabled = !shown;
-}
-
 void TMainWindow::HideMainForm() {
   SetHintsActive(false);
   if (AlphaBlend()) {
@@ -26,7 +20,7 @@ void TMainWindow::HideMainForm() {
   } else {
     Hide();
   }
-  SetShown(false);
+  shown_ = false;
 }
 
 void TMainWindow::RestoreMainForm() {
@@ -36,7 +30,7 @@ void TMainWindow::RestoreMainForm() {
   }
   Show();
   SetHintsActive(true);  // also when a fade-out is turned back before the window went
-  SetShown(true);
+  shown_ = true;
 }
 
 // Once the target is reached the fast timer stops instead of ticking on for nothing; whoever needs it
