@@ -12,8 +12,6 @@
 #include "timer/resources/ResourceIds.h"
 #include "timer/warning/WarningWindow.h"
 
-TMainWindow* MainWindow = nullptr;
-
 TMainWindow::TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand)
     : TForm(owner), SettingsFile(settings), OnCommand(std::move(onCommand)) {
   SettingsFile.OnWriteRefused = [this] { SettingsWriteRefused(); };

@@ -161,6 +161,10 @@ class TMainWindow : public TForm {
   // application before the start-up; none in a process that does not hold the claim, which so takes no
   // hand-over).
   std::string HandOverKey;
+  // Set by the application once it has made the settings window, which the tray menu and the option
+  // switches reach: a message box of the start-up (which runs its own message loop) leaves the icon
+  // inert until then.
+  bool TrayIconAnswers = false;
 
   // What a screen reader finds in the window (see ScreenReader.cpp).
   std::vector<TControl*> AccessibleChildren() const override;
@@ -250,8 +254,6 @@ class TMainWindow : public TForm {
   int risingStep_ = kRisingSteps;
   void PopupAtPointer();
 };
-
-extern TMainWindow* MainWindow;
 
 // Hands the icon's record to the shell (Shell_NotifyIconW); true when it accepted. Tests put in their
 // own, to see what the icon was given.

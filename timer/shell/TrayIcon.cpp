@@ -13,7 +13,6 @@
 #include "timer/resources/ResourceIds.h"
 #include "timer/settings/Language.h"
 #include "timer/settings/Settings.h"
-#include "timer/settings/SettingsWindow.h"
 #include "timer/texts/HelpFile.h"
 
 TShellNotifyIcon ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
@@ -78,11 +77,9 @@ void TMainWindow::Notify(const std::string& text) {
   (void)ShellNotifyIcon(NIM_MODIFY, record);
 }
 
-// The icon is there from the first step of the start-up, but the settings window, which the menu and
-// the restored window's option switches reach, comes last: a message box of the start-up (which runs
-// its own message loop) leaves the icon inert until the settings window exists.
+// The icon is there from the first step of the start-up, but answers only from its end.
 void TMainWindow::WMTrayIcon(TMessage& message) {
-  if (!SettingsWindow) return;
+  if (!TrayIconAnswers) return;
   if (message.LParam == WM_LBUTTONDBLCLK) {
     OnCommand(Command::ToggleWindow());
   } else if (message.LParam == WM_RBUTTONDOWN) {

@@ -6,7 +6,6 @@
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/SystemPower.h"
 #include "timer/request/win/SessionClaim.h"
-#include "timer/settings/Options.h"
 #include "timer/settings/SettingsWindow.h"
 
 // The window's start-up may run message loops (a message box, a skin's extraction): the window exists
@@ -30,6 +29,7 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
 // The sound player closes its device as the window is destroyed.
 TTimerApplication::~TTimerApplication() {
   secondTimer_.SetEnabled(false);
+  settingsWindow_.reset();
   delete window_;
 }
 
@@ -56,7 +56,7 @@ void TTimerApplication::Execute(const TCommand& command) {
     case TOutcome::TWindow::None:
       break;
   }
-  if (outcome.OpenSettings && SettingsWindow) SettingsWindow->Show();
+  if (outcome.OpenSettings && settingsWindow_) settingsWindow_->Show();
   if (outcome.Exit) {
     // The window goes, and with it the program; nothing is left to show.
     window_->Close();
@@ -79,7 +79,14 @@ void TTimerApplication::FollowPower(const TTimeOfDay& timeOfDay, int64_t monoton
   power_.Follow(state_.Power(timeOfDay, monotonic));
 }
 
+void TTimerApplication::MakeSettingsWindow() {
+  settingsWindow_.reset();
+  settingsWindow_ = std::make_unique<TSettingsWindow>(nullptr, settingsHost_);
+  window_->TrayIconAnswers = true;
+}
+
 void TTimerApplication::ShowOptionsInSettingsWindow(const TOutcome& outcome) {
-  if (outcome.ModeOption) ShowTimerModeOption(*outcome.ModeOption == TTimerMode::Countdown);
-  if (outcome.PowerOffOption) ShowPowerOffOption(*outcome.PowerOffOption);
+  if (!settingsWindow_) return;
+  if (outcome.ModeOption) settingsWindow_->ShowTimerModeOption(*outcome.ModeOption == TTimerMode::Countdown);
+  if (outcome.PowerOffOption) settingsWindow_->ShowPowerOffOption(*outcome.PowerOffOption);
 }

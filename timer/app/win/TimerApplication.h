@@ -1,6 +1,6 @@
 // The application: made by the program's entry, it owns the settings file, the timers' state, the
-// one-second tick and the main window. Every input reaches it as a command (TCommand) through Execute;
-// after each command and each tick it hands the main window a view of the state to show.
+// one-second tick, the main window and the settings window. Every input reaches it as a command (TCommand)
+// through Execute; after each command and each tick it hands the main window a view of the state to show.
 #pragma once
 
 #include <memory>
@@ -9,11 +9,13 @@
 #include "framework/win/IniFile.h"
 #include "framework/win/Timer.h"
 #include "timer/app/ApplicationState.h"
+#include "timer/app/win/ApplicationSettingsHost.h"
 #include "timer/app/win/FileSettings.h"
 #include "timer/power/PowerPlan.h"
 #include "timer/settings/Settings.h"
 
 class TMainWindow;
+class TSettingsWindow;
 
 class TTimerApplication {
  public:
@@ -35,6 +37,11 @@ class TTimerApplication {
   void Tick();
 
   TMainWindow& Window() { return *window_; }
+  // Made after the main window's start-up, which it reads; made again, it takes the place of the one
+  // there was. Until it exists the tray icon does not answer: its menu and the option switches reach it.
+  void MakeSettingsWindow();
+  // None before it is made.
+  TSettingsWindow* SettingsWindow() { return settingsWindow_.get(); }
   // The timer the window sets and shows.
   TTimerCore& Timer() { return state_.Timer(); }
   TTimerView View() const { return state_.View(); }
@@ -50,4 +57,6 @@ class TTimerApplication {
   TPowerKeeper power_;
   TTimer secondTimer_;
   TMainWindow* window_ = nullptr;
+  TApplicationSettingsHost settingsHost_{*this};
+  std::unique_ptr<TSettingsWindow> settingsWindow_;
 };
