@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
   TApplication app;
   app.SetTitle("Таймер Lumeva");
   TTimerApplication timer;  // loads the default skin once, as at start-up
-  MainWindow = &timer.Window();
-  MainWindow->RestoreMainForm();
+  TMainWindow& window = timer.Window();
+  window.RestoreMainForm();
   for (int i = 1; i < argc; ++i) {
-    WriteSetting(MainWindow->SettingsFile, Setting::Skin, argv[i]);
+    WriteSetting(timer.SettingsFile, Setting::Skin, argv[i]);
     std::vector<double> times;
     // Each part's time runs from the end of the part before it; the repaint is the last part.
     std::vector<std::string> parts;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
       const double start = NowMs();
       timer.Skins().Load();
       std::vector<TStepMark> marks = TakeStepMarks();
-      RedrawWindow(MainWindow->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       const double end = NowMs();
       times.push_back(end - start);
       marks.push_back({"repaint", end});

@@ -17,7 +17,6 @@
 #include "timer/request/win/SessionClaim.h"
 #include "timer/settings/Language.h"
 #include "timer/settings/PresetSettings.h"
-#include "timer/settings/SettingsWindow.h"
 
 namespace {
 
@@ -76,15 +75,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   (void)AddProgramFont();
   MarkStep("font");
   TTimerApplication timer(claim.Holds() ? claim.Key() : "");
-  MainWindow = &timer.Window();
-  MainWindow->HideMainForm();
+  timer.Window().HideMainForm();
   MarkStep("main window");
-  SettingsWindow = new TSettingsWindow(nullptr);
+  timer.MakeSettingsWindow();
   MarkStep("settings window");
   if (commandLine.Request) timer.Perform(*commandLine.Request);
   application.Run();
-  // The windows go with the application, as the framework frees its forms: the settings window first,
-  // then the main window with the timer's application (its sound player closes its device).
-  delete SettingsWindow;
+  // The windows go with the timer's application: the settings window first, then the main window (its
+  // sound player closes its device).
   return 0;
 }

@@ -11,8 +11,6 @@
 #include "timer/forms/MainWindowDescription.h"
 #include "timer/resources/ResourceIds.h"
 
-TMainWindow* MainWindow = nullptr;
-
 TMainWindow::TMainWindow(TComponent* owner, TIniFile& settings, TCommandHandler onCommand)
     : TForm(owner), SettingsFile(settings), OnCommand(std::move(onCommand)) {
   BeginLoading();
@@ -39,9 +37,7 @@ void TMainWindow::Start() {
 TMainWindow::~TMainWindow() { Skin->SetComposer(nullptr); }
 
 // The screen reader's names are looked up as they are read, and the tray tip follows at the next tick.
-void TMainWindow::ShowTexts() {
-  ApplyTexts(*this, kMainWindowDescription);
-}
+void TMainWindow::ShowTexts() { ApplyTexts(*this, kMainWindowDescription); }
 
 // The built-in skin is the store stream embedded in the program's resources.
 void TMainWindow::LoadDefaultStore() {

@@ -94,10 +94,6 @@ class TMainWindow : public TForm {
   void WMKeyUp(TMessage& message);
   void WMKillFocus(TMessage& message);
 
-  // The application's global hotkeys, as the settings window reaches them (given by the application).
-  std::function<void()> TakeHotkeys;
-  std::function<bool(THotkeyAction action)> HotkeyRefused;
-
   // What a screen reader finds in the window (see ScreenReader.cpp).
   std::vector<TControl*> AccessibleChildren() const override;
   void DescribeForScreenReaders();
@@ -146,8 +142,6 @@ class TMainWindow : public TForm {
   void StartRepeat(void (TMainWindow::*step)(TObject*));
   void StopRepeat();
 };
-
-extern TMainWindow* MainWindow;
 
 // Registers and unregisters the digit font "my.ttf" of the program's folder with the system. The
 // start-up ignores whether the font was added.

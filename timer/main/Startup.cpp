@@ -40,6 +40,4 @@ void TMainWindow::FormCreate(TObject*) {
   MarkStep("font check and settings read");
 }
 
-void TMainWindow::FormClose(TObject*, TCloseAction&) {
-  RemoveProgramFont();
-}
+void TMainWindow::FormClose(TObject*, TCloseAction&) { RemoveProgramFont(); }

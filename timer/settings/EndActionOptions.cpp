@@ -10,7 +10,6 @@
 #include "framework/win/Dialogs.h"
 #include "framework/win/HeldEvent.h"
 #include "framework/win/OpenFileDialog.h"
-#include "timer/main/MainWindow.h"
 #include "timer/power/win/EndActions.h"
 #include "timer/settings/EndSettings.h"
 #include "timer/settings/Settings.h"
@@ -44,8 +43,7 @@ std::optional<std::string> ChooseProgram(HWND owner, const std::string& current)
 
 // Writes the field's text where the file can hold it; else the user is told why and the field shows the
 // stored text again.
-void StoreProgramText(const TSetting<const char*>& setting, TEdit* field) {
-  TIniFile& file = MainWindow->SettingsFile;
+void StoreProgramText(TIniFile& file, const TSetting<const char*>& setting, TEdit* field) {
   const std::string stored = ReadSetting(file, setting);
   if (field->Text() == stored) return;
   if (!FitsAnsiCodePage(field->Text())) {
@@ -85,7 +83,7 @@ void TSettingsWindow::ShowEndActionChoices() {
 // A word the program does not know shows power off, the action it stands for, and stays in the file
 // until the user chooses; the seconds show as the timer reads them.
 void TSettingsWindow::ReadEndActionOptions() {
-  const TIniFile& file = MainWindow->SettingsFile;
+  const TIniFile& file = host_.Settings();
   const TEndAction action = ReadEndAction(file);
   for (const TEndActionChoice& c : kEndActionChoices)
     if (c.Action == action) {
@@ -101,26 +99,27 @@ void TSettingsWindow::ReadEndActionOptions() {
 void TSettingsWindow::EndActionChoiceClick(TObject* sender) {
   for (const TEndActionChoice& c : kEndActionChoices)
     if (sender == this->*c.Choice)
-      WriteSetting(MainWindow->SettingsFile, Setting::EndAction, EndActionWord(c.Action));
+      WriteSetting(host_.Settings(), Setting::EndAction, EndActionWord(c.Action));
 }
 
-void TSettingsWindow::ProgramEditExit(TObject*) { StoreProgramText(Setting::EndProgram, ProgramEdit); }
+void TSettingsWindow::ProgramEditExit(TObject*) {
+  StoreProgramText(host_.Settings(), Setting::EndProgram, ProgramEdit);
+}
 
 void TSettingsWindow::ArgumentsEditExit(TObject*) {
-  StoreProgramText(Setting::EndProgramArguments, ArgumentsEdit);
+  StoreProgramText(host_.Settings(), Setting::EndProgramArguments, ArgumentsEdit);
 }
 
 void TSettingsWindow::ProgramBrowseButtonClick(TObject*) {
   const std::optional<std::string> chosen = ChooseProgram(Handle(), ProgramEdit->Text());
   if (!chosen) return;
   ProgramEdit->SetText(*chosen);
-  StoreProgramText(Setting::EndProgram, ProgramEdit);
+  StoreProgramText(host_.Settings(), Setting::EndProgram, ProgramEdit);
 }
 
 // Each change is written held within the range, so the file never holds a number the timer would refuse.
 void TSettingsWindow::WarningEditChange(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::WarningSeconds,
-               WarningSecondsFromText(WarningEdit->Text()));
+  WriteSetting(host_.Settings(), Setting::WarningSeconds, WarningSecondsFromText(WarningEdit->Text()));
 }
 
 // Leaving the field shows the number written.

@@ -3,7 +3,6 @@
 // combination) is said beside the field, here only: the start-up says nothing of it.
 #include "framework/texts/Texts.h"
 #include "framework/win/IniFile.h"
-#include "timer/main/MainWindow.h"
 #include "timer/settings/HotkeySettings.h"
 #include "timer/settings/SettingsWindow.h"
 
@@ -29,10 +28,10 @@ THotKeyValue FieldOfHotkey(THotkey hotkey) {
 
 void TSettingsWindow::ReadHotkeyOptions() {
   for (const THotkeyLine& row : HotkeyLines) {
-    const THotkey hotkey = ReadHotkey(MainWindow->SettingsFile, row.Action);
+    const THotkey hotkey = ReadHotkey(host_.Settings(), row.Action);
     row.Field->SetValue(FieldOfHotkey(hotkey));
     std::string state;
-    if (MainWindow->HotkeyRefused(row.Action))
+    if (host_.HotkeyRefused(row.Action))
       state = Text("settings.hotkeys.taken");
     else if ((hotkey.Modifiers & kHotkeyWin) != 0)
       state = HotkeyText(hotkey);
@@ -52,8 +51,8 @@ void TSettingsWindow::HotkeyFieldChange(TObject* sender) {
       hotkey = {};
       field->SetValue({});
     }
-    WriteHotkey(MainWindow->SettingsFile, row.Action, hotkey);
-    MainWindow->TakeHotkeys();
+    WriteHotkey(host_.Settings(), row.Action, hotkey);
+    host_.TakeHotkeys();
     ReadHotkeyOptions();
     return;
   }

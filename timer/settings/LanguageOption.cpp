@@ -1,8 +1,6 @@
 // The language's row in the settings window: shown from the settings file at each activation, and the
 // user's choice spoken at once by every window.
-#include "timer/main/MainWindow.h"
 #include "timer/settings/Language.h"
-#include "timer/settings/Options.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
 #include "timer/texts/Languages.h"
@@ -18,7 +16,7 @@ void TSettingsWindow::FillLanguageList() {
 
 // A code the program has no table of shows as the first row, which it falls back to.
 void TSettingsWindow::ReadLanguageOption() {
-  const std::string chosen = ReadSetting(MainWindow->SettingsFile, Setting::Language);
+  const std::string chosen = ReadSetting(host_.Settings(), Setting::Language);
   int row = 0;
   for (size_t i = 0; i < listedLanguages_.size(); ++i)
     if (listedLanguages_[i].Code == chosen) row = static_cast<int>(i) + 1;
@@ -28,6 +26,5 @@ void TSettingsWindow::ReadLanguageOption() {
 // The first row follows Windows: the setting is left empty.
 void TSettingsWindow::LanguageListClick(TObject*) {
   const int row = LanguageList->ItemIndex();
-  if (row >= 0)
-    SetLanguageOption(row == 0 ? std::string() : listedLanguages_[static_cast<size_t>(row) - 1].Code);
+  if (row >= 0) SetLanguage(row == 0 ? std::string() : listedLanguages_[static_cast<size_t>(row) - 1].Code);
 }

@@ -6,7 +6,6 @@
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
-#include "timer/main/MainWindow.h"
 #include "timer/settings/EndActionOptions.h"
 #include "timer/settings/PresetSettings.h"
 #include "timer/settings/SettingsWindow.h"
@@ -26,7 +25,7 @@ void Refuse(const std::string& why) { (void)MessageDlg(why, TMsgDlgType::mtWarni
 // The file may have changed by hand, or by another copy of the program: its presets are shown, none
 // chosen, while what the user typed in the fields stays.
 void TSettingsWindow::ReadPresetOptions() {
-  std::vector<TPreset> read = ReadPresets(MainWindow->SettingsFile);
+  std::vector<TPreset> read = ReadPresets(host_.Settings());
   if (read == presets_) return;
   presets_ = std::move(read);
   ShowPresets(-1);
@@ -68,7 +67,7 @@ std::optional<TPreset> TSettingsWindow::PresetFromFields(int changed) {
 // A write the file refuses is told by the settings file itself; the list goes on with the change until
 // the next activation reads the file again.
 void TSettingsWindow::StorePresets(std::vector<TPreset> presets, int selected) {
-  WritePresets(MainWindow->SettingsFile, presets);
+  WritePresets(host_.Settings(), presets);
   presets_ = std::move(presets);
   ShowPresets(selected);
 }

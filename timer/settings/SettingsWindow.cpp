@@ -6,17 +6,14 @@
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/HeldEvent.h"
+#include "framework/win/ProgramPath.h"
 #include "product/Product.h"
-#include "timer/app/win/TimerApplication.h"
 #include "timer/forms/FormBuilder.h"
 #include "timer/forms/SettingsWindowDescription.h"
-#include "timer/main/MainWindow.h"
 #include "timer/settings/Autorun.h"
-#include "timer/settings/Options.h"
+#include "timer/settings/Language.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SkinChoice.h"
-
-TSettingsWindow* SettingsWindow = nullptr;
 
 namespace {
 
@@ -28,7 +25,7 @@ bool AlphaBlendingAvailable() {
 
 }  // namespace
 
-TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
+TSettingsWindow::TSettingsWindow(TComponent* owner, TSettingsHost& host) : TForm(owner), host_(host) {
   BeginLoading();
   BuildForm(*this, kSettingsWindowDescription);
   EndLoading();
@@ -39,10 +36,10 @@ TSettingsWindow::TSettingsWindow(TComponent* owner) : TForm(owner) {
 void TSettingsWindow::FormCreate(TObject*) {
   // With no sound to ring, the power-off holds for this run: the box shows it, disabled, without
   // its click handler storing it as the user's choice.
-  if (!TimerApplication->Sound().Ready()) {
+  if (!host_.SoundReady()) {
     PowerOffBox->SetEnabled(false);
     const THeldEvent held(PowerOffBox->OnClick);
-    PowerOffBox->SetChecked(MainWindow->View().PowerOffForced);
+    PowerOffBox->SetChecked(host_.PowerOffForced());
   }
   AutorunRegistry.RootKey = HKEY_LOCAL_MACHINE;
   if (!AlphaBlendingAvailable()) AlphaBlendBox->SetEnabled(false);
@@ -63,6 +60,17 @@ void TSettingsWindow::ShowTexts() {
   ShowOwnTexts();
 }
 
+void TSettingsWindow::ShowPowerOffOption(bool on) { PowerOffBox->SetChecked(on); }
+
+void TSettingsWindow::ShowTimerModeOption(bool timerMode) { TimerModeBox->SetChecked(timerMode); }
+
+void TSettingsWindow::SetLanguage(const std::string& code) {
+  WriteSetting(host_.Settings(), Setting::Language, code);
+  UseLanguage(ChosenLanguage(host_.Settings()));
+  host_.ShowTexts();
+  ShowTexts();
+}
+
 // The version, given once the window has its size: the date runs past the background's edge, which
 // clips it; the product's version number beside it. What the system lacks, the end actions' names, the
 // language list's rows.
@@ -79,7 +87,7 @@ void TSettingsWindow::ShowOwnTexts() {
 
 // Only ever checks boxes: each box whose setting is on runs its handler the first time.
 void TSettingsWindow::FormActivate(TObject*) {
-  const TIniFile& settings = MainWindow->SettingsFile;
+  const TIniFile& settings = host_.Settings();
   if (AutorunValuePresent(AutorunRegistry)) AutorunBox->SetChecked(true);
   if (ReadSetting(settings, Setting::AlphaBlend)) AlphaBlendBox->SetChecked(true);
   if (ReadSetting(settings, Setting::ShutDown)) PowerOffBox->SetChecked(true);
@@ -92,7 +100,7 @@ void TSettingsWindow::FormActivate(TObject*) {
     const THeldEvent held(NotifyBox->OnClick);
     NotifyBox->SetChecked(ReadSetting(settings, Setting::Notification));
   }
-  OpacitySlider->SetValue(MainWindow->FadeTarget());
+  OpacitySlider->SetValue(host_.FadeTarget());
   ReadEndActionOptions();
   ReadLanguageOption();
   ReadPresetOptions();
@@ -102,7 +110,7 @@ void TSettingsWindow::FormActivate(TObject*) {
 
 // The only moment the target opacity is saved.
 void TSettingsWindow::FormClose(TObject*, TCloseAction&) {
-  WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlendValue, MainWindow->FadeTarget());
+  WriteSetting(host_.Settings(), Setting::AlphaBlendValue, host_.FadeTarget());
 }
 
 void TSettingsWindow::AutorunBoxClick(TObject*) {
@@ -115,33 +123,35 @@ void TSettingsWindow::AutorunBoxClick(TObject*) {
 // Alpha is 0 whenever alpha blending is off, and a hidden window fades in from 0 at its next restore.
 void TSettingsWindow::AlphaBlendBoxClick(TObject*) {
   const bool on = AlphaBlendBox->Checked();
-  WriteSetting(MainWindow->SettingsFile, Setting::AlphaBlend, on);
-  MainWindow->SetAlphaBlend(on);
-  const bool shown = MainWindow->Shown();
-  MainWindow->SetAlphaBlendValue(on && shown ? static_cast<uint8_t>(MainWindow->FadeTarget() & 0xFF) : 0);
+  WriteSetting(host_.Settings(), Setting::AlphaBlend, on);
+  host_.SetAlphaBlend(on);
+  const bool shown = host_.WindowShown();
+  host_.SetAlphaBlendValue(on && shown ? static_cast<uint8_t>(host_.FadeTarget() & 0xFF) : 0);
 }
 
-void TSettingsWindow::PowerOffBoxClick(TObject*) { SetPowerOffOption(PowerOffBox->Checked()); }
+void TSettingsWindow::PowerOffBoxClick(TObject*) { host_.Execute(Command::PowerOff(PowerOffBox->Checked())); }
 
-void TSettingsWindow::TimerModeBoxClick(TObject*) { SetTimerModeOption(TimerModeBox->Checked()); }
+void TSettingsWindow::TimerModeBoxClick(TObject*) {
+  host_.Execute(Command::Mode(TimerModeBox->Checked() ? TTimerMode::Countdown : TTimerMode::AlarmClock));
+}
 
 void TSettingsWindow::LightShutdownBoxClick(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::LightShutdown, LightShutdownBox->Checked());
+  WriteSetting(host_.Settings(), Setting::LightShutdown, LightShutdownBox->Checked());
 }
 
 void TSettingsWindow::ReadSkinIniBoxClick(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::ReadSkinIni, ReadSkinIniBox->Checked());
-  TimerApplication->Skins().Load();
+  WriteSetting(host_.Settings(), Setting::ReadSkinIni, ReadSkinIniBox->Checked());
+  host_.LoadSkin();
 }
 
 void TSettingsWindow::NotifyBoxClick(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::Notification, NotifyBox->Checked());
+  WriteSetting(host_.Settings(), Setting::Notification, NotifyBox->Checked());
 }
 
 void TSettingsWindow::OpacitySliderChange(TObject*) {
-  MainWindow->SetFadeTarget(OpacitySlider->Value());
-  if (AlphaBlendBox->Checked() && MainWindow->Shown())
-    MainWindow->SetAlphaBlendValue(static_cast<uint8_t>(OpacitySlider->Value()));
+  host_.SetFadeTarget(OpacitySlider->Value());
+  if (AlphaBlendBox->Checked() && host_.WindowShown())
+    host_.SetAlphaBlendValue(static_cast<uint8_t>(OpacitySlider->Value()));
 }
 
 // Towards the user: more opaque.
@@ -155,7 +165,7 @@ void TSettingsWindow::OpacitySliderMouseWheelUp(TObject*, TShiftState, TPoint, b
 
 void TSettingsWindow::SkinListClick(TObject*) {
   const int row = SkinList->ItemIndex();
-  if (row >= 0) ChooseSkin(SkinList->Items()[row]);
+  if (row >= 0) ChooseSkin(host_, SkinList->Items()[row]);
 }
 
 // The clicked panel goes first, then the other one shows. A group that opens where another one is open

@@ -1,5 +1,6 @@
-// TSettingsWindow: the settings and about window. Created hidden at start-up, after the main window; shown
-// from the tray menu and hidden again by its close box. It keeps the registry accessor for the autorun value.
+// TSettingsWindow: the settings and about window. Made hidden by the application after the main window's
+// start-up; shown from the tray menu and hidden again by its close box. It reaches the rest of the
+// program only through its host. It keeps the registry accessor for the autorun value.
 #pragma once
 
 #include <array>
@@ -24,11 +25,12 @@
 #include "framework/win/RxSlider.h"
 #include "timer/hotkeys/Hotkey.h"
 #include "timer/presets/Presets.h"
+#include "timer/settings/SettingsHost.h"
 
 class TSettingsWindow : public TForm {
  public:
   // Builds the window from its description, then runs FormCreate.
-  explicit TSettingsWindow(TComponent* owner);
+  TSettingsWindow(TComponent* owner, TSettingsHost& host);
 
   // The about area.
   TImage* AboutBackground = nullptr;
@@ -141,6 +143,13 @@ class TSettingsWindow : public TForm {
   void FormCreate(TObject* sender);
   // Every text of the window again, in the language now chosen.
   void ShowTexts();
+  // The boxes as the application set the options; a box whose state changes runs its click handler,
+  // which gives the same command again and finds everything already set.
+  void ShowPowerOffOption(bool on);
+  void ShowTimerModeOption(bool timerMode);
+  // The language every window speaks: a code of kLanguages, or empty to speak as Windows does. Every
+  // window's texts change at once.
+  void SetLanguage(const std::string& code);
   // Names, roles and states for a screen reader (see ScreenReader.cpp).
   void DescribeForScreenReaders();
   void FormActivate(TObject* sender);
@@ -201,6 +210,8 @@ class TSettingsWindow : public TForm {
   void FoldOutClick(TObject* sender);
 
  private:
+  TSettingsHost& host_;
+
   // The texts the window's code puts in itself.
   void ShowOwnTexts();
 
@@ -221,8 +232,6 @@ class TSettingsWindow : public TForm {
   void StorePresets(std::vector<TPreset> presets, int selected);
   void MovePreset(int by);
 };
-
-extern TSettingsWindow* SettingsWindow;
 
 // The class of Windows the program runs on: 1 to 5 for the systems without alpha blending (95, 98, ME,
 // NT 3.x, NT 4.0), 6 and 7 for 2000 and XP, 0 for any other or when the system does not say.

@@ -4,17 +4,15 @@
 #include "framework/texts/Texts.h"
 #include "framework/win/AnsiText.h"
 #include "framework/win/Dialogs.h"
-#include "timer/app/win/TimerApplication.h"
-#include "timer/main/MainWindow.h"
 #include "timer/settings/Settings.h"
 
-void ChooseSkin(const std::string& archiveName) {
+void ChooseSkin(TSettingsHost& host, const std::string& archiveName) {
   if (!FitsAnsiCodePage(archiveName)) {
     (void)MessageDlg(UnstorableSkinNameText(archiveName), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
     return;
   }
-  WriteSetting(MainWindow->SettingsFile, Setting::Skin, archiveName);
-  TimerApplication->Skins().Load();
+  WriteSetting(host.Settings(), Setting::Skin, archiveName);
+  host.LoadSkin();
 }
 
 std::string UnstorableSkinNameText(const std::string& archiveName) {

@@ -9,8 +9,6 @@
 #include "framework/win/Dialogs.h"
 #include "framework/win/HeldEvent.h"
 #include "framework/win/OpenFileDialog.h"
-#include "timer/app/win/TimerApplication.h"
-#include "timer/main/MainWindow.h"
 #include "timer/settings/EndActionOptions.h"
 #include "timer/settings/Settings.h"
 #include "timer/settings/SettingsWindow.h"
@@ -34,8 +32,8 @@ std::optional<std::string> ChooseSound(HWND owner, const std::string& current) {
 
 // A text that is no file (a folder, nothing) or that the settings file cannot hold is refused with the
 // reason, and the field shows the stored file again; an empty one is "Sound.wav".
-void StoreSoundFile(TEdit* field) {
-  TIniFile& file = MainWindow->SettingsFile;
+void StoreSoundFile(TSettingsHost& host, TEdit* field) {
+  TIniFile& file = host.Settings();
   const std::string stored = ReadSetting(file, Setting::SoundFile), text = field->Text();
   if (text == stored) return;
   std::string refusal;
@@ -49,46 +47,46 @@ void StoreSoundFile(TEdit* field) {
     return;
   }
   WriteSetting(file, Setting::SoundFile, text);
-  TimerApplication->Sound().Reopen();
+  host.ReopenAlarmSound();
 }
 
 }  // namespace
 
 void TSettingsWindow::ReadSoundOptions() {
-  SoundEdit->SetText(ReadSetting(MainWindow->SettingsFile, Setting::SoundFile));
-  VolumeEdit->SetText(IntToStr(HeldVolume(ReadSetting(MainWindow->SettingsFile, Setting::SoundVolume))));
+  SoundEdit->SetText(ReadSetting(host_.Settings(), Setting::SoundFile));
+  VolumeEdit->SetText(IntToStr(HeldVolume(ReadSetting(host_.Settings(), Setting::SoundVolume))));
   // Shown without its handler: showing what the file holds writes nothing.
   const THeldEvent held(RisingBox->OnClick);
-  RisingBox->SetChecked(ReadSetting(MainWindow->SettingsFile, Setting::SoundRising));
+  RisingBox->SetChecked(ReadSetting(host_.Settings(), Setting::SoundRising));
 }
 
 void TSettingsWindow::RisingBoxClick(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::SoundRising, RisingBox->Checked());
+  WriteSetting(host_.Settings(), Setting::SoundRising, RisingBox->Checked());
 }
 
 // Each change is written held within 0 and 100, so the file never holds a volume the timer would hold
 // otherwise; the sound is opened at it when the user leaves the field (or tests it).
 void TSettingsWindow::VolumeEditChange(TObject*) {
-  WriteSetting(MainWindow->SettingsFile, Setting::SoundVolume, VolumeFromText(VolumeEdit->Text()));
+  WriteSetting(host_.Settings(), Setting::SoundVolume, VolumeFromText(VolumeEdit->Text()));
 }
 
 void TSettingsWindow::VolumeEditExit(TObject*) {
   VolumeEdit->SetText(IntToStr(VolumeFromText(VolumeEdit->Text())));
-  TimerApplication->Sound().Reopen();
+  host_.ReopenAlarmSound();
 }
 
-void TSettingsWindow::SoundEditExit(TObject*) { StoreSoundFile(SoundEdit); }
+void TSettingsWindow::SoundEditExit(TObject*) { StoreSoundFile(host_, SoundEdit); }
 
 void TSettingsWindow::SoundBrowseButtonClick(TObject*) {
   const std::optional<std::string> chosen = ChooseSound(Handle(), SoundEdit->Text());
   if (!chosen) return;
   SoundEdit->SetText(*chosen);
-  StoreSoundFile(SoundEdit);
+  StoreSoundFile(host_, SoundEdit);
 }
 
 // What the fields say counts before the test: the user need not leave them first.
 void TSettingsWindow::SoundTestButtonClick(TObject*) {
-  StoreSoundFile(SoundEdit);
-  TimerApplication->Sound().Reopen();
-  TimerApplication->Sound().Play();
+  StoreSoundFile(host_, SoundEdit);
+  host_.ReopenAlarmSound();
+  host_.PlayAlarmSound();
 }

@@ -197,12 +197,12 @@ class SoundOptionsTest : public AlarmSoundTest {
     AlarmSoundTest::SetUp();
     MakeFiles();
     trayMenu->SettingsItemClick(nullptr);
-    SettingsWindow->FoldOutClick(SettingsWindow->NotifyTab);
+    SettingsWindow()->FoldOutClick(SettingsWindow()->NotifyTab);
   }
   // The field's text as the user leaves it.
   void Enter(const std::string& text) {
-    (void)SetWindowTextW(SettingsWindow->SoundEdit->Handle(), Utf8ToWide(text).c_str());
-    SettingsWindow->SoundEditExit(SettingsWindow->SoundEdit);
+    (void)SetWindowTextW(SettingsWindow()->SoundEdit->Handle(), Utf8ToWide(text).c_str());
+    SettingsWindow()->SoundEditExit(SettingsWindow()->SoundEdit);
   }
 };
 
@@ -211,13 +211,13 @@ TEST_F(SoundOptionsTest, TheFieldTakesAFileOpensItAtOnceAndRefusesWhatIsNoFile) 
     User user;
     Enter(refused);
     EXPECT_EQ(user.Seen(), std::vector<std::string>{Text("settings.sound.notAFile", {refused})});
-    EXPECT_EQ(SettingsWindow->SoundEdit->Text(), "");
+    EXPECT_EQ(SettingsWindow()->SoundEdit->Text(), "");
     EXPECT_EQ(form->SettingsFile.ReadString("Misc", "SoundFile", "absent"), "absent");
   }
   Enter(Chosen());
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::SoundFile), Chosen());
   EXPECT_EQ(program->Sound().Player().FileName, Chosen());
-  (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
+  (void)SendMessageW(SettingsWindow()->SoundTestButton->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(program->Sound().Player().Error(), 0u);
   // An empty field: "Sound.wav" again.
   Enter("");
@@ -231,29 +231,29 @@ TEST_F(SoundOptionsTest, TheFieldTakesAFileOpensItAtOnceAndRefusesWhatIsNoFile) 
 }
 
 TEST_F(SoundOptionsTest, TheVolumeFieldWritesEachChangeHeldAndOpensTheSoundAtItWhenLeft) {
-  (void)SendMessageW(SettingsWindow->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
-  EXPECT_EQ(SettingsWindow->VolumeEdit->Text(), "100");
+  (void)SendMessageW(SettingsWindow()->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(SettingsWindow()->VolumeEdit->Text(), "100");
   for (const auto& [typed, held] :
        {std::pair{"400", 100}, std::pair{"99999999999", 100}, std::pair{"", 0}, std::pair{"30", 30}}) {
     SCOPED_TRACE(typed);
-    (void)SetWindowTextW(SettingsWindow->VolumeEdit->Handle(), Utf8ToWide(typed).c_str());
+    (void)SetWindowTextW(SettingsWindow()->VolumeEdit->Handle(), Utf8ToWide(typed).c_str());
     EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::SoundVolume), held);
   }
-  SettingsWindow->VolumeEditExit(SettingsWindow->VolumeEdit);
-  EXPECT_EQ(SettingsWindow->VolumeEdit->Text(), "30");
+  SettingsWindow()->VolumeEditExit(SettingsWindow()->VolumeEdit);
+  EXPECT_EQ(SettingsWindow()->VolumeEdit->Text(), "30");
   EXPECT_NE(program->Sound().Player().FileName, Default());  // the scaled copy
-  (void)SendMessageW(SettingsWindow->SoundTestButton->Handle(), BM_CLICK, 0, 0);
+  (void)SendMessageW(SettingsWindow()->SoundTestButton->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(program->Sound().Player().Error(), 0u);
-  EXPECT_EQ(SettingsWindow->VolumeEdit->Describe().Name, "Громкость звука, процентов");
-  EXPECT_FALSE(SettingsWindow->RisingBox->Checked());
-  (void)SendMessageW(SettingsWindow->RisingBox->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(SettingsWindow()->VolumeEdit->Describe().Name, "Громкость звука, процентов");
+  EXPECT_FALSE(SettingsWindow()->RisingBox->Checked());
+  (void)SendMessageW(SettingsWindow()->RisingBox->Handle(), BM_CLICK, 0, 0);
   EXPECT_TRUE(ReadSetting(form->SettingsFile, Setting::SoundRising));
 }
 
 TEST_F(SoundOptionsTest, TheRowSitsInsideItsGroupAndIsReadByItsLabel) {
-  ExpectControlsInsideWithoutOverlaps(*SettingsWindow->NotifyOptions);
-  EXPECT_EQ(SettingsWindow->SoundEdit->Describe().Name, "Звук");
-  EXPECT_EQ(SettingsWindow->SoundBrowseButton->Describe().Name, "Выбрать звук");
+  ExpectControlsInsideWithoutOverlaps(*SettingsWindow()->NotifyOptions);
+  EXPECT_EQ(SettingsWindow()->SoundEdit->Describe().Name, "Звук");
+  EXPECT_EQ(SettingsWindow()->SoundBrowseButton->Describe().Name, "Выбрать звук");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(EndActionsTest, AnActionWordFromTheCommandLineBecomesTheChoice) {
   EXPECT_TRUE(ReadSetting(form->SettingsFile, Setting::ShutDown));
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::EndAction), "hibernate");
   EXPECT_TRUE(form->PowerOffSwitch->Down());
-  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
+  EXPECT_TRUE(SettingsWindow()->PowerOffBox->Checked());
   program->Perform({K::Countdown, 0, 45, TRequest::TEnding{.Ring = true}});
   EXPECT_FALSE(ReadSetting(form->SettingsFile, Setting::ShutDown));
   EXPECT_EQ(ReadSetting(form->SettingsFile, Setting::EndAction), "hibernate") << "kept for the next time";

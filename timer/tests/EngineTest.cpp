@@ -225,8 +225,8 @@ TEST_F(EngineTest, WithoutSoundThePowerOffHoldsForThisRunOnlyAndNothingIsWritten
   EXPECT_EQ(SettingsText(), stored);
   form->FormActivate(nullptr);
   EXPECT_TRUE(form->PowerOffSwitch->Down());
-  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
-  EXPECT_FALSE(SettingsWindow->PowerOffBox->Enabled());
+  EXPECT_TRUE(SettingsWindow()->PowerOffBox->Checked());
+  EXPECT_FALSE(SettingsWindow()->PowerOffBox->Enabled());
   EXPECT_EQ(SettingsText(), stored);
   SwitchOn();
   EXPECT_FALSE(TickAt(g_fakeMonotonic));  // 00:00: powers off instead of ringing

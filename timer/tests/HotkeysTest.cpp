@@ -46,7 +46,7 @@ class HotkeysTest : public MainWindowFixture {
   }
   void OpenGroup() {
     trayMenu->SettingsItemClick(nullptr);
-    SettingsWindow->FoldOutClick(SettingsWindow->HotkeysTab);
+    SettingsWindow()->FoldOutClick(SettingsWindow()->HotkeysTab);
   }
   // The user's keys in the field, as the system's field reports them to its parent.
   void PressInField(THotKey* field, BYTE key, BYTE flags) {
@@ -55,8 +55,8 @@ class HotkeysTest : public MainWindowFixture {
                        MAKEWPARAM(GetDlgCtrlID(field->Handle()), EN_CHANGE),
                        reinterpret_cast<LPARAM>(field->Handle()));
   }
-  static const TSettingsWindow::THotkeyLine& Line(THotkeyAction action) {
-    return *std::ranges::find(SettingsWindow->HotkeyLines, action, &TSettingsWindow::THotkeyLine::Action);
+  const TSettingsWindow::THotkeyLine& Line(THotkeyAction action) {
+    return *std::ranges::find(SettingsWindow()->HotkeyLines, action, &TSettingsWindow::THotkeyLine::Action);
   }
   std::string FileValue(const char* key) {
     return TIniFile(kSettingsFileName).ReadString("Misc", key, "absent");

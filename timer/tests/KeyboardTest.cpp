@@ -45,13 +45,13 @@ class KeyboardTest : public MainWindowFixture {
   }
   std::string Set() { return form->Hours->Caption() + ":" + form->Minutes->Caption(); }
   std::string Focused() {
-    for (TComponent* c : SettingsWindow->Components())
+    for (TComponent* c : SettingsWindow()->Components())
       if (auto* control = dynamic_cast<TWinControl*>(c);
           control && control->HandleAllocated() && control->Handle() == GetFocus())
         return c->Name;
-    return GetFocus() == SettingsWindow->Handle() ? "Form2"
-           : GetFocus() == form->Handle()         ? "Form1"
-                                                  : "elsewhere";
+    return GetFocus() == SettingsWindow()->Handle() ? "Form2"
+           : GetFocus() == form->Handle()           ? "Form1"
+                                                    : "elsewhere";
   }
 };
 
@@ -189,7 +189,7 @@ class SettingsKeyboardTest : public KeyboardTest {
 // themselves. (A row picked in the skin list would load that skin, and one in the language list would
 // change the language, so the lists' own arrows are not pressed here.)
 TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
-  EXPECT_EQ(GetFocus(), SettingsWindow->Handle());
+  EXPECT_EQ(GetFocus(), SettingsWindow()->Handle());
   struct Step {
     const char* key;
     WPARAM vk;
@@ -260,11 +260,11 @@ TEST_F(SettingsKeyboardTest, TabArrowsAndTheTabsOfTheGroups) {
     SetShift(false);
     EXPECT_EQ(Focused(), s.focused);
   }
-  EXPECT_TRUE(IsWindowVisible(SettingsWindow->AlphaOptions->Handle()));
-  EXPECT_FALSE(IsWindowVisible(SettingsWindow->AlphaTab->Handle()));
-  EXPECT_EQ(SettingsWindow->OpacitySlider->Value(), 201);  // one up from the window's target, 200
-  EXPECT_EQ(form->FadeTarget(), 201);                      // and its change handler ran
-  EXPECT_TRUE(SettingsWindow->PowerOffChoice->Checked());  // the arrows went there and back
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow()->AlphaOptions->Handle()));
+  EXPECT_FALSE(IsWindowVisible(SettingsWindow()->AlphaTab->Handle()));
+  EXPECT_EQ(SettingsWindow()->OpacitySlider->Value(), 201);  // one up from the window's target, 200
+  EXPECT_EQ(form->FadeTarget(), 201);                        // and its change handler ran
+  EXPECT_TRUE(SettingsWindow()->PowerOffChoice->Checked());  // the arrows went there and back
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "EndAction", ""), "off");
 }
 
@@ -291,21 +291,21 @@ TEST_F(SettingsKeyboardTest, APresetIsAddedAndChosenByKeyboard) {
             (TSectionLines{{"Tea", "4m"}, {"Nap", "20m"}}));
   for (int i = 0; i < 20 && Focused() != "PresetList"; ++i) Press(VK_TAB);
   Press(VK_UP);
-  EXPECT_EQ(SettingsWindow->PresetList->ItemIndex(), 0);
-  EXPECT_EQ(SettingsWindow->PresetWordsEdit->Text(), "4m");
+  EXPECT_EQ(SettingsWindow()->PresetList->ItemIndex(), 0);
+  EXPECT_EQ(SettingsWindow()->PresetWordsEdit->Text(), "4m");
 }
 
 TEST_F(SettingsKeyboardTest, SpaceTicksACheckBoxAndItsHandlerRuns) {
   Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_DOWN});
   ASSERT_EQ(Focused(), "TimerModeBox");
-  ASSERT_TRUE(SettingsWindow->TimerModeBox->Checked());  // timer mode, from the first activation
+  ASSERT_TRUE(SettingsWindow()->TimerModeBox->Checked());  // timer mode, from the first activation
   Press(VK_SPACE);
-  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_FALSE(SettingsWindow()->TimerModeBox->Checked());
   EXPECT_FALSE(Countdown());
   EXPECT_FALSE(form->TimerModeSwitch->Down());
   EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
   Press(VK_SPACE);
-  EXPECT_TRUE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_TRUE(SettingsWindow()->TimerModeBox->Checked());
   EXPECT_TRUE(Countdown());
 }
 
@@ -315,12 +315,12 @@ TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
   (void)SetForegroundWindow(form->Handle());  // another window activated, then this one again
   app.ProcessMessages();
   EXPECT_EQ(GetFocus(), form->Handle());
-  (void)SetForegroundWindow(SettingsWindow->Handle());
+  (void)SetForegroundWindow(SettingsWindow()->Handle());
   app.ProcessMessages();
   EXPECT_EQ(Focused(), "LightShutdownBox");
-  SettingsWindow->OpacitySlider->SetValue(99);
+  SettingsWindow()->OpacitySlider->SetValue(99);
   Press(VK_ESCAPE);  // closed as by its close box: hidden, the slider's value written
-  EXPECT_FALSE(IsWindowVisible(SettingsWindow->Handle()));
+  EXPECT_FALSE(IsWindowVisible(SettingsWindow()->Handle()));
   EXPECT_EQ(form->SettingsFile.ReadInteger("Form", "AlphaBlendValue", 0), 99);
 }
 
@@ -329,30 +329,30 @@ TEST_F(SettingsKeyboardTest, TheFocusComesBackToItsControlAndEscapeCloses) {
 TEST_F(SettingsKeyboardTest, TheLanguageListChoosesWithItsArrowsAndFoldsWithEscape) {
   Presses({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_TAB, VK_TAB});
   ASSERT_EQ(Focused(), "LanguageList");
-  const std::string russianCaption = SettingsWindow->Caption();
+  const std::string russianCaption = SettingsWindow()->Caption();
   Presses({VK_DOWN, VK_DOWN});
-  EXPECT_EQ(SettingsWindow->LanguageList->Items()[SettingsWindow->LanguageList->ItemIndex()], "English");
+  EXPECT_EQ(SettingsWindow()->LanguageList->Items()[SettingsWindow()->LanguageList->ItemIndex()], "English");
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "en");
-  EXPECT_NE(SettingsWindow->Caption(), russianCaption);
+  EXPECT_NE(SettingsWindow()->Caption(), russianCaption);
   Press(VK_F4);
-  HWND list = SettingsWindow->LanguageList->Handle();
+  HWND list = SettingsWindow()->LanguageList->Handle();
   ASSERT_TRUE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
   Press(VK_ESCAPE);
   EXPECT_FALSE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
-  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow()->Handle()));
   EXPECT_EQ(Focused(), "LanguageList");
   // A row chosen in the dropped list is spoken at once; Enter folds the list and leaves the window open.
   Presses({VK_F4, VK_UP});
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "ru");
-  EXPECT_EQ(SettingsWindow->Caption(), russianCaption);
+  EXPECT_EQ(SettingsWindow()->Caption(), russianCaption);
   Press(VK_RETURN);
   EXPECT_FALSE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
-  EXPECT_EQ(SettingsWindow->LanguageList->ItemIndex(), 1);
-  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
+  EXPECT_EQ(SettingsWindow()->LanguageList->ItemIndex(), 1);
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow()->Handle()));
   Press(VK_UP);
-  EXPECT_EQ(SettingsWindow->LanguageList->ItemIndex(), 0);
+  EXPECT_EQ(SettingsWindow()->LanguageList->ItemIndex(), 0);
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Language", "absent"), "");
-  EXPECT_EQ(SettingsWindow->Caption(), russianCaption);
+  EXPECT_EQ(SettingsWindow()->Caption(), russianCaption);
 }
 
 }  // namespace

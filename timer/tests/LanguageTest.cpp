@@ -21,7 +21,7 @@ class LanguageTest : public MainWindowFixture {
   // an action made and shown.
   void SetUp() override {
     MainWindowFixture::SetUp();
-    settings = SettingsWindow;
+    settings = SettingsWindow();
     trayMenu->SettingsItemClick(nullptr);
     app.ProcessMessages();
     trayMenu->UpdateCountItems();

@@ -93,21 +93,20 @@ class MainWindowFixture : public ::testing::Test {
   // hidden, then the settings window.
   void Build() {
     program = new TTimerApplication(handOverKey);
-    MainWindow = form = &program->Window();
+    form = &program->Window();
     tray = &program->Tray();
     trayMenu = &tray->Menu;
     form->HideMainForm();
-    SettingsWindow = new TSettingsWindow(nullptr);
+    program->MakeSettingsWindow();
   }
   void Destroy() {
-    delete SettingsWindow;
     delete program;
-    MainWindow = form = nullptr;
+    form = nullptr;
     tray = nullptr;
     trayMenu = nullptr;
     program = nullptr;
-    SettingsWindow = nullptr;
   }
+  TSettingsWindow* SettingsWindow() { return program->SettingsWindow(); }
 
   // A left click at a point of the window, as the mouse makes it: move, press, release.
   void Click(int x, int y) {

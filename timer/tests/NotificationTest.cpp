@@ -60,11 +60,11 @@ TEST_F(NotificationTest, AWarningBeforeAnEndActionIsToldOnceAsItAppears) {
 }
 
 TEST_F(NotificationTest, TurnedOffInTheSettingsWindowNoBalloonComesAndTheSoundAndWindowStill) {
-  SettingsWindow->FoldOutClick(SettingsWindow->NotifyTab);
-  (void)SendMessageW(SettingsWindow->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
-  EXPECT_TRUE(SettingsWindow->NotifyBox->Checked());                                     // on by default
+  SettingsWindow()->FoldOutClick(SettingsWindow()->NotifyTab);
+  (void)SendMessageW(SettingsWindow()->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_TRUE(SettingsWindow()->NotifyBox->Checked());                                   // on by default
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "absent");  // shown, not written
-  (void)SendMessageW(SettingsWindow->NotifyBox->Handle(), BM_CLICK, 0, 0);
+  (void)SendMessageW(SettingsWindow()->NotifyBox->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(form->SettingsFile.ReadString("Misc", "Notification", "absent"), "0");
   program->Perform({K::Countdown, 0, 1});
   form->HideMainForm();

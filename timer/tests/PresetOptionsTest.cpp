@@ -26,7 +26,7 @@ class PresetOptionsTest : public HandEditedFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    settings = SettingsWindow;
+    settings = SettingsWindow();
     trayMenu->SettingsItemClick(nullptr);
     settings->FoldOutClick(settings->PresetsTab);
   }

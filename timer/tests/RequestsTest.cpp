@@ -47,7 +47,7 @@ TEST_F(RequestsTest, ACountdownSetsTheModeTheTimeAndTheSwitchAndShowsTheWindow) 
   program->Perform({K::Countdown, 1, 30});
   EXPECT_EQ(program->Timer().Mode(), TTimerMode::Countdown);
   EXPECT_TRUE(form->TimerModeSwitch->Down());
-  EXPECT_TRUE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_TRUE(SettingsWindow()->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=1"), std::string::npos) << SettingsText();
   EXPECT_EQ(form->Hours->Caption(), "01");
   EXPECT_EQ(form->MinutesShadow->Caption(), "30");
@@ -60,7 +60,7 @@ TEST_F(RequestsTest, AnAlarmTimeSetsTheAlarmClockAsTheSettingsWindowWould) {
   program->Perform({K::Alarm, 7, 5});
   EXPECT_EQ(program->Timer().Mode(), TTimerMode::AlarmClock);
   EXPECT_FALSE(form->TimerModeSwitch->Down());
-  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_FALSE(SettingsWindow()->TimerModeBox->Checked());
   EXPECT_NE(SettingsText().find("AsTimer=0"), std::string::npos) << SettingsText();
   EXPECT_EQ(form->Hours->Caption(), "07");
   EXPECT_EQ(form->Minutes->Caption(), "05");

@@ -48,18 +48,18 @@ TEST_F(SettingsRefusedTest, LaterRefusalsAreNotToldAgainAndTheProgramFollowsEach
     EXPECT_EQ(Told(user), std::vector<std::string>{Refusal()});
   }
   User user;
-  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
+  EXPECT_TRUE(SettingsWindow()->PowerOffBox->Checked());
   form->TimerModeSwitch->SetDown(false);
   form->TimerModeSwitchClick(nullptr);
   EXPECT_EQ(program->Timer().Mode(), TTimerMode::AlarmClock);
   trayMenu->SettingsItemClick(nullptr);
-  SettingsWindow->AlphaBlendBox->SetChecked(true);
-  SettingsWindow->PresetNameEdit->SetText("Tea");
-  SettingsWindow->PresetWordsEdit->SetText("4m");
-  SettingsWindow->PresetAddButtonClick(nullptr);
+  SettingsWindow()->AlphaBlendBox->SetChecked(true);
+  SettingsWindow()->PresetNameEdit->SetText("Tea");
+  SettingsWindow()->PresetWordsEdit->SetText("4m");
+  SettingsWindow()->PresetAddButtonClick(nullptr);
   program->Perform({K::Countdown, 0, 4});
-  (void)SendMessageW(SettingsWindow->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindowVisible(SettingsWindow->Handle()));
+  (void)SendMessageW(SettingsWindow()->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindowVisible(SettingsWindow()->Handle()));
   EXPECT_TRUE(program->Timer().Running());
   EXPECT_EQ(Told(user), std::vector<std::string>{});
 }

@@ -53,7 +53,7 @@ class SettingsWindowTest : public MainWindowFixture {
     RemoveRunValue(HKEY_LOCAL_MACHINE);
     RemoveRunValue(HKEY_CURRENT_USER);
     MainWindowFixture::SetUp();
-    settings = SettingsWindow;
+    settings = SettingsWindow();
   }
   void TearDown() override {
     MainWindowFixture::TearDown();
@@ -63,8 +63,8 @@ class SettingsWindowTest : public MainWindowFixture {
 
   // A new settings window, as a new start of the program builds it after the main window.
   void RebuildSettingsWindow() {
-    delete SettingsWindow;
-    SettingsWindow = settings = new TSettingsWindow(nullptr);
+    program->MakeSettingsWindow();
+    settings = SettingsWindow();
   }
 
   TComponent* Component(const std::string& name) const {

@@ -57,8 +57,10 @@ TEST_F(ShellTest, DoubleClickTogglesByTheFlagAndOtherEventsDoNothing) {
 // While a message box of the start-up is open the settings window does not exist yet; what the icon
 // would open (the menu's items, the option switch of the restored window) needs it.
 TEST_F(ShellTest, TheIconDoesNothingUntilTheStartUpHasFinished) {
-  delete SettingsWindow;
-  SettingsWindow = nullptr;
+  Destroy();
+  program = new TTimerApplication();
+  form = &program->Window();
+  form->HideMainForm();
   // Ends a menu that opens, and says so, instead of waiting for a user.
   static bool menuOpened;
   menuOpened = false;
@@ -73,7 +75,7 @@ TEST_F(ShellTest, TheIconDoesNothingUntilTheStartUpHasFinished) {
   EXPECT_FALSE(form->Shown());
   EXPECT_FALSE(menuOpened);
 
-  SettingsWindow = new TSettingsWindow(nullptr);  // the last step of the start-up
+  program->MakeSettingsWindow();  // the last step of the start-up
   Icon(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(Shown());
 }
@@ -252,7 +254,7 @@ TEST_F(ShellTest, TheTrayMenusItemsGiveTheirCommandsAndFollowTheViewHandedToThem
 
 TEST_F(ShellTest, SettingsWindowBringsUpTheTaskbarEntryAndTheCloseOfThatEntryQuits) {
   trayMenu->SettingsItemClick(nullptr);
-  EXPECT_TRUE(IsWindowVisible(SettingsWindow->Handle()));
+  EXPECT_TRUE(IsWindowVisible(SettingsWindow()->Handle()));
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
   (void)SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
   MSG msg;

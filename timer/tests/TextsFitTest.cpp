@@ -18,7 +18,6 @@
 #include "framework/win/RxLabel.h"
 #include "timer/core/EndAction.h"
 #include "timer/settings/Language.h"
-#include "timer/settings/Options.h"
 #include "timer/texts/LanguageCharset.h"
 #include "timer/texts/Languages.h"
 #include "timer/warning/WarningWindow.h"
@@ -180,7 +179,7 @@ class TextsFitTest : public MainWindowFixture {
   // The overruns of both windows in the language in use, with the warning's sentence for each action
   // at the longest warning.
   std::vector<TOverrun> EveryOverrun(int scale) {
-    std::vector<TOverrun> found = Overruns(*SettingsWindow, scale);
+    std::vector<TOverrun> found = Overruns(*SettingsWindow(), scale);
     for (const TEndAction action : kEndActions) {
       program->Warning().Show(TWarning{.Action = action, .SecondsLeft = kLongestWarningSeconds});
       for (TOverrun& overrun : Overruns(*program->Warning().Window(), scale)) found.push_back(overrun);
@@ -191,7 +190,7 @@ class TextsFitTest : public MainWindowFixture {
 
 TEST_F(TextsFitTest, EveryTextHoldsInItsControlInEveryLanguageAtBothScales) {
   for (const char* language : kLanguages) {
-    SetLanguageOption(language);
+    SettingsWindow()->SetLanguage(language);
     app.ProcessMessages();
     for (const int scale : {1, 2})
       for (const TOverrun& overrun : EveryOverrun(scale))

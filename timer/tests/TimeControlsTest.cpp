@@ -139,13 +139,13 @@ TEST_F(TimeControlsTest, OptionSwitchesWriteTheSettingsAndTickTheCheckBoxes) {
   form->PowerOffSwitch->SetDown(true);
   form->PowerOffSwitchClick(nullptr);
   EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "Shutdown", false));
-  EXPECT_TRUE(SettingsWindow->PowerOffBox->Checked());
+  EXPECT_TRUE(SettingsWindow()->PowerOffBox->Checked());
   form->TimerModeSwitch->SetDown(false);
   form->TimerModeSwitchClick(nullptr);
   EXPECT_FALSE(form->SettingsFile.ReadBool("Misc", "AsTimer", true));
-  EXPECT_FALSE(SettingsWindow->TimerModeBox->Checked());
+  EXPECT_FALSE(SettingsWindow()->TimerModeBox->Checked());
   EXPECT_FALSE(Countdown());
-  SettingsWindow->TimerModeBox->SetChecked(true);  // from code: its handler runs
+  SettingsWindow()->TimerModeBox->SetChecked(true);  // from code: its handler runs
   EXPECT_TRUE(form->TimerModeSwitch->Down());
   EXPECT_TRUE(Countdown());
   EXPECT_TRUE(form->SettingsFile.ReadBool("Misc", "AsTimer", false));
@@ -157,7 +157,7 @@ TEST_F(TimeControlsTest, ActivationOnlyPutsTheOptionSwitchesDown) {
   form->PowerOffSwitch->SetDown(true);
   form->PowerOffSwitchClick(nullptr);
   form->SettingsFile.WriteBool("Misc", "ShutDown", false);  // changed behind the window's back
-  form->FormActivate(nullptr);  // the file says off: PowerOffSwitch stays down
+  form->FormActivate(nullptr);                              // the file says off: PowerOffSwitch stays down
   EXPECT_TRUE(form->PowerOffSwitch->Down());
   form->PowerOffSwitch->SetDown(false);
   form->PowerOffSwitchClick(nullptr);

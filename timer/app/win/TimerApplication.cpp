@@ -9,15 +9,11 @@
 #include "timer/main/MainWindow.h"
 #include "timer/power/win/SystemPower.h"
 #include "timer/request/win/SessionClaim.h"
-#include "timer/settings/Options.h"
 #include "timer/settings/SettingsWindow.h"
-
-TTimerApplication* TimerApplication = nullptr;
 
 // The window's start-up may run message loops (a message box, a skin's extraction): the window exists
 // by then, so a hotkey or a click reaches it.
 TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*PowerCalls) {
-  TimerApplication = this;
   secondTimer_.Name = "SecondTimer";
   secondTimer_.SetInterval(1000);
   const auto execute = [this](const TCommand& command) { Execute(command); };
@@ -36,8 +32,6 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
   OpenToUnelevatedStarts(window_->Handle());
   hotkeys_ = std::make_unique<TGlobalHotkeys>(
       *window_, SettingsFile, [this] { return state_.View().Running; }, execute);
-  window_->TakeHotkeys = [this] { hotkeys_->TakeHotkeys(); };
-  window_->HotkeyRefused = [this](THotkeyAction action) { return hotkeys_->HotkeyRefused(action); };
   MarkStep("tray icon, hand-over and hotkeys");
   ShowView();
   window_->Start();
@@ -59,13 +53,13 @@ TTimerApplication::TTimerApplication(const std::string& handOverKey) : power_(*P
 
 TTimerApplication::~TTimerApplication() {
   secondTimer_.SetEnabled(false);
+  settingsWindow_.reset();
   skins_.reset();
   refusal_.reset();
   hotkeys_.reset();
   handOver_.reset();
   tray_.reset();
   delete window_;
-  TimerApplication = nullptr;
 }
 
 void TTimerApplication::ShowTexts() {
@@ -100,7 +94,7 @@ void TTimerApplication::Execute(const TCommand& command) {
   tray_->Menu.Show(state_.View(), window_->Shown());
   if (outcome.ShowTexts) ShowTexts();
   if (outcome.OpenMenu) tray_->PopupAtPointer();
-  if (outcome.OpenSettings && SettingsWindow) SettingsWindow->Show();
+  if (outcome.OpenSettings && settingsWindow_) settingsWindow_->Show();
   if (outcome.Exit) {
     // The window goes, and with it the program; nothing is left to show.
     tray_->RemoveIcon();
@@ -155,7 +149,14 @@ void TTimerApplication::FollowPower(const TTimeOfDay& timeOfDay, int64_t monoton
   power_.Follow(state_.Power(timeOfDay, monotonic));
 }
 
+void TTimerApplication::MakeSettingsWindow() {
+  settingsWindow_.reset();
+  settingsWindow_ = std::make_unique<TSettingsWindow>(nullptr, settingsHost_);
+  tray_->Answers = true;
+}
+
 void TTimerApplication::ShowOptionsInSettingsWindow(const TOutcome& outcome) {
-  if (outcome.ModeOption) ShowTimerModeOption(*outcome.ModeOption == TTimerMode::Countdown);
-  if (outcome.PowerOffOption) ShowPowerOffOption(*outcome.PowerOffOption);
+  if (!settingsWindow_) return;
+  if (outcome.ModeOption) settingsWindow_->ShowTimerModeOption(*outcome.ModeOption == TTimerMode::Countdown);
+  if (outcome.PowerOffOption) settingsWindow_->ShowPowerOffOption(*outcome.PowerOffOption);
 }

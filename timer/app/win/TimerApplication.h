@@ -1,10 +1,9 @@
 // The application: made by the program's entry, it owns the settings file, the timers' state, the
-// The application: made by the program's entry, it owns the settings file, the timers' state, the
-// one-second tick, the main window and the parts beside it: the tray, the global hotkeys, the hand-over
-// receiver (attached to the window's messages), the alarm sound, the end runner, the warning, the sleep
-// and wake keeper, the settings file's refusal and the skin loader. Every input reaches it as a command
-// (TCommand) through Execute; after each command and each tick it hands the main window and the tray a
-// view of the state to show.
+// one-second tick, the main window, the settings window and the parts beside them: the tray, the global
+// hotkeys, the hand-over receiver (attached to the window's messages), the alarm sound, the end runner,
+// the warning, the sleep and wake keeper, the settings file's refusal and the skin loader. Every input
+// reaches it as a command (TCommand) through Execute; after each command and each tick it hands the main
+// window and the tray a view of the state to show.
 #pragma once
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "framework/win/IniFile.h"
 #include "framework/win/Timer.h"
 #include "timer/app/ApplicationState.h"
+#include "timer/app/win/ApplicationSettingsHost.h"
 #include "timer/app/win/FileSettings.h"
 #include "timer/app/win/SettingsRefusal.h"
 #include "timer/hotkeys/win/GlobalHotkeys.h"
@@ -26,6 +26,7 @@
 #include "timer/warning/WarningPresenter.h"
 
 class TMainWindow;
+class TSettingsWindow;
 
 class TTimerApplication {
  public:
@@ -51,6 +52,11 @@ class TTimerApplication {
   // What the settings window asks of the hotkeys: TakeHotkeys after a change, HotkeyRefused beside a
   // field.
   TGlobalHotkeys& Hotkeys() { return *hotkeys_; }
+  // Made after the main window's start-up, which it reads; made again, it takes the place of the one
+  // there was. Until it exists the tray icon does not answer: its menu and the option switches reach it.
+  void MakeSettingsWindow();
+  // None before it is made.
+  TSettingsWindow* SettingsWindow() { return settingsWindow_.get(); }
   // The timer the window sets and shows.
   TTimerCore& Timer() { return state_.Timer(); }
   TTimerView View() const { return state_.View(); }
@@ -85,7 +91,6 @@ class TTimerApplication {
   std::unique_ptr<TGlobalHotkeys> hotkeys_;
   std::unique_ptr<TSettingsRefusal> refusal_;
   std::unique_ptr<TSkinLoader> skins_;
+  TApplicationSettingsHost settingsHost_{*this};
+  std::unique_ptr<TSettingsWindow> settingsWindow_;
 };
-
-// The running application, which the settings window's options reach.
-extern TTimerApplication* TimerApplication;

@@ -111,7 +111,9 @@ void TAlarmSound::Open() {
   ready_ = OpenAt(path_, volume_) || OpenAt(path_, 100);
 }
 
-void TAlarmSound::StartRing() { risingStep_ = ReadSetting(settings_, Setting::SoundRising) ? 0 : kRisingSteps; }
+void TAlarmSound::StartRing() {
+  risingStep_ = ReadSetting(settings_, Setting::SoundRising) ? 0 : kRisingSteps;
+}
 
 // A step is taken once the sound has played out, so a long sound is never cut short; the last step is
 // the volume itself. Without a sound (or once a step could not open one), the system's alert.

@@ -6,7 +6,6 @@
 #include "framework/base/Utf16.h"
 #include "timer/resources/ResourceIds.h"
 #include "timer/settings/Settings.h"
-#include "timer/settings/SettingsWindow.h"
 
 TShellNotifyIcon ShellNotifyIcon = [](DWORD message, NOTIFYICONDATAW& record) {
   return Shell_NotifyIconW(message, &record) != FALSE;
@@ -96,11 +95,8 @@ void TTray::Notify(const std::string& text) {
   (void)ShellNotifyIcon(NIM_MODIFY, record);
 }
 
-// The icon is there from the first step of the start-up, but the settings window, which the menu and
-// the restored window's option switches reach, comes last: a message box of the start-up (which runs
-// its own message loop) leaves the icon inert until the settings window exists.
 void TTray::IconMessage(TMessage& message) {
-  if (!SettingsWindow) return;
+  if (!Answers) return;
   if (message.LParam == WM_LBUTTONDBLCLK) {
     onCommand_(Command::ToggleWindow());
   } else if (message.LParam == WM_RBUTTONDOWN) {

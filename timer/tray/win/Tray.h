@@ -38,6 +38,10 @@ class TTray {
   void RemoveIcon();
 
   TTrayMenu Menu;
+  // The icon is there from the first step of the start-up, but the settings window, which the menu and
+  // the restored window's option switches reach, comes last: a message box of the start-up (which runs
+  // its own message loop) leaves the icon inert until the application says the start-up has ended.
+  bool Answers = false;
 
  private:
   bool AddIcon();
