@@ -517,7 +517,13 @@ TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
     std::erase_if(names, [](const std::string& n) { return n.rfind("test ", 0) == 0; });
     return names;
   };
-  const std::vector<std::string> programBefore = programNames(), parentBefore = NamesIn(Parent(program));
+  const std::vector<std::string> programBefore = programNames();
+  // Where the climbing names would land. The folder above holds the other tests' program folders,
+  // which come and go while these run, so the names themselves are looked for there.
+  const std::string parent = Parent(program);
+  const std::vector<std::string> landings = {parent + "\\x", Parent(parent) + "\\x", "C:\\x",
+                                             program.substr(0, 2) + "\\x"};
+  for (const std::string& landing : landings) ASSERT_FALSE(Exists(landing)) << landing;
   for (const std::string climbing : {"..\\x", "../x", "C:\\x", "\\x", "../../x"}) {
     SCOPED_TRACE(climbing);
     std::vector<TestEntry> entries = LooseSkin();
@@ -536,7 +542,7 @@ TEST_F(LoadSkinTest, HostileEntryNamesWriteNothingOutsideTheScratchFolder) {
     EXPECT_FALSE(Exists(Scratch("test refused.zip")));
   }
   EXPECT_EQ(programNames(), programBefore);
-  EXPECT_EQ(NamesIn(Parent(program)), parentBefore);
+  for (const std::string& landing : landings) EXPECT_FALSE(Exists(landing)) << landing;
 }
 
 // A setting that climbs out of the program folder: the archive is opened where the name points, but the
